@@ -1,0 +1,9 @@
+CON
+  LIMIT = 10
+
+VAR
+  long total
+
+PUB add(n)
+  total += n
+  return total

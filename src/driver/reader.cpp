@@ -1,0 +1,98 @@
+// Source line reader: hands the passes one line at a time as 8-bit text without
+// line-end characters, from 8-bit or UTF-16LE input, and rewinds at the end so
+// that the next pass starts again at the first line.
+#include "spinxlat.h"
+
+int CheckForUnicode(Source& src) {
+    src.pos = 0;
+    return src.bytes.size() >= 2 && static_cast<unsigned char>(src.bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(src.bytes[1]) == 0xFE;
+}
+
+void RemoveCRLF(std::string& text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+}
+
+// The text of a line ends at its first NUL, as it would in a C string.
+static void CutAtNul(std::string& line) {
+    size_t nul = line.find('\0');
+    if (nul != std::string::npos) line.resize(nul);
+}
+
+// A line ends at a line feed, or at a run of carriage returns together with the
+// line feed that may follow it (files with CR-only line ends are common).
+static int ReadByteLine(std::string& line, Source& src) {
+    const std::string& b = src.bytes;
+    if (src.pos >= b.size()) {
+        src.pos = 0;
+        return 0;
+    }
+    size_t start = src.pos;
+    size_t end = b.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = b.size();
+    line.assign(b, start, end - start);
+    size_t p = end;
+    while (p < b.size() && b[p] == '\r') ++p;
+    if (p < b.size() && b[p] == '\n') ++p;
+    src.pos = p;
+    CutAtNul(line);
+    return 1;
+}
+
+// Maps one UTF-16LE code unit to the character stored for it; -1 stores nothing.
+static int MapCodeUnit(unsigned unit) {
+    if (unit <= 0xFF) return static_cast<int>(unit);
+    if (unit == 0xFEFF) return -1;
+    if (unit == 0x2500) return '-';
+    if (unit == 0x2502) return '|';
+    return '+';
+}
+
+static int ReadUnit(Source& src, unsigned& unit) {
+    if (src.pos + 2 > src.bytes.size()) return 0;  // a final odd byte is ignored
+    unit = static_cast<unsigned char>(src.bytes[src.pos]) |
+           static_cast<unsigned>(static_cast<unsigned char>(src.bytes[src.pos + 1])) << 8;
+    src.pos += 2;
+    return 1;
+}
+
+static int ReadUnicodeLine(std::string& line, Source& src) {
+    line.clear();
+    bool stored = false;
+    unsigned unit = 0;
+    while (ReadUnit(src, unit)) {
+        int c = MapCodeUnit(unit);
+        if (c < 0) continue;
+        stored = true;
+        if (c == '\n') break;
+        if (c == '\r') {
+            // A run of CRs and the LF that may follow end the line; BOMs between
+            // them store nothing.
+            size_t mark = src.pos;
+            while (ReadUnit(src, unit)) {
+                int d = MapCodeUnit(unit);
+                if (d == '\r' || d < 0) {
+                    mark = src.pos;
+                    continue;
+                }
+                if (d == '\n') mark = src.pos;
+                break;
+            }
+            src.pos = mark;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (!stored) {
+        src.pos = 0;
+        return 0;
+    }
+    CutAtNul(line);
+    return 1;
+}
+
+int ReadString(std::string& line, Source& src, int unicode) {
+    int got = unicode ? ReadUnicodeLine(line, src) : ReadByteLine(line, src);
+    if (got) RemoveCRLF(line);
+    return got;
+}

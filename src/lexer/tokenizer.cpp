@@ -1,0 +1,70 @@
+// Tokenizer and text scanning: splits one source line into strings, comments,
+// commas, operators and words. Every pass calls it once per line and then works
+// on the token list only.
+#include <cstring>
+
+#include "spinxlat.h"
+
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%";
+
+const char* SkipChars(const char* text, const char* set) {
+    while (*text && std::strchr(set, *text)) ++text;
+    return text;
+}
+
+const char* FindChar(const char* text, int c) {
+    while (*text && *text != c) ++text;
+    return text;
+}
+
+const char* FindChars(const char* text, const char* set) {
+    while (*text && !std::strchr(set, *text)) ++text;
+    return text;
+}
+
+int GetIndent(const char* line) {
+    int column = 0;
+    for (; *line == ' ' || *line == '\t'; ++line) column = *line == ' ' ? column + 1 : (column + 8) / 8 * 8;
+    return column;
+}
+
+// Where the token that starts at p ends.
+static const char* TokenEnd(const char* p) {
+    if (*p == '"') {
+        const char* q = FindChar(p + 1, '"');
+        return *q ? q + 1 : q;
+    }
+    if (*p == '\'') return p + std::strlen(p);
+    if (*p == ',') return p + 1;
+    int op = SearchOpsList(p, OpsList);
+    if (op >= 0) return p + std::strlen(OpsList[op].text);
+    // A word: its first character is taken whatever it is. A quaternary literal's
+    // second "%" belongs to it too.
+    const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
+    const char* end = FindChars(from, kDelimiters);
+    const char* dot = FindChar(p + 1, '.');
+    if (dot < end && (std::strncmp(dot, ".byte", 5) == 0 || std::strncmp(dot, ".word", 5) == 0)) end = dot;
+    return end;
+}
+
+int tokenize(TokenList& list, const char* line) {
+    list.tok.clear();
+    size_t len = std::strlen(line);
+    // Every token takes at least one character of the line, so this area never
+    // grows while the line is split and the token pointers stay valid.
+    list.area.assign(2 * len + 2, '\0');
+    char* out = list.area.data();
+    const char* p = line;
+    for (;;) {
+        p = SkipChars(p, " \t");
+        if (!*p) break;
+        const char* end = TokenEnd(p);
+        size_t n = static_cast<size_t>(end - p);
+        std::memcpy(out, p, n);
+        out[n] = '\0';
+        list.tok.push_back(out);
+        out += n + 1;
+        p = end;
+    }
+    return list.count();
+}

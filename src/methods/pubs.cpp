@@ -1,0 +1,4 @@
+// Method pass and block structure.
+#include "spinxlat.h"
+
+void ProcessPubs(Translation&, const char*, Out&) {}

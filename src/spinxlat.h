@@ -1,0 +1,247 @@
+// spinxlat.h - the types and operations that every stage of the translator shares.
+//
+// The translator is line-oriented and table-driven: every pass re-reads the Spin
+// source from its first line, follows the section mode line by line, splits each
+// line into tokens and writes C++ text at once. The state of one translation lives
+// in one `Translation` record so that many translations can run in one process.
+#pragma once
+
+#include <cstdarg>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Output text. Passes append to an Out; the driver writes it to its file.
+struct Out {
+    std::string text;
+};
+void Write(Out& out, std::string_view s);
+void Writef(Out& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void PrintBlanks(int count, Out& out);
+
+// ---------------------------------------------------------------------------
+// Source input (src/driver/reader.cpp). The whole file is held in memory; the
+// read position plays the part of the stream position and rewinds at the end.
+struct Source {
+    std::string bytes;
+    size_t pos = 0;
+    int unicode = 0;  // 1: UTF-16LE, 0: 8-bit text
+};
+int CheckForUnicode(Source& src);
+int ReadString(std::string& line, Source& src, int unicode);
+void RemoveCRLF(std::string& text);
+
+// ---------------------------------------------------------------------------
+// Lexical layer (src/lexer/).
+enum OperatorKind {
+    OPK_COPY = 0,
+    OPK_RENAME = 1,
+    OPK_BINARY_CALL = 2,
+    OPK_UNARY_CALL = 3,
+    OPK_SPECIAL = 4,
+    OPK_ASSIGN_CALL = 5,
+    OPK_ASSIGN_COMPARE = 6,
+};
+
+struct OperatorEntry {
+    const char* text;         // null in the terminating row
+    const char* replacement;  // null where the operator is written unchanged
+    int kind;
+};
+
+extern const OperatorEntry OpsList[];
+extern const char* const typelist[];  // "byte", "word", "long", null
+extern const char* const types[];     // by size code
+extern const char UnaryOps[];         // "+-~!&*"
+
+int SearchOpsList(const char* text, const OperatorEntry* list);
+int SearchList(const char* text, const char* const* list);
+
+// A token list: pointers into a text area that the list owns (input lists) or
+// into texts that live elsewhere (output lists). Input token texts may be edited
+// in place by the pass that owns them.
+struct TokenList {
+    std::vector<char*> tok;
+    std::vector<char> area;
+    int count() const { return static_cast<int>(tok.size()); }
+    const char* operator[](int i) const { return tok[static_cast<size_t>(i)]; }
+};
+int tokenize(TokenList& list, const char* line);
+
+const char* SkipChars(const char* text, const char* set);
+const char* FindChar(const char* text, int c);
+const char* FindChars(const char* text, const char* set);
+int GetIndent(const char* line);
+
+// ---------------------------------------------------------------------------
+// Symbol table and string pool (src/spinsubs/spinsubs.cpp).
+enum SymbolKind {
+    SYM_FREE = 0,
+    SYM_METHOD = 1,
+    SYM_CONST = 2,
+    SYM_VAR = 3,
+    SYM_DAT = 4,
+    SYM_LOCAL = 5,
+    SYM_OBJECT = 6,
+};
+
+struct SymbolEntry {
+    const char* name;  // pool copy of the registering spelling
+    long value;        // number (not read for most kinds)
+    const char* file;  // SYM_OBJECT: pool text of the object's file name
+    int type;
+    int size;
+    int array;
+};
+
+// Pool texts never move: each is its own std::string inside a deque, which keeps
+// element addresses on push_back.
+struct StringPool {
+    std::deque<std::string> texts;
+    std::string building;  // a text being built character by character
+};
+
+struct SymbolTable {
+    std::vector<SymbolEntry> symbol;
+    StringPool pool;
+    // Index: upper-cased name -> slots holding that name, ascending. Stale slots
+    // (freed or reused) are skipped or removed, so a lookup returns exactly what
+    // the linear first-live-match scan returns.
+    std::unordered_map<std::string, std::vector<int>> index;
+    std::vector<int> freeSlots;   // min-heap of free slot indexes
+    std::vector<int> localSlots;  // live SYM_LOCAL slots
+    int numsym() const { return static_cast<int>(symbol.size()); }
+};
+
+int AddSymbol(SymbolTable& st, const char* name, long value, int type);
+int AddObjectSymbol(SymbolTable& st, const char* name, const char* file);
+int FindSymbol(const SymbolTable& st, const char* name);
+int GetSymbolType(const SymbolTable& st, int index);
+int GetSymbolArray(const SymbolTable& st, int index);
+void SetSymbolSize(SymbolTable& st, int index, int size);
+void SetSymbolArray(SymbolTable& st, int index, int count);
+void IncrSymbolArray(SymbolTable& st, int index);
+void RemoveLocalSymbols(SymbolTable& st);
+const char* CopyString(SymbolTable& st, std::string_view text);
+// Building a pool text character by character, then closing it.
+void PoolAppend(SymbolTable& st, std::string_view text);
+const char* PoolClose(SymbolTable& st);
+
+// ---------------------------------------------------------------------------
+// Sections and the shared line loop (src/driver/sections.cpp).
+enum SectionMode {
+    MODE_CON = 1,
+    MODE_DAT = 2,
+    MODE_VAR = 3,
+    MODE_PUB = 4,
+    MODE_OBJ = 5,
+};
+
+int StrCompNoCase(const char* text, const char* keyword);
+int UpdateMode(const char* token, int mode);
+// Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
+// 4 a brace comment that opens and closes on this line.
+int CheckComment(const char* line, int& state);
+// The text of a brace comment that closes on its own line (code 4): between the
+// first "{" and its matching "}", or between "{{" and "}}".
+std::string BraceCommentText(const char* line);
+
+// What one step of the line loop delivers.
+enum LineKind {
+    LINE_END = 0,      // end of input (the source has been rewound)
+    LINE_BRACE,        // part of a brace comment; `comment` holds CheckComment's code
+    LINE_EMPTY,        // no tokens
+    LINE_QUOTE,        // first token begins with "'"
+    LINE_CODE,         // anything else; `tokens` holds the line
+};
+
+// The one line loop of every pass: read, brace comments, tokenize, comment lines.
+// A section keyword line with more after the keyword ("dat tbl long 1") is
+// delivered as the keyword alone and then the rest as a line of its own.
+struct LineReader {
+    Source* src;
+    std::string line;
+    TokenList tokens;
+    int commentState = 0;
+    int comment = 0;  // CheckComment code of the last line
+    int indent = 0;   // GetIndent of the last line
+    int mode = MODE_CON;
+    int restStart = 0;  // >0: the next step delivers tokens from here on
+    std::vector<char*> rest;
+    explicit LineReader(Source& s) : src(&s) {}
+};
+LineKind ReadLine(LineReader& lr);
+// Steps 1 to 5 of the shared loop: skip brace comments, empty lines and comment
+// lines, update the mode. Returns false at the end of the input.
+bool NextCodeLine(LineReader& lr);
+
+// ---------------------------------------------------------------------------
+// Identifier for generated names: the object name's last path component with
+// every character that is not [A-Za-z0-9_] replaced by "_", "_" in front when it
+// would start with a digit or be empty.
+std::string ObjectIdentifier(std::string_view objectName);
+
+// ---------------------------------------------------------------------------
+// Comment buffer of the method pass (src/methods/printer.cpp).
+struct CommentBuffer {
+    std::vector<std::string> entries;
+    std::string head;  // an entry being started by the method pass ("  //")
+};
+void AddComment(CommentBuffer& cb, std::string_view text);
+void PrintComments(CommentBuffer& cb, Out& out);
+
+// ---------------------------------------------------------------------------
+// Block kinds of the method pass.
+enum BlockKind {
+    BLK_PLAIN = 0,
+    BLK_CASE = 1,
+    BLK_CASE_ARM = 2,
+    BLK_REPEAT = 3,
+    BLK_RETURNED = 4,
+    BLK_REPEAT_FROM = 5,
+};
+
+// Globals of the method pass, held per translation.
+struct MethodState {
+    int level = 0;
+    std::vector<int> levind{0};
+    std::vector<int> levtype{BLK_PLAIN};
+    std::vector<std::string> levstr{std::string()};
+    int indent = 0;
+    const char* pubptr = "result";
+};
+
+// ---------------------------------------------------------------------------
+// One translation: everything that lives for the whole run.
+struct Translation {
+    Source src;
+    SymbolTable syms;
+    CommentBuffer comments;
+    MethodState method;
+    std::string name;  // identifier built from the object name
+};
+
+// Output token list of the method pass.
+using OutList = std::vector<const char*>;
+void PrintTokens(const OutList& list, int indent, Out& out);
+std::string PrintTokensToString(const OutList& list);
+
+// ---------------------------------------------------------------------------
+// The passes, in the order the driver runs them.
+void ProcessObjects(Translation& t);
+void ProcessConstants(Translation& t, const char* objname, Out& out);
+void ProcessVars(Translation& t, const char* objname, Out& out, int prefix);
+void GenerateIncludes(Translation& t, Out& out);
+void ProcessDats(Translation& t, Out& out);
+void ProcessPubs(Translation& t, const char* objname, Out& out);
+
+// ---------------------------------------------------------------------------
+// The driver (src/driver/driver.cpp): runs one command line; writes messages to
+// `messages` and returns the exit status.
+int RunCommandLine(const std::vector<std::string>& args, std::string& messages);
+// Translates a source held in memory; fills the two outputs. Used by tests.
+void TranslateSource(std::string_view bytes, std::string_view objectName, std::string& header,
+                     std::string& source);
