@@ -229,6 +229,13 @@ using OutList = std::vector<const char*>;
 void PrintTokens(const OutList& list, int indent, Out& out);
 std::string PrintTokensToString(const OutList& list);
 
+// The method pass hands each method-section line to one of these: a PUB/PRI line
+// to the header translation (src/methods/headers.cpp), every other line to the
+// statement translation (src/methods/statements.cpp). Both read and update
+// t.method (level, levind, levtype, levstr, indent, pubptr).
+void TranslateHeader(Translation& t, const TokenList& line, Out& out);
+void TranslateStatement(Translation& t, TokenList& line, Out& out);
+
 // ---------------------------------------------------------------------------
 // The passes, in the order the driver runs them.
 void ProcessObjects(Translation& t);
