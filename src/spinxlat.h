@@ -131,6 +131,18 @@ void PoolAppend(SymbolTable& st, std::string_view text);
 const char* PoolClose(SymbolTable& st);
 
 // ---------------------------------------------------------------------------
+// Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
+// "%%" quaternary, decimal and quoted literals into C++ text.
+int IsConstant(const SymbolTable& st, const char* token);
+const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
+int PrintNumber(const char* text, Out& out);
+std::string RemoveUnderScore(const char* text);
+// A character as a C++ character literal, with "'" and "\\" escaped.
+std::string CharLiteral(char c);
+std::string StringConstant(SymbolTable& st, const char* token);
+int PrintConstant(SymbolTable& st, const char* token, Out& out);
+
+// ---------------------------------------------------------------------------
 // Sections and the shared line loop (src/driver/sections.cpp).
 enum SectionMode {
     MODE_CON = 1,

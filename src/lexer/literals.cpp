@@ -1,0 +1,114 @@
+// Literal conversion: turns Spin literal tokens into C++ text, either into a
+// string (method code) or onto an output with the width written (DAT data, which
+// wraps long initializer lines by that width).
+#include <cctype>
+#include <cstring>
+
+#include "spinxlat.h"
+
+int IsConstant(const SymbolTable& st, const char* token) {
+    char c = token[0];
+    if (c == '"' || c == '$' || c == '%' || std::isdigit(static_cast<unsigned char>(c))) return 1;
+    return GetSymbolType(st, FindSymbol(st, token)) == SYM_CONST;
+}
+
+// Hexadecimal digits of a bit string whose length is a multiple of 4.
+static std::string BitsToHex(const std::string& bits) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < bits.size(); i += 4) {
+        int v = 0;
+        for (size_t k = 0; k < 4; ++k) v = v * 2 + (bits[i + k] - '0');
+        hex += kHex[v];
+    }
+    return hex;
+}
+
+// "%%" literals are base 4: two bits a digit, written without leading zeros.
+static std::string QuaternaryHex(const char* token) {
+    std::string bits;
+    for (const char* p = token + 2; *p; ++p)
+        if (*p >= '0' && *p <= '3') {
+            int d = *p - '0';
+            bits += static_cast<char>('0' + (d >> 1));
+            bits += static_cast<char>('0' + (d & 1));
+        }
+    bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+    std::string hex = BitsToHex(bits);
+    size_t first = hex.find_first_not_of('0');
+    return first == std::string::npos ? "0" : hex.substr(first);
+}
+
+// "%" literals: one hexadecimal digit per group of four binary digits counted
+// from the right, so the digit count follows the digits written (%0001 -> 0x1,
+// %00001 -> 0x01); exact for any number of digits.
+static std::string BinaryHex(const char* token) {
+    std::string bits;
+    for (const char* p = token; *p; ++p)
+        if (*p == '0' || *p == '1') bits += *p;
+    if (bits.empty()) return "0";
+    bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+    return BitsToHex(bits);
+}
+
+const char* ProcessBinaryConstant(SymbolTable& st, const char* token) {
+    std::string text = "0x";
+    text += (token[0] == '%' && token[1] == '%') ? QuaternaryHex(token) : BinaryHex(token);
+    return CopyString(st, text);
+}
+
+int PrintNumber(const char* text, Out& out) {
+    for (const char* p = text; *p; ++p)
+        if (*p != '_') out.text += *p;
+    return static_cast<int>(std::strlen(text));
+}
+
+std::string RemoveUnderScore(const char* text) {
+    std::string s;
+    for (const char* p = text; *p; ++p)
+        if (*p != '_') s += *p;
+    return s;
+}
+
+std::string CharLiteral(char c) {
+    std::string s = "'";
+    if (c == '\'' || c == '\\') s += '\\';
+    s += c;
+    s += '\'';
+    return s;
+}
+
+// The characters between a string token's first and last character, as
+// character literals separated by ", ".
+static std::string QuotedChars(const char* token) {
+    std::string s;
+    size_t len = std::strlen(token);
+    for (size_t i = 1; i + 1 < len; ++i) {
+        if (i > 1) s += ", ";
+        s += CharLiteral(token[i]);
+    }
+    return s;
+}
+
+std::string StringConstant(SymbolTable& st, const char* token) {
+    char c = token[0];
+    if (c == '$') return "0x" + RemoveUnderScore(token + 1);
+    if (c == '%') return ProcessBinaryConstant(st, token);
+    if (c == '"') return QuotedChars(token);
+    if (std::isdigit(static_cast<unsigned char>(c))) return RemoveUnderScore(token);
+    return token;
+}
+
+int PrintConstant(SymbolTable& st, const char* token, Out& out) {
+    char c = token[0];
+    if (c == '$') {
+        Write(out, "0x");
+        return 2 + PrintNumber(token + 1, out);
+    }
+    if (std::isdigit(static_cast<unsigned char>(c))) return PrintNumber(token, out);
+    std::string text = c == '%' ? std::string(ProcessBinaryConstant(st, token))
+                       : c == '"' ? QuotedChars(token)
+                                  : std::string(token);
+    Write(out, text);
+    return static_cast<int>(text.size());
+}
