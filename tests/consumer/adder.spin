@@ -1,0 +1,5 @@
+CON
+  BASE = 100
+
+PUB add(a, b)
+  return a + b + BASE
