@@ -142,6 +142,11 @@ std::string CharLiteral(char c);
 std::string StringConstant(SymbolTable& st, const char* token);
 int PrintConstant(SymbolTable& st, const char* token, Out& out);
 
+// C++ spelling of a Spin name (src/lexer/cppnames.cpp): a C++ keyword or
+// alternative token, or a name the runtime header defines, gets a trailing "_".
+bool IsReservedName(const char* name);
+std::string CppName(const char* name);
+
 // ---------------------------------------------------------------------------
 // Sections and the shared line loop (src/driver/sections.cpp).
 enum SectionMode {
