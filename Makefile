@@ -1,9 +1,18 @@
 # The two commands of the README: `make run` translates, compiles and runs the
-# bundled example; `make test` builds everything and runs every test.
+# bundled example; `make test` builds everything and runs every test, then the
+# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the fuzz target for FUZZ_SMOKE_SECONDS.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_SMOKE_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all configure build run test clean
+.PHONY: all configure build run test clean sanitize fuzz-build fuzz fuzz-smoke memcheck bench
 
 all: build
 
@@ -18,6 +27,34 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize
+	$(MAKE) fuzz-smoke
+
+# The whole test suite, built with g++ under ASan+UBSan; any report fails.
+sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINXLAT_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer target (clang, ASan+UBSan); `make fuzz FUZZ_SECONDS=N` runs it.
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSPINXLAT_FUZZ=ON -DSPINXLAT_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target spinxlat_fuzz
+
+fuzz: fuzz-build
+	$(SANITIZER_ENV) bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_JOBS=1
+
+# The golden tests with spinxlat under valgrind memcheck (not part of `test`).
+memcheck: build
+	bash tests/golden/memcheck.sh $(BUILD)/spinxlat
+
+# Translation time and peak memory of synthetic objects, against the floor.
+bench: build
+	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

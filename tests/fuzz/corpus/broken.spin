@@ -1,0 +1,7 @@
+pub x
+  repeat i from 1
+    1:
+  case
+  )))
+  ((([[
+  := := :=

@@ -1,0 +1,1 @@
+CON  A = 2PUB m  repeat    A++

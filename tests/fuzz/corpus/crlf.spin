@@ -1,0 +1,4 @@
+CON
+  A = 1
+PUB m
+  return A

@@ -1,0 +1,5 @@
+CON
+  S = "x"
+PUB q
+  result := string("unterminated
+  return @

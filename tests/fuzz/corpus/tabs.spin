@@ -1,0 +1,4 @@
+PUB	main
+	repeat
+		outa := 1
+	  ina
