@@ -146,6 +146,9 @@ int PrintConstant(SymbolTable& st, const char* token, Out& out);
 // alternative token, or a name the runtime header defines, gets a trailing "_".
 bool IsReservedName(const char* name);
 std::string CppName(const char* name);
+// The runtime's spelling of a Spin built-in name given in any letter case
+// (src/lexer/builtins.cpp), or null when the token is no built-in.
+const char* BuiltinSpelling(const char* token);
 
 // ---------------------------------------------------------------------------
 // Sections and the shared line loop (src/driver/sections.cpp).
