@@ -115,6 +115,9 @@ std::string ObjectConstant(const SymbolTable& st, const char* token) {
     std::string instance(token, hash);
     int slot = FindSymbol(st, instance.c_str());
     if (GetSymbolType(st, slot) != SYM_OBJECT) return std::string();
-    const char* file = st.symbol[static_cast<size_t>(slot)].file;
-    return ObjectIdentifier(file ? file : "") + "_" + (hash + 1);
+    std::string file = st.symbol[static_cast<size_t>(slot)].file ? st.symbol[static_cast<size_t>(slot)].file : "";
+    size_t base = file.find_last_of("/\\");
+    size_t dot = file.find('.', base == std::string::npos ? 0 : base + 1);
+    if (dot != std::string::npos) file.resize(dot);  // "serial.spin" is the object serial
+    return ObjectIdentifier(file) + "_" + (hash + 1);
 }
