@@ -129,6 +129,9 @@ const char* CopyString(SymbolTable& st, std::string_view text);
 // Building a pool text character by character, then closing it.
 void PoolAppend(SymbolTable& st, std::string_view text);
 const char* PoolClose(SymbolTable& st);
+// "inst#NAME", inst an OBJ instance: the used object's header constant
+// "<identifier of its file>_NAME"; empty when the token is no such reference.
+std::string ObjectConstant(const SymbolTable& st, const char* token);
 
 // ---------------------------------------------------------------------------
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
