@@ -267,10 +267,17 @@ constexpr std::uint32_t FieldPut(std::uint32_t reg, const Field& f, std::uint32_
 
 // The assignment operators of a register or field, on its 32-bit value (the
 // value read is sign-extended; + - * << wrap at 32 bits; / % >> follow C++, as
-// on a long, with >> arithmetic). Store is the only write; Writable false makes
-// every assignment a compile error (ina, cnt, par are read-only in Spin).
+// on a long, with >> arithmetic). Derived reads with Value() and writes with
+// Put(). Read-only registers (par, cnt, ina, inb) get none of them: assigning
+// to them does not compile, as Spin does not allow it.
 template <class Derived, bool Writable>
 class Assignable {
+protected:
+    Assignable() = default;
+};
+
+template <class Derived>
+class Assignable<Derived, true> {
 public:
     Derived& operator=(long v) { return Store(v); }
     Derived& operator+=(long v) { return Store(Sx32(Get() + U32(v))); }
@@ -290,13 +297,10 @@ public:
 
 protected:
     Assignable() = default;
-    Assignable(const Assignable&) = default;
-    Assignable& operator=(const Assignable&) = default;
 
 private:
     std::uint32_t Get() const { return static_cast<const Derived*>(this)->Value(); }
     Derived& Store(long v) {
-        static_assert(Writable, "this register is read-only in Spin");
         Derived& self = *static_cast<Derived*>(this);
         self.Put(U32(v));
         return self;
@@ -311,7 +315,11 @@ public:
     RegField(const RegField&) = default;
     using Assignable<RegField, Writable>::operator=;
     // A field assigned from a field copies the value.
-    RegField& operator=(const RegField& o) { return *this = static_cast<long>(o); }
+    RegField& operator=(const RegField& o) {
+        static_assert(Writable, "this register is read-only in Spin");
+        Put(o.Value());
+        return *this;
+    }
 
     std::uint32_t Value() const { return FieldGet(ReadReg(reg_), f_); }
     void Put(std::uint32_t v) { WriteReg(reg_, FieldPut(ReadReg(reg_), f_, v)); }
@@ -330,7 +338,11 @@ public:
     Register(const Register&) = default;
     using Assignable<Register, Writable>::operator=;
     // A register assigned from a register copies the value.
-    Register& operator=(const Register& o) { return *this = static_cast<long>(o); }
+    Register& operator=(const Register& o) {
+        static_assert(Writable, "this register is read-only in Spin");
+        Put(o.Value());
+        return *this;
+    }
 
     std::uint32_t Value() const { return ReadReg(reg_); }
     void Put(std::uint32_t v) { WriteReg(reg_, v); }
