@@ -2,13 +2,16 @@
 //
 // Generated code declares every value `long` and calls the names below for the
 // Spin operators that have no C++ spelling, for Spin's byte/word/long views of
-// memory, for the repeat-from loop, for abort, and for the built-in methods that
-// need no hardware. Operators take their operands as 32-bit values and give the
+// memory, for the repeat-from loop, for abort, for the lookup lists and the
+// random operators, and for the built-in methods that need no hardware; the
+// Propeller's registers, clock, cogs and locks come from spin_host.h, included
+// at the end. Operators take their operands as 32-bit values and give the
 // sign-extended 32-bit result, as the Propeller does. See README.md beside this
 // file for the call forms and for the limits of the model.
 //
 // Header-only, C++17, standard library only; every definition is inline, so any
-// number of translation units of one program may include it.
+// number of translation units of one program may include it. Link with the
+// thread library (-pthread): cogs are host threads.
 #ifndef SPINXLAT_SPIN_H
 #define SPINXLAT_SPIN_H
 
@@ -337,10 +340,10 @@ inline long repeat_from(V&& v, long a, long b, long s) {
 
 // ---------------------------------------------------------------------------
 // abort: "abort v" is longjmp(envbuf, v) and the trap "\call" is
-// setjmp(envbuf). One buffer for the whole program. longjmp with 0 makes setjmp
-// return 1, so "abort 0" reaches its trap as the value 1.
-// The buffer is thread-local: every cog (host thread, see spin_host.h) has its
-// own, so an abort unwinds only the calls of the cog that aborted.
+// setjmp(envbuf). One buffer for each thread: the main program has one, and
+// every cog (a host thread, see spin_host.h) its own, so an abort unwinds only
+// the calls of the cog that aborted. longjmp with 0 makes setjmp return 1, so
+// "abort 0" reaches its trap as the value 1.
 inline thread_local jmp_buf envbuf;
 
 // The abort trap inside an expression: "y := 1 + \g" is y = 1 + SPIN_TRAP(g());

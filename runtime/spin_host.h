@@ -42,8 +42,8 @@ enum RegId {
 };
 
 struct CogSlot {
-    // Registers are atomic (relaxed) because other cogs read dira and outa to
-    // find the pin levels; all others are used by the owning cog only.
+    // Registers are atomic because other cogs read dira and outa to find the
+    // pin levels; all others are used by the owning cog only.
     std::atomic<std::uint32_t> reg[R_COUNT];
     std::uint64_t phs_since[2];  // tick at which phsa/phsb were last brought up to date
     // Bumped whenever the cog is stopped or started: a thread whose generation
@@ -169,9 +169,9 @@ inline std::uint32_t PinLevels(int port) {
     HostState& h = Host();
     std::uint32_t driven = 0, high = 0;
     for (CogSlot& c : h.cog) {
-        std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_relaxed);
+        std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_acquire);
         driven |= dir;
-        high |= dir & c.reg[R_OUTA + port].load(std::memory_order_relaxed);
+        high |= dir & c.reg[R_OUTA + port].load(std::memory_order_acquire);
     }
     return high | (h.inputs[port].load(std::memory_order_relaxed) & ~driven);
 }
@@ -225,7 +225,9 @@ inline void WriteReg(int r, std::uint32_t v) {
     case R_CTRB: case R_FRQB: case R_PHSB: SettleCounter(c, 1); break;
     default: break;
     }
-    c.reg[r].store(v, std::memory_order_relaxed);
+    // Release: memory a cog wrote before it changed a pin is seen by a cog
+    // that reads the pin (ina, waitpeq), which loads with acquire.
+    c.reg[r].store(v, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------
@@ -484,9 +486,13 @@ inline spin_rt::SpecialRegisters spr;
 inline spin_rt::ClockValue clkfreq{false};
 inline spin_rt::ClockValue clkmode{true};
 
-// reboot: ends the program (exit status 0, output flushed); a host cannot restart it.
+// reboot: ends the program with exit status 0 (a host cannot restart it). On
+// the main thread through std::exit; from a cog thread, with other threads
+// still running, the output is flushed and the process ends at once
+// (std::_Exit), so that no static destructor runs under a running cog.
 [[noreturn]] inline void reboot() {
     std::fflush(nullptr);
+    if (spin_rt::Self().cog_thread) std::_Exit(0);
     std::exit(0);
 }
 

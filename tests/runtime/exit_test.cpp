@@ -1,6 +1,7 @@
 // The built-ins that end the program, one per run: exit_test <mode> prints what
 // happened before the end; run_exit.sh checks the output and the exit status.
 //   reboot    reboot() ends the program at once
+//   cogreboot reboot() in a cog ends the program while the main thread runs
 //   clkreset  clkset with the reset bit (clkset($80, 0), Spin's reboot) does too
 //   stopmain  a cog stops cog 0: the main thread stops at its next runtime call,
 //             the program ends when the last cog has finished
@@ -24,6 +25,10 @@ struct Program {
         Say("cog finished");
         return 0;
     }
+    long Reboot() {
+        Say("cog reboots");
+        reboot();
+    }
     long NewMain() {
         Say(cogid() == 0 ? "new work in cog 0" : "new work in another cog");
         return 0;
@@ -32,6 +37,9 @@ struct Program {
         if (std::strcmp(mode, "reboot") == 0) {
             Say("before reboot");
             reboot();
+        } else if (std::strcmp(mode, "cogreboot") == 0) {
+            cognew(SPIN_COG(Reboot()), (long)&stack);
+            for (;;) waitcnt(cnt + 1000);
         } else if (std::strcmp(mode, "clkreset") == 0) {
             Say("before clkset");
             clkset(0x80, 0);
