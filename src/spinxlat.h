@@ -155,7 +155,8 @@ enum SectionMode {
 int StrCompNoCase(const char* text, const char* keyword);
 int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
-// 4 a brace comment that opens and closes on this line.
+// 4 a brace comment that opens and closes on this line (its braces, counted from
+// the first "{", are back to zero at the line's end).
 int CheckComment(const char* line, int& state);
 // The text of a brace comment that closes on its own line (code 4): between the
 // first "{" and its matching "}", or between "{{" and "}}".
@@ -179,7 +180,7 @@ struct LineReader {
     TokenList tokens;
     int commentState = 0;
     int comment = 0;  // CheckComment code of the last line
-    int indent = 0;   // GetIndent of the last line
+    int indent = 0;   // GetIndent of the last line read (brace comment lines too)
     int mode = MODE_CON;
     int restStart = 0;  // >0: the next step delivers tokens from here on
     std::vector<char*> rest;
