@@ -66,7 +66,7 @@ TEST(SearchOpsList, RefusedWordOperatorEndsTheSearch) {
     EXPECT_EQ(SearchOpsList("quit2", OpsList), -1);
 }
 
-struct RowSpec {
+struct ExpectedRow {
     const char* text;
     const char* replacement;  // null: none
     int kind;
@@ -76,7 +76,7 @@ bool SameText(const char* a, const char* b) { return (!a && !b) || (a && b && st
 
 // The 64 rows of the operator table in their order, with the sign-extension
 // mend: "~~" is SEXW and "~" is SEXB.
-const RowSpec kBaseRows[] = {
+const ExpectedRow kBaseRows[] = {
     {"===", "==", OPK_ASSIGN_COMPARE}, {"<>=", "!=", OPK_ASSIGN_COMPARE},
     {"<<=", nullptr, OPK_COPY}, {">>=", "SHR", OPK_ASSIGN_CALL},
     {"~>=", ">>=", OPK_RENAME}, {"<#=", "LIM_MAX", OPK_ASSIGN_CALL},
@@ -112,7 +112,7 @@ const RowSpec kBaseRows[] = {
 };
 
 // The assignment forms added to the table.
-const RowSpec kAddedRows[] = {
+const ExpectedRow kAddedRows[] = {
     {"*=", nullptr, OPK_COPY},           {"**=", "MULHIGH", OPK_ASSIGN_CALL},
     {"->=", "ROR", OPK_ASSIGN_CALL},     {"<-=", "ROL", OPK_ASSIGN_CALL},
     {"><=", "REV", OPK_ASSIGN_CALL},     {"=<=", "<=", OPK_ASSIGN_COMPARE},
@@ -125,7 +125,7 @@ bool IsAdded(const char* text) {
     return false;
 }
 
-bool SameRow(const OperatorEntry& e, const RowSpec& r) {
+bool SameRow(const OperatorEntry& e, const ExpectedRow& r) {
     return SameText(e.text, r.text) && SameText(e.replacement, r.replacement) && e.kind == r.kind;
 }
 
