@@ -87,7 +87,7 @@ static const char kHelp[] =
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Exit status 0 after a complete translation, 1 after any message.\n";
+    "Exit status 0 after a complete translation, 1 after an error message.\n";
 
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages) {
     if (args.size() == 1 && args[0] == "--help") {
