@@ -1,0 +1,4 @@
+OBJ
+  left  : "motor"
+  right : "motor"
+  sio   : "serial"

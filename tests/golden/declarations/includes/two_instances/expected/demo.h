@@ -1,0 +1,11 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    motor_Class left;
+    motor_Class right;
+    serial_Class sio;
+public:
+};
+
