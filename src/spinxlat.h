@@ -271,6 +271,9 @@ void PrintDecToken(const char* token, Out& out);
 // definition's spelling, with "<prefix>_" in front when a prefix is given; any
 // other token unchanged.
 std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// A size name (byte, word, long) as a whole token in any letter case: its size
+// code, or -1.
+int SizeNameCode(const char* token);
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out);
 void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
 
@@ -284,9 +287,8 @@ struct DatState {
     int form = DAT_NONE;
     int written = 0;   // 1: the next element needs a separator
     int elements = 0;  // elements written into the open declaration
+    int size = 0;      // size code of the open declaration
 };
-// A DAT size name: the whole token in any letter case. Size code or -1.
-int DatSizeCode(const char* token);
 // `label` is the slot of the label this line declares, -1 when it declares none.
 void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, Out& out);
 void CheckDatState(DatState& ds, int close, Out& out);

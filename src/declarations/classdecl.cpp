@@ -5,7 +5,9 @@
 
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
-    Writef(out, "    %s", line[0]);  // the size name is the member's type
+    // The size name is the member's type, in the C++ spelling whatever its case.
+    int size = SizeNameCode(line[0]);
+    Writef(out, "    %s", size >= 0 ? types[size] : line[0]);
     bool nameExpected = true;
     for (int i = 1; i < n; ++i) {
         const char* token = line[i];

@@ -3,12 +3,14 @@
 // element count otherwise. A counting read registers the labels with their size
 // and count; a writing read emits the declarations, wrapping long initializer
 // lines by an estimated column.
+#include <cctype>
+#include <climits>
 #include <cstring>
 #include <vector>
 
 #include "spinxlat.h"
 
-int DatSizeCode(const char* token) {
+int SizeNameCode(const char* token) {
     for (int i = 0; typelist[i]; ++i)
         if (StrCompNoCase(token, typelist[i]) == 0) return i;
     return -1;
@@ -48,13 +50,13 @@ static std::vector<int> CountDats(Translation& t) {
         if (!IsDatLine(lr)) continue;
         const TokenList& line = lr.tokens;
         int size = 0;
-        if (DatSizeCode(line[0]) < 0) {
+        if (SizeNameCode(line[0]) < 0) {
             current = AddSymbol(t.syms, line[0], 0, SYM_DAT);
             labels.push_back(current);
             size = 1;
         }
-        if (size >= line.count() || DatSizeCode(line[size]) < 0) continue;
-        SetSymbolSize(t.syms, current, DatSizeCode(line[size]));
+        if (size >= line.count() || SizeNameCode(line[size]) < 0) continue;
+        SetSymbolSize(t.syms, current, SizeNameCode(line[size]));
         SetSymbolArray(t.syms, current, GetSymbolArray(t.syms, current) + CountElements(line, size));
     }
     return labels;
@@ -101,15 +103,61 @@ static void StartDeclaration(Translation& t, int label, DatState& ds, Out& out) 
     }
     ds.written = 0;
     ds.elements = 0;
+    ds.size = e.size;
+}
+
+// The value of a numeric literal ("$", "%", "%%" or decimal digits, "_"
+// ignored); false for anything else (a named constant, a string, 1.5). A value
+// beyond 64 bits reads as the largest.
+static bool LiteralValue(const char* token, unsigned long long& value) {
+    int base = 10;
+    const char* p = token;
+    if (p[0] == '$') base = 16, p += 1;
+    else if (p[0] == '%' && p[1] == '%') base = 4, p += 2;
+    else if (p[0] == '%') base = 2, p += 1;
+    else if (!std::isdigit(static_cast<unsigned char>(p[0]))) return false;
+    value = 0;
+    for (; *p; ++p) {
+        if (*p == '_') continue;
+        int d = std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0'
+                : std::isxdigit(static_cast<unsigned char>(*p)) ? std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10
+                                                                  : 99;
+        if (d >= base) {
+            if (base == 10) return false;  // "1.5" and the like
+            continue;                      // other digits count as nothing, as literal conversion reads them
+        }
+        value = value > (ULLONG_MAX - static_cast<unsigned>(d)) / static_cast<unsigned>(base)
+                    ? ULLONG_MAX
+                    : value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    }
+    return true;
+}
+
+// Spin stores a DAT value in its size, dropping the high bits; a C++ braced
+// initializer refuses a constant that does not fit. Such an element is written
+// with a cast to the declaration's type: a negative byte or word value, and a
+// literal beyond the type's range (a long is 32 bits on the narrowest target,
+// where 0x80000000 is unsigned, also behind a minus sign).
+static bool NeedsCast(int size, const char* token, bool negative) {
+    if (negative && size < 2) return true;
+    unsigned long long value;
+    if (!LiteralValue(token, value)) return false;
+    static const unsigned long long kMax[] = {0xFF, 0xFFFF, 0x7FFFFFFF};
+    return value > kMax[size];
 }
 
 static void PrintElement(Translation& t, const char* token, bool negative, DatState& ds, Out& out) {
     if (token[0] == '"' && StringChars(token) == 0) return;  // the empty string is no element
     CheckDatState(ds, 0, out);
     int width = 0;
+    if (NeedsCast(ds.size, token, negative)) {
+        std::string cast = std::string("(") + types[ds.size] + ")";
+        Write(out, cast);
+        width += static_cast<int>(cast.size());
+    }
     if (negative) {
         Write(out, "-");
-        width = 1;
+        width += 1;
     }
     // A named constant is written as its definition spells the macro.
     std::string text = ConstantReference(t.syms, token, nullptr);
@@ -137,7 +185,7 @@ void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, 
         i = 1;
     }
     // The data follow a size name; a line without one carries only its comment.
-    bool data = i < n && DatSizeCode(line[i]) >= 0;
+    bool data = i < n && SizeNameCode(line[i]) >= 0;
     if (data) ++i;
     for (; i < n; ++i) {
         const char* token = line[i];
@@ -162,7 +210,7 @@ void ProcessDats(Translation& t, Out& out) {
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
         int label = -1;
-        if (DatSizeCode(lr.tokens[0]) < 0 && next < labels.size()) label = labels[next++];
+        if (SizeNameCode(lr.tokens[0]) < 0 && next < labels.size()) label = labels[next++];
         // Elements and comments before the first label belong to no declaration.
         if (next == 0) continue;
         ProcessDat(t, lr.tokens, label, ds, out);

@@ -138,13 +138,13 @@ TEST(Prototypes, ParameterListForms) {
     }
 }
 
-TEST(DatSizeCode, WholeTokenInAnyCase) {
+TEST(SizeNameCode, WholeTokenInAnyCase) {
     const struct {
         const char* token;
         int code;
     } cases[] = {{"byte", 0}, {"BYTE", 0}, {"Word", 1}, {"word", 1}, {"long", 2}, {"LoNg", 2},
                  {"bytes", -1}, {"longest", -1}, {"by", -1}, {"", -1}, {"x", -1}};
-    for (const auto& c : cases) EXPECT_EQ(DatSizeCode(c.token), c.code) << c.token;
+    for (const auto& c : cases) EXPECT_EQ(SizeNameCode(c.token), c.code) << c.token;
 }
 
 TEST(CheckDatState, NothingWhileNoDeclarationIsOpen) {
