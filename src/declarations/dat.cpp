@@ -106,29 +106,36 @@ static void StartDeclaration(Translation& t, int label, DatState& ds, Out& out) 
     ds.size = e.size;
 }
 
+// A character's digit value, 99 for a character that is no digit.
+static unsigned DigitValue(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (std::isdigit(u)) return u - '0';
+    if (std::isxdigit(u)) return static_cast<unsigned>(std::tolower(u) - 'a' + 10);
+    return 99;
+}
+
 // The value of a numeric literal ("$", "%", "%%" or decimal digits, "_"
 // ignored); false for anything else (a named constant, a string, 1.5). A value
 // beyond 64 bits reads as the largest.
 static bool LiteralValue(const char* token, unsigned long long& value) {
-    int base = 10;
+    unsigned base = 10;
     const char* p = token;
-    if (p[0] == '$') base = 16, p += 1;
-    else if (p[0] == '%' && p[1] == '%') base = 4, p += 2;
-    else if (p[0] == '%') base = 2, p += 1;
-    else if (!std::isdigit(static_cast<unsigned char>(p[0]))) return false;
+    if (p[0] == '$') {
+        base = 16, p += 1;
+    } else if (p[0] == '%' && p[1] == '%') {
+        base = 4, p += 2;
+    } else if (p[0] == '%') {
+        base = 2, p += 1;
+    } else if (!std::isdigit(static_cast<unsigned char>(p[0]))) {
+        return false;
+    }
     value = 0;
     for (; *p; ++p) {
+        unsigned d = DigitValue(*p);
         if (*p == '_') continue;
-        int d = std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0'
-                : std::isxdigit(static_cast<unsigned char>(*p)) ? std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10
-                                                                  : 99;
-        if (d >= base) {
-            if (base == 10) return false;  // "1.5" and the like
-            continue;                      // other digits count as nothing, as literal conversion reads them
-        }
-        value = value > (ULLONG_MAX - static_cast<unsigned>(d)) / static_cast<unsigned>(base)
-                    ? ULLONG_MAX
-                    : value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        if (d >= base && base == 10) return false;  // "1.5" and the like
+        if (d >= base) continue;  // passed over, as literal conversion passes over it
+        value = value > (ULLONG_MAX - d) / base ? ULLONG_MAX : value * base + d;
     }
     return true;
 }
