@@ -1,6 +1,7 @@
 // Object references and includes: registers every OBJ instance and writes the
 // include block that opens <name>.cpp.
-#include <cstring>
+#include <set>
+#include <string>
 
 #include "spinxlat.h"
 
@@ -30,10 +31,14 @@ void ProcessObjects(Translation& t) {
         if (lr.mode == MODE_OBJ && lr.tokens.count() > 2) ProcessObject(t, lr.tokens);
 }
 
+// One include per object file, in the order of first use: the header declares
+// the object's class and has no include guard, so a second include of it (two
+// instances of one object) would declare the class twice.
 void GenerateIncludes(Translation& t, Out& out) {
     Write(out, "// INCLUDE FILES\n");
     Write(out, "#include \"spin.h\"\n");
+    std::set<std::string> included;
     for (const SymbolEntry& e : t.syms.symbol)
-        if (e.type == SYM_OBJECT) Writef(out, "#include \"%s.h\"\n", e.file);
+        if (e.type == SYM_OBJECT && included.insert(e.file).second) Writef(out, "#include \"%s.h\"\n", e.file);
     Write(out, "\n");
 }

@@ -1,4 +1,6 @@
 OBJ
   left  : "motor"
-  right : "motor"
+  right : "motor.spin"
   sio   : "serial"
+  spare : "motor"
+  Motor : "Motor"

@@ -1,8 +1,8 @@
 // INCLUDE FILES
 #include "spin.h"
 #include "motor.h"
-#include "motor.h"
 #include "serial.h"
+#include "Motor.h"
 
 // CONSTANTS
 
@@ -12,6 +12,8 @@ private:
     motor_Class left;
     motor_Class right;
     serial_Class sio;
+    motor_Class spare;
+    Motor_Class Motor;
 public:
 };
 

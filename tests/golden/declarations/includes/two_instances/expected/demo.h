@@ -6,6 +6,8 @@ private:
     motor_Class left;
     motor_Class right;
     serial_Class sio;
+    motor_Class spare;
+    Motor_Class Motor;
 public:
 };
 
