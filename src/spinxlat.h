@@ -261,6 +261,40 @@ void TranslateHeader(Translation& t, const TokenList& line, Out& out);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
 
 // ---------------------------------------------------------------------------
+// Declaration passes (src/declarations/): the pieces the passes below are built of.
+// An object's file name as the include line and the member class take it: the
+// OBJ line's third token less its quotes and less any extension.
+std::string ObjectFileName(const char* token);
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out);
+void PrintHexToken(const char* token, Out& out);
+void PrintDecToken(const char* token, Out& out);
+// A token of a #define value or a VAR line: a registered constant in its
+// definition's spelling, with "<prefix>_" in front when a prefix is given; any
+// other token unchanged.
+std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// A size name (byte, word, long) as a whole token in any letter case: its size
+// code, or -1.
+int SizeNameCode(const char* token);
+void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out);
+void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
+
+enum DatForm {
+    DAT_NONE = 0,    // no declaration open
+    DAT_SCALAR = 1,  // "static T name = "
+    DAT_ARRAY = 2,   // "static T name[n] = {"
+};
+struct DatState {
+    int column = 0;    // estimated output column, for line breaking
+    int form = DAT_NONE;
+    int written = 0;   // 1: the next element needs a separator
+    int elements = 0;  // elements written into the open declaration
+    int size = 0;      // size code of the open declaration
+};
+// `label` is the slot of the label this line declares, -1 when it declares none.
+void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, Out& out);
+void CheckDatState(DatState& ds, int close, Out& out);
+
+// ---------------------------------------------------------------------------
 // The passes, in the order the driver runs them.
 void ProcessObjects(Translation& t);
 void ProcessConstants(Translation& t, const char* objname, Out& out);
