@@ -436,7 +436,9 @@ struct LookWalk {
 
 template <class T>
 constexpr long ItemValue(const T& x) {
-    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+    if constexpr (std::is_same_v<T, char>)  // a character of a string: a byte 0..255
+        return static_cast<unsigned char>(x);
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
         return Sx32(static_cast<std::uint32_t>(x));
     else
         return Sx32(U32(static_cast<long>(x)));  // views, registers

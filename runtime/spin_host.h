@@ -42,10 +42,10 @@ enum RegId {
 };
 
 struct CogSlot {
-    // Registers are atomic because other cogs read dira and outa to find the
-    // pin levels; all others are used by the owning cog only.
+    // Atomic because other cogs read dira and outa to find the pin levels, and
+    // a cog that starts or stops another clears its registers.
     std::atomic<std::uint32_t> reg[R_COUNT];
-    std::uint64_t phs_since[2];  // tick at which phsa/phsb were last brought up to date
+    std::atomic<std::uint64_t> phs_since[2];  // tick at which phsa/phsb were last brought up to date
     // Bumped whenever the cog is stopped or started: a thread whose generation
     // is no longer its slot's has been stopped and ends at its next runtime call.
     std::atomic<unsigned> generation;
@@ -191,10 +191,11 @@ inline void SettleCounter(CogSlot& c, int k) {
     if (CountsEveryClock(ctr)) {
         std::uint32_t frq = c.reg[R_FRQA + k].load(std::memory_order_relaxed);
         std::uint32_t phs = c.reg[R_PHSA + k].load(std::memory_order_relaxed);
-        std::uint32_t elapsed = static_cast<std::uint32_t>(now - c.phs_since[k]);
+        std::uint32_t elapsed =
+            static_cast<std::uint32_t>(now - c.phs_since[k].load(std::memory_order_relaxed));
         c.reg[R_PHSA + k].store(phs + frq * elapsed, std::memory_order_relaxed);
     }
-    c.phs_since[k] = now;
+    c.phs_since[k].store(now, std::memory_order_relaxed);
 }
 
 inline CogSlot& OwnSlot() { return Host().cog[Self().id]; }
@@ -379,7 +380,7 @@ struct ClockValue {
 inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
     c.reg[R_PAR].store(par, std::memory_order_relaxed);
-    c.phs_since[0] = c.phs_since[1] = now;
+    for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
 }
 
 inline std::uint32_t AddressBits(Address a) {

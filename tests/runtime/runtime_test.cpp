@@ -422,6 +422,7 @@ static void TestLookups() {
         OP(lookup(6, 7, spin_range(1, 3), 9), 0),
         // a string in the list is its characters: lookupz(i: "xy")
         OP(lookupz(0, 'x', 'y'), 'x'), OP(lookupz(1, 'x', 'y'), 'y'), OP(lookup(3, 'x', 'y'), 0),
+        OP(lookup(1, '\xE9'), 0xE9), OP(lookdown(0xE9, 'a', '\xE9'), 2),  // characters are bytes
         // items are 32-bit values: a hexadecimal literal $FFFF_FFFF is -1
         OP(lookup(1, 0xFFFFFFFF), 0xFFFFFFFF), OP(lookdown(-1, 0, 0xFFFFFFFF), 2),
         // lookdown: the position of the first match, 0 when absent
