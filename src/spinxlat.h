@@ -166,7 +166,8 @@ enum SectionMode {
 int StrCompNoCase(const char* text, const char* keyword);
 int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
-// 4 a brace comment that opens and closes on this line.
+// 4 a brace comment that opens and closes on this line (its braces, counted from
+// the first "{", are back to zero at the line's end).
 int CheckComment(const char* line, int& state);
 // The text of a brace comment that closes on its own line (code 4): between the
 // first "{" and its matching "}", or between "{{" and "}}".
@@ -190,7 +191,7 @@ struct LineReader {
     TokenList tokens;
     int commentState = 0;
     int comment = 0;  // CheckComment code of the last line
-    int indent = 0;   // GetIndent of the last line
+    int indent = 0;   // GetIndent of the last line read (brace comment lines too)
     int mode = MODE_CON;
     int restStart = 0;  // >0: the next step delivers tokens from here on
     std::vector<char*> rest;
@@ -261,6 +262,40 @@ std::string PrintTokensToString(const OutList& list);
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
+
+// ---------------------------------------------------------------------------
+// Declaration passes (src/declarations/): the pieces the passes below are built of.
+// An object's file name as the include line and the member class take it: the
+// OBJ line's third token less its quotes and less any extension.
+std::string ObjectFileName(const char* token);
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out);
+void PrintHexToken(const char* token, Out& out);
+void PrintDecToken(const char* token, Out& out);
+// A token of a #define value or a VAR line: a registered constant in its
+// definition's spelling, with "<prefix>_" in front when a prefix is given; any
+// other token unchanged.
+std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// A size name (byte, word, long) as a whole token in any letter case: its size
+// code, or -1.
+int SizeNameCode(const char* token);
+void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out);
+void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
+
+enum DatForm {
+    DAT_NONE = 0,    // no declaration open
+    DAT_SCALAR = 1,  // "static T name = "
+    DAT_ARRAY = 2,   // "static T name[n] = {"
+};
+struct DatState {
+    int column = 0;    // estimated output column, for line breaking
+    int form = DAT_NONE;
+    int written = 0;   // 1: the next element needs a separator
+    int elements = 0;  // elements written into the open declaration
+    int size = 0;      // size code of the open declaration
+};
+// `label` is the slot of the label this line declares, -1 when it declares none.
+void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, Out& out);
+void CheckDatState(DatState& ds, int close, Out& out);
 
 // ---------------------------------------------------------------------------
 // The passes, in the order the driver runs them.

@@ -79,7 +79,25 @@ static bool WriteOutput(const std::string& path, const Out& out, std::string& me
     return ok;
 }
 
+static const char kHelp[] =
+    "usage: spinxlat file[.ext]\n"
+    "Translates one Spin object into C++: reads file.ext, or file.spin when the\n"
+    "name has no extension, and writes file.h and file.cpp beside it.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Exit status 0 after a complete translation, 1 after an error message.\n";
+
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages) {
+    if (args.size() == 1 && args[0] == "--help") {
+        messages += kHelp;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        messages += "spinxlat " SPINXLAT_VERSION "\n";
+        return 0;
+    }
     if (args.size() != 1) {
         messages += "usage: file[.ext]\n";
         return 1;

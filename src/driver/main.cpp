@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string messages;
     int status = RunCommandLine(args, messages);
-    std::fputs(messages.c_str(), stdout);
-    return status;
+    // A help or version text that could not be written is no success either.
+    bool written = std::fputs(messages.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? status : 1;
 }

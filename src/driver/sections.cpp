@@ -36,6 +36,16 @@ static const char* MatchingBrace(const char* open) {
     return nullptr;
 }
 
+// The brace count from `open` to the end of the line: "{" adds one, "}" takes one.
+static int BraceBalance(const char* open) {
+    int depth = 0;
+    for (const char* p = open; *p; ++p) {
+        if (*p == '{') ++depth;
+        if (*p == '}') --depth;
+    }
+    return depth;
+}
+
 int CheckComment(const char* line, int& state) {
     const char* p = SkipChars(line, " \t");
     if (state) {
@@ -45,19 +55,24 @@ int CheckComment(const char* line, int& state) {
     }
     if (*p != '{') return 0;
     // "{ note }" and "{{ title }}" close on their own line: a comment line of
-    // their own that leaves the state outside.
-    if (MatchingBrace(p)) return 4;
+    // their own that leaves the state outside. A line whose count is still above
+    // zero at its end ("{ a } { b") leaves a comment open, like any opening line.
+    if (BraceBalance(p) <= 0) return 4;
     state = 1;
     return 2;
 }
 
 std::string BraceCommentText(const char* line) {
     const char* open = SkipChars(line, " \t");
+    if (*open != '{') return std::string();
     const char* close = MatchingBrace(open);
-    if (*open != '{' || !close) return std::string();
-    std::string text(open + 1, close);
-    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
-    return text;
+    if (!close) return std::string();
+    // "{{ x }}": the inner pair ends right before the outer one.
+    if (open[1] == '{') {
+        const char* inner = MatchingBrace(open + 1);
+        if (inner && inner + 1 == close) return std::string(open + 2, inner);
+    }
+    return std::string(open + 1, close);
 }
 
 // A section keyword whose line carries more ("dat tbl long 1") stands for the
@@ -82,9 +97,10 @@ LineKind ReadLine(LineReader& lr) {
         return LINE_CODE;
     }
     if (!ReadString(lr.line, *lr.src, lr.src->unicode)) return LINE_END;
+    // Measured for every line: a brace comment line carries its indentation too.
+    lr.indent = GetIndent(lr.line.c_str());
     lr.comment = CheckComment(lr.line.c_str(), lr.commentState);
     if (lr.comment) return LINE_BRACE;
-    lr.indent = GetIndent(lr.line.c_str());
     if (tokenize(lr.tokens, lr.line.c_str()) == 0) return LINE_EMPTY;
     if (lr.tokens[0][0] == '\'') return LINE_QUOTE;
     if (SplitsAfterKeyword(lr.tokens)) {

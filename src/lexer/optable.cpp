@@ -3,7 +3,6 @@
 // each operator is written in C++. Order matters: a lookup takes the first row
 // whose text begins the input, so every operator stands ahead of the shorter
 // operators that begin it.
-#include <cctype>
 #include <cstring>
 
 #include "spinxlat.h"
@@ -89,7 +88,9 @@ const char* const typelist[] = {"byte", "word", "long", nullptr};
 const char* const types[] = {"byte", "word", "long"};
 const char UnaryOps[] = "+-~!&*";
 
-static bool IsIdentChar(int c) { return std::isalnum(c) || c == '_'; }
+// ASCII only, whatever the locale: bytes above 0x7F never continue a name here.
+static bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+static bool IsIdentChar(int c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 int SearchOpsList(const char* text, const OperatorEntry* list) {
     for (int i = 0; list[i].text; ++i) {
@@ -97,7 +98,7 @@ int SearchOpsList(const char* text, const OperatorEntry* list) {
         if (std::strncmp(text, list[i].text, n) != 0) continue;
         // A word operator must not run into an identifier ("orange", "next_x");
         // the search ends at the first matching row either way.
-        if (std::isalpha(static_cast<unsigned char>(list[i].text[0])) &&
+        if (IsAsciiLetter(static_cast<unsigned char>(list[i].text[0])) &&
             IsIdentChar(static_cast<unsigned char>(text[n])))
             return -1;
         return i;

@@ -9,7 +9,9 @@
 #   setup     optional: a bash script run in the scratch folder before spinxlat;
 #   stdout    optional: the exact expected standard output (default: empty);
 #   status    optional: the expected exit status (default: 0);
-#   expected/ the exact files the run must write, and no others.
+#   expected/ the exact files the run must write, and no others; a case that must
+#             write nothing holds only an empty expected/.gitkeep, which is not
+#             a file the run must write.
 set -u
 bin=$1
 case_dir=$2
@@ -67,7 +69,7 @@ if [ -d "$case_dir/expected" ]; then
       diff -u --label "expected/$rel" --label "actual/$rel" "$case_dir/expected/$rel" "$work/$rel"
       fail=1
     fi
-  done < <(cd "$case_dir/expected" && find . -type f | sed 's|^\./||' | sort)
+  done < <(cd "$case_dir/expected" && find . -type f ! -name .gitkeep | sed 's|^\./||' | sort)
 fi
 
 # Files the run created that the case does not expect.

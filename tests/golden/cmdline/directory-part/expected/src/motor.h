@@ -1,0 +1,8 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class motor_Class {
+private:
+public:
+};
+

@@ -1,0 +1,8 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class a_Class {
+private:
+public:
+};
+

@@ -1,0 +1,8 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class _2_axis_Class {
+private:
+public:
+};
+

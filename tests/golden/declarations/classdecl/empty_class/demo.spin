@@ -1,0 +1,2 @@
+DAT
+v long 1

@@ -1,0 +1,8 @@
+Pub main
+pri helper(a)
+OBJ
+  sio : "serial"
+VAR
+  long x
+PUB stop
+PRI other

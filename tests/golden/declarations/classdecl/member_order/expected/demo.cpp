@@ -1,0 +1,44 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long x;
+    serial_Class sio;
+    long helper(long a);
+    long other(void);
+public:
+    long main(void);
+    long stop(void);
+};
+
+// DAT VARIABLES
+
+
+long demo_Class::main(void)
+{
+  long result = 0;
+  return result;
+}
+
+long demo_Class::helper( long a)
+{
+  long result = 0;
+  return result;
+}
+
+long demo_Class::stop(void)
+{
+  long result = 0;
+  return result;
+}
+
+long demo_Class::other(void)
+{
+  long result = 0;
+  return result;
+}

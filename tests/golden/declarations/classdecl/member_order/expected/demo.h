@@ -1,0 +1,14 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long x;
+    serial_Class sio;
+    long helper(long a);
+    long other(void);
+public:
+    long main(void);
+    long stop(void);
+};
+

@@ -1,0 +1,17 @@
+// CONSTANTS
+#define demo_SIZE 16
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long count;
+    byte buf [ demo_SIZE ]; // input
+    word a , b [ 4 ] , c;
+    long total , grid [ demo_SIZE * 2 ]; //grid
+    byte flag;
+    long tail;
+    long Mixed;
+    word w;
+public:
+};
+

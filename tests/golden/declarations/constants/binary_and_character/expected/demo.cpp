@@ -1,0 +1,21 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define MASK 0xa5
+#define QUAD 0xe4
+#define NONE 0x0
+#define LETTER 'A'
+#define PAIR 'A', 'B'
+#define QUOTE '\''
+#define BITS ( 0x1 | 0x01)
+#define ZERO 0x0 // nothing set
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+
+// DAT VARIABLES
+

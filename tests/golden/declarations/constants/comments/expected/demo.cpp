@@ -1,0 +1,18 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define A 1 // one
+#define B ( A + 1) //plain
+#define C 0x10 //
+#define D // nothing
+#define F 6
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+
+// DAT VARIABLES
+

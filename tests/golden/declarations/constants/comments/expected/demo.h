@@ -1,0 +1,13 @@
+// CONSTANTS
+#define demo_A 1 // one
+#define demo_B ( demo_A + 1) //plain
+#define demo_C 0x10 //
+#define demo_D // nothing
+#define demo_F 6
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

@@ -1,0 +1,11 @@
+// CONSTANTS
+#define demo_MAX 10
+#define demo_MASK 0xFFFF
+#define demo_LIMIT ( demo_MAX * 2) // top
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

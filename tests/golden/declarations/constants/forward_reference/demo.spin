@@ -1,0 +1,5 @@
+CON
+  TOTAL = COUNT * SIZE
+  COUNT = 4
+CON
+  SIZE = 8

@@ -1,0 +1,11 @@
+// CONSTANTS
+#define demo_TOTAL ( demo_COUNT * demo_SIZE)
+#define demo_COUNT 4
+#define demo_SIZE 8
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

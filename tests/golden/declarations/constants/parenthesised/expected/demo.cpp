@@ -1,0 +1,18 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define W 640
+#define H 480
+#define AREA ( ( W + 2 ) * ( H - 1 ))
+#define ONE ( ( 1 ))
+#define TWO ( ( ( 2 ) ))
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+
+// DAT VARIABLES
+

@@ -1,0 +1,12 @@
+// CONSTANTS
+#define demo_Max 10
+#define demo_LIMIT ( demo_Max + demo_Max)
+#define demo_COMBO ( demo_Max + Other)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
+public:
+};
+

@@ -1,0 +1,15 @@
+// CONSTANTS
+#define demo_BIG 1000000
+#define demo_HEX 0x7FFFFFFF
+#define demo_HALF 1.5
+#define demo_MIX 10.25
+#define demo_SUM ( 1000 + 0xFF)
+#define demo__private 3
+#define demo_USE ( demo__private * 2)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

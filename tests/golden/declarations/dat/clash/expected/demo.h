@@ -1,0 +1,10 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long count;
+    serial_Class sio;
+public:
+};
+

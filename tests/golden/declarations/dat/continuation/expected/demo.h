@@ -1,0 +1,9 @@
+// CONSTANTS
+#define demo_X 3
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

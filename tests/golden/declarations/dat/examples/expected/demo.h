@@ -1,0 +1,10 @@
+// CONSTANTS
+#define demo_N 5
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long spare;
+public:
+};
+

@@ -1,0 +1,9 @@
+// CONSTANTS
+#define demo_OFFSET 8
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

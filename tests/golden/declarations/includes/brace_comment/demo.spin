@@ -1,0 +1,5 @@
+OBJ
+  num : "numbers"
+{
+  sio : "serial"
+}

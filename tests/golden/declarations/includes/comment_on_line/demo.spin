@@ -1,0 +1,3 @@
+OBJ
+  sio : "serial" ' the terminal
+  num : "numbers"'no blank before it

@@ -1,0 +1,21 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+#include "lib/motor.h"
+#include "board.h"
+#include "v1.2/pins.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    serial_Class sio;
+    motor_Class drv;
+    board_Class cfg;
+    pins_Class old;
+public:
+};
+
+// DAT VARIABLES
+

@@ -1,0 +1,2 @@
+obj sio : "serial"
+OBJ : "thing"

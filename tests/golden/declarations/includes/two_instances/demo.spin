@@ -1,0 +1,6 @@
+OBJ
+  left  : "motor"
+  right : "motor.spin"
+  sio   : "serial"
+  spare : "motor"
+  Motor : "Motor"

@@ -1,0 +1,13 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    motor_Class left;
+    motor_Class right;
+    serial_Class sio;
+    motor_Class spare;
+    Motor_Class Motor;
+public:
+};
+

@@ -1,0 +1,4 @@
+OBJ
+  sio :
+  num : "numbers"
+  lone

@@ -1,0 +1,250 @@
+// Section scanner, brace comments and the shared line loop: StrCompNoCase,
+// UpdateMode, CheckComment with BraceCommentText, and ReadLine/NextCodeLine over
+// small sources.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "spinxlat.h"
+
+namespace {
+
+TEST(StrCompNoCase, FoldsOnlyAsciiLetters) {
+    const struct {
+        const char* text;
+        const char* keyword;
+        int result;
+    } cases[] = {
+        {"con", "con", 0}, {"CON", "con", 0}, {"Con", "con", 0}, {"cOn", "CON", 0},
+        {"", "", 0},
+        // The text ends first: the keyword's character there.
+        {"co", "con", 'n'}, {"", "con", 'c'},
+        // A difference, or a text longer than the keyword: 1.
+        {"cons", "con", 1}, {"cop", "con", 1}, {"x", "", 1},
+        // Digits, "_" and punctuation match exactly; "[" is not "{" folded.
+        {"a_1", "A_1", 0}, {"[", "{", 1}, {"@", "`", 1},
+        // Bytes above 0x7F are not folded.
+        {"\xE4", "\xC4", 1}, {"\xE4", "\xE4", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrCompNoCase(c.text, c.keyword), c.result) << c.text << " / " << c.keyword;
+}
+
+TEST(UpdateMode, SectionKeywordsInAnyCaseSelectTheirMode) {
+    const struct {
+        const char* token;
+        int mode;
+    } cases[] = {
+        {"con", MODE_CON}, {"CON", MODE_CON}, {"Con", MODE_CON}, {"dat", MODE_DAT}, {"DAT", MODE_DAT},
+        {"var", MODE_VAR}, {"Var", MODE_VAR}, {"obj", MODE_OBJ}, {"OBJ", MODE_OBJ},
+        {"pub", MODE_PUB}, {"PUB", MODE_PUB}, {"pri", MODE_PUB}, {"Pri", MODE_PUB},
+    };
+    for (int start : {MODE_CON, MODE_DAT, MODE_VAR, MODE_PUB, MODE_OBJ})
+        for (const auto& c : cases) EXPECT_EQ(UpdateMode(c.token, start), c.mode) << c.token;
+}
+
+TEST(UpdateMode, OtherTokensLeaveTheModeUnchanged) {
+    for (const char* token : {"co", "cons", "data", "pubx", "private", "x", "' con", "{con}", "long"})
+        for (int start : {MODE_CON, MODE_DAT, MODE_VAR, MODE_PUB, MODE_OBJ})
+            EXPECT_EQ(UpdateMode(token, start), start) << token;
+}
+
+struct CommentStep {
+    const char* line;
+    int code;
+    int stateAfter;
+};
+
+// Runs CheckComment over the lines from the outside state.
+void ExpectComments(const std::vector<CommentStep>& steps) {
+    int state = 0;
+    for (const auto& s : steps) {
+        EXPECT_EQ(CheckComment(s.line, state), s.code) << "line: [" << s.line << "]";
+        EXPECT_EQ(state, s.stateAfter) << "line: [" << s.line << "]";
+    }
+}
+
+TEST(CheckComment, BlockCommentsAreRunsOfWholeLines) {
+    ExpectComments({
+        {"x := 1", 0, 0},
+        {"}", 0, 0},  // a "}" outside any comment is an ordinary line
+        {"", 0, 0},
+        {"  \t{ opens", 2, 1},
+        {"PUB inside", 1, 1},
+        {"", 1, 1},
+        {"x } not first", 1, 1},
+        {"{ nested }", 1, 1},  // no nesting once inside
+        {" \t} closes", 3, 0},
+        {"{{", 2, 1},
+        {"}}", 3, 0},
+        {"y", 0, 0},
+    });
+}
+
+TEST(CheckComment, ABraceCommentClosedOnItsLineIsALineOfItsOwn) {
+    ExpectComments({
+        {"{ note }", 4, 0},
+        {"con", 0, 0},  // the next line is code again
+        {"  {{ title }}", 4, 0},
+        {"\t{a{b}c}", 4, 0},
+        {"{ note } x := 1", 4, 0},
+        {"{}", 4, 0},
+        {"{a}}", 4, 0},  // a stray "}" does not open anything
+        {"x", 0, 0},
+    });
+}
+
+TEST(CheckComment, ALineThatLeavesACommentOpenOpensIt) {
+    ExpectComments({
+        {"{ a } { b", 2, 1},
+        {"{ c }", 1, 1},
+        {"}", 3, 0},
+        {"{{ doc {x}", 2, 1},
+        {"}}", 3, 0},
+    });
+}
+
+TEST(CheckComment, AnUnclosedCommentRunsToTheEnd) {
+    ExpectComments({{"{", 2, 1}, {"con", 1, 1}, {"pub x", 1, 1}, {"' c", 1, 1}});
+}
+
+TEST(BraceCommentText, TextBetweenTheBraces) {
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"{ note }", " note "},
+        {"  {{ title }}", " title "},
+        {"\t{x} rest", "x"},
+        {"{ {inner} }", " {inner} "},
+        {"{{a} b}", "{a} b"},  // not a "{{ }}" pair: the inner pair ends early
+        {"{}", ""},
+        {"{{}}", ""},
+        {"{a}}", "a"},
+        {"x", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BraceCommentText(c.line), c.text) << c.line;
+}
+
+// ---------------------------------------------------------------------------
+// The shared line loop.
+
+struct CodeLine {
+    int mode;
+    std::vector<std::string> tokens;
+    int indent;
+};
+
+std::vector<CodeLine> CodeLines(const std::string& bytes) {
+    Source src;
+    src.bytes = bytes;
+    src.unicode = CheckForUnicode(src);
+    LineReader lr(src);
+    std::vector<CodeLine> out;
+    while (NextCodeLine(lr)) {
+        CodeLine cl{lr.mode, {}, lr.indent};
+        for (int i = 0; i < lr.tokens.count(); ++i) cl.tokens.emplace_back(lr.tokens[i]);
+        out.push_back(cl);
+    }
+    return out;
+}
+
+using Toks = std::vector<std::string>;
+
+TEST(LineLoop, SkipsCommentsAndEmptyLinesAndFollowsTheMode) {
+    const std::string source =
+        "  x = 1\n"          // before any section keyword: CON
+        "{ note }\n"         // a comment line of its own
+        "VAR\n"
+        "\n"
+        "  long a\n"
+        "  ' comment\n"
+        "{\n"
+        "PUB inside a comment\n"
+        "}\n"
+        "pub main\n"
+        "  ''doc\n"
+        "  a := 1\n";
+    auto lines = CodeLines(source);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].mode, MODE_CON);
+    EXPECT_EQ(lines[0].tokens, (Toks{"x", "=", "1"}));
+    EXPECT_EQ(lines[0].indent, 2);
+    EXPECT_EQ(lines[1].mode, MODE_VAR);
+    EXPECT_EQ(lines[2].mode, MODE_VAR);
+    EXPECT_EQ(lines[2].tokens, (Toks{"long", "a"}));
+    EXPECT_EQ(lines[3].mode, MODE_PUB);
+    EXPECT_EQ(lines[3].tokens, (Toks{"pub", "main"}));
+    EXPECT_EQ(lines[4].mode, MODE_PUB);
+    EXPECT_EQ(lines[4].tokens, (Toks{"a", ":=", "1"}));
+}
+
+TEST(LineLoop, ASectionKeywordCarryingMoreIsSplit) {
+    const std::string source =
+        "dat tbl long 1, 2\n"
+        "  obj : \"thing\"\n"  // not split: the keyword is a name here
+        "con = 5\n"            // nor here
+        "CON ' constants\n"    // a comment stays on the keyword's line
+        "var long x\n"
+        "pub go\n"             // method headers are never split
+        "obj\n";
+    auto lines = CodeLines(source);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0].tokens, (Toks{"dat"}));
+    EXPECT_EQ(lines[0].mode, MODE_DAT);
+    EXPECT_EQ(lines[1].tokens, (Toks{"tbl", "long", "1", ",", "2"}));
+    EXPECT_EQ(lines[1].mode, MODE_DAT);
+    EXPECT_EQ(lines[1].indent, 0);
+    EXPECT_EQ(lines[2].tokens, (Toks{"obj", ":", "\"thing\""}));
+    EXPECT_EQ(lines[2].mode, MODE_OBJ);
+    EXPECT_EQ(lines[2].indent, 2);
+    EXPECT_EQ(lines[3].tokens, (Toks{"con", "=", "5"}));
+    EXPECT_EQ(lines[4].tokens, (Toks{"CON", "' constants"}));
+    EXPECT_EQ(lines[5].tokens, (Toks{"var"}));
+    EXPECT_EQ(lines[6].tokens, (Toks{"long", "x"}));
+    EXPECT_EQ(lines[6].mode, MODE_VAR);
+    EXPECT_EQ(lines[7].tokens, (Toks{"pub", "go"}));
+    EXPECT_EQ(lines[8].tokens, (Toks{"obj"}));
+    EXPECT_EQ(lines[8].mode, MODE_OBJ);
+}
+
+TEST(LineLoop, ReadLineReportsEveryKindOfLine) {
+    Source src;
+    src.bytes = "  { one }\n{\n  inside\n}\n\n  ' quote\n\tcode x\n";
+    LineReader lr(src);
+    struct Step {
+        LineKind kind;
+        int comment;
+        int indent;
+    };
+    const Step steps[] = {
+        {LINE_BRACE, 4, 2}, {LINE_BRACE, 2, 0}, {LINE_BRACE, 1, 2}, {LINE_BRACE, 3, 0},
+        {LINE_EMPTY, 0, 0}, {LINE_QUOTE, 0, 2}, {LINE_CODE, 0, 8}, {LINE_END, 0, 0},
+    };
+    for (const Step& s : steps) {
+        LineKind kind = ReadLine(lr);
+        EXPECT_EQ(kind, s.kind);
+        if (kind == LINE_END) break;
+        EXPECT_EQ(lr.comment, s.comment);
+        EXPECT_EQ(lr.indent, s.indent);
+    }
+    EXPECT_EQ(src.pos, 0u);  // rewound for the next pass
+}
+
+TEST(LineLoop, EveryPassStartsAfreshAtTheTop) {
+    // An unclosed comment swallows the rest of one pass; the next pass starts
+    // outside any comment, in CON, at the first line.
+    Source src;
+    src.bytes = "a = 1\n{\nb = 2\n";
+    for (int pass = 0; pass < 2; ++pass) {
+        LineReader lr(src);
+        ASSERT_TRUE(NextCodeLine(lr));
+        EXPECT_STREQ(lr.tokens[0], "a");
+        EXPECT_EQ(lr.mode, MODE_CON);
+        EXPECT_FALSE(NextCodeLine(lr));
+    }
+}
+
+}  // namespace
