@@ -4,6 +4,8 @@
 // whose text begins the input, so every operator stands ahead of the shorter
 // operators that begin it.
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "spinxlat.h"
 
@@ -92,16 +94,44 @@ const char UnaryOps[] = "+-~!&*";
 static bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 static bool IsIdentChar(int c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
+// Whether `row` begins `text`: 1 yes, 0 no, -1 when a word operator would run
+// into an identifier ("orange", "next_x"), which ends the search.
+static int RowMatches(const char* text, const char* row, size_t n) {
+    if (std::strncmp(text, row, n) != 0) return 0;
+    if (IsAsciiLetter(static_cast<unsigned char>(row[0])) && IsIdentChar(static_cast<unsigned char>(text[n])))
+        return -1;
+    return 1;
+}
+
+// The rows of OpsList by first character, in table order, with their lengths. A
+// text can match only rows that begin with its own first character, so a lookup
+// tries those few rows in their order and finds what the walk over the whole
+// table finds; the tokenizer looks up every token of every line of every pass.
+struct OpsIndex {
+    std::vector<std::pair<int, size_t>> rows[256];
+};
+
+static const OpsIndex& OpsListIndex() {
+    static const OpsIndex index = [] {
+        OpsIndex ix;
+        for (int i = 0; OpsList[i].text; ++i)
+            ix.rows[static_cast<unsigned char>(OpsList[i].text[0])].emplace_back(i, std::strlen(OpsList[i].text));
+        return ix;
+    }();
+    return index;
+}
+
 int SearchOpsList(const char* text, const OperatorEntry* list) {
+    if (list == OpsList) {
+        for (const auto& [i, n] : OpsListIndex().rows[static_cast<unsigned char>(text[0])]) {
+            int m = RowMatches(text, OpsList[i].text, n);
+            if (m) return m > 0 ? i : -1;
+        }
+        return -1;
+    }
     for (int i = 0; list[i].text; ++i) {
-        size_t n = std::strlen(list[i].text);
-        if (std::strncmp(text, list[i].text, n) != 0) continue;
-        // A word operator must not run into an identifier ("orange", "next_x");
-        // the search ends at the first matching row either way.
-        if (IsAsciiLetter(static_cast<unsigned char>(list[i].text[0])) &&
-            IsIdentChar(static_cast<unsigned char>(text[n])))
-            return -1;
-        return i;
+        int m = RowMatches(text, list[i].text, std::strlen(list[i].text));
+        if (m) return m > 0 ? i : -1;
     }
     return -1;
 }
