@@ -1,6 +1,8 @@
 // Source line reader: hands the passes one line at a time as 8-bit text without
 // line-end characters, from 8-bit or UTF-16LE input, and rewinds at the end so
 // that the next pass starts again at the first line.
+#include <cstring>
+
 #include "spinxlat.h"
 
 int CheckForUnicode(Source& src) {
@@ -28,8 +30,13 @@ static int ReadByteLine(std::string& line, Source& src) {
         return 0;
     }
     size_t start = src.pos;
-    size_t end = b.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = b.size();
+    // The line feed, then the first carriage return before it: each search ends
+    // within the line (find_first_of would test the set once per character).
+    const char* from = b.data() + start;
+    const void* lf = std::memchr(from, '\n', b.size() - start);
+    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - b.data()) : b.size();
+    const void* cr = std::memchr(from, '\r', end - start);
+    if (cr) end = static_cast<size_t>(static_cast<const char*>(cr) - b.data());
     line.assign(b, start, end - start);
     size_t p = end;
     while (p < b.size() && b[p] == '\r') ++p;

@@ -14,12 +14,17 @@ int StrCompNoCase(const char* text, const char* keyword) {
     return static_cast<unsigned char>(keyword[i]);
 }
 
+// Every section keyword has three letters: a token of any other length is none,
+// which spares most lines of every pass the keyword comparisons.
+static bool HasThreeChars(const char* token) { return token[0] && token[1] && token[2] && !token[3]; }
+
 int UpdateMode(const char* token, int mode) {
     static const struct {
         const char* keyword;
         int mode;
     } kSections[] = {{"con", MODE_CON}, {"dat", MODE_DAT}, {"var", MODE_VAR},
                      {"obj", MODE_OBJ}, {"pub", MODE_PUB}, {"pri", MODE_PUB}};
+    if (!HasThreeChars(token)) return mode;
     for (const auto& s : kSections)
         if (StrCompNoCase(token, s.keyword) == 0) return s.mode;
     return mode;
@@ -82,6 +87,7 @@ std::string BraceCommentText(const char* line) {
 static bool SplitsAfterKeyword(const TokenList& tl) {
     if (tl.count() < 2) return false;
     const char* first = tl[0];
+    if (!HasThreeChars(first)) return false;
     if (StrCompNoCase(first, "con") && StrCompNoCase(first, "dat") && StrCompNoCase(first, "var") &&
         StrCompNoCase(first, "obj"))
         return false;

@@ -2,11 +2,24 @@
 // commas, operators and words. Every pass calls it once per line and then works
 // on the token list only.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "spinxlat.h"
 
 static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%";
+
+// kDelimiters as a table, the line's end included: the word scan tests every
+// character of every word of every line of every pass.
+static bool EndsWord(char c) {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (const char* p = kDelimiters; *p; ++p) t[static_cast<unsigned char>(*p)] = true;
+        t[0] = true;
+        return t;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
 
 const char* SkipChars(const char* text, const char* set) {
     while (*text && std::strchr(set, *text)) ++text;
@@ -42,7 +55,8 @@ static const char* TokenEnd(const char* p) {
     // A word: its first character is taken whatever it is. A quaternary literal's
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
-    const char* end = FindChars(from, kDelimiters);
+    const char* end = from;
+    while (!EndsWord(*end)) ++end;
     // Only a dot inside the word can cut it; looking no further than the word's
     // end keeps the split of a long line in time proportional to its length.
     const char* dot = std::find(p + 1, end, '.');
@@ -59,7 +73,7 @@ int tokenize(TokenList& list, const char* line) {
     char* out = list.area.data();
     const char* p = line;
     for (;;) {
-        p = SkipChars(p, " \t");
+        while (*p == ' ' || *p == '\t') ++p;
         if (!*p) break;
         const char* end = TokenEnd(p);
         size_t n = static_cast<size_t>(end - p);
