@@ -224,6 +224,10 @@ struct MethodState {
     std::vector<std::string> levstr{std::string()};
     int indent = 0;
     const char* pubptr = "result";
+    // Level of the last case label whose statement stands on the label line,
+    // while no statement of a body below it has followed; -1 otherwise. The next
+    // label of that level first ends the arm with "break;".
+    int armInline = -1;
 };
 
 // ---------------------------------------------------------------------------
