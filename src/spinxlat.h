@@ -129,6 +129,9 @@ const char* CopyString(SymbolTable& st, std::string_view text);
 // Building a pool text character by character, then closing it.
 void PoolAppend(SymbolTable& st, std::string_view text);
 const char* PoolClose(SymbolTable& st);
+// "inst#NAME", inst an OBJ instance: the used object's header constant
+// "<identifier of its file>_NAME"; empty when the token is no such reference.
+std::string ObjectConstant(const SymbolTable& st, const char* token);
 
 // ---------------------------------------------------------------------------
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
@@ -141,6 +144,14 @@ std::string RemoveUnderScore(const char* text);
 std::string CharLiteral(char c);
 std::string StringConstant(SymbolTable& st, const char* token);
 int PrintConstant(SymbolTable& st, const char* token, Out& out);
+
+// C++ spelling of a Spin name (src/lexer/cppnames.cpp): a C++ keyword or
+// alternative token, or a name the runtime header defines, gets a trailing "_".
+bool IsReservedName(const char* name);
+std::string CppName(const char* name);
+// The runtime's spelling of a Spin built-in name given in any letter case
+// (src/lexer/builtins.cpp), or null when the token is no built-in.
+const char* BuiltinSpelling(const char* token);
 
 // ---------------------------------------------------------------------------
 // Sections and the shared line loop (src/driver/sections.cpp).

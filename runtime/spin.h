@@ -1,0 +1,320 @@
+// spin.h - the runtime that code translated by spinxlat includes.
+//
+// Generated code declares every value `long` and calls the names below for the
+// Spin operators that have no C++ spelling, for Spin's byte/word/long views of
+// memory, for the repeat-from loop, for abort, and for the built-in methods that
+// need no hardware. Operators take their operands as 32-bit values and give the
+// sign-extended 32-bit result, as the Propeller does. See README.md beside this
+// file for the call forms and for the limits of the model.
+//
+// Header-only, C++17, standard library only; every definition is inline, so any
+// number of translation units of one program may include it.
+#ifndef SPINXLAT_SPIN_H
+#define SPINXLAT_SPIN_H
+
+#if __cplusplus < 201703L
+#error "spin.h needs C++17 or later (inline variables)"
+#endif
+
+#include <setjmp.h>  // generated code calls setjmp/longjmp unqualified
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Generated code keeps addresses in `long` ((long)&x, (long)buf), so a long must
+// hold a pointer: true on LP64 and ILP32 hosts, false on 64-bit Windows.
+static_assert(sizeof(long) >= sizeof(void*), "spin.h needs a long that holds a pointer");
+static_assert(CHAR_BIT == 8, "spin.h needs 8-bit bytes");
+
+// ---------------------------------------------------------------------------
+// Spin's data sizes. Everything else in generated code is `long`.
+typedef std::uint8_t byte;
+typedef std::uint16_t word;
+
+// Spin's built-in constants, in the spelling the translator writes them.
+inline constexpr long TRUE = -1;
+inline constexpr long FALSE = 0;
+inline constexpr long POSX = 0x7FFFFFFFL;
+inline constexpr long NEGX = -POSX - 1;
+inline constexpr long PI = 0x40490FDBL;  // 3.14159265 as a 32-bit float's bits
+
+namespace spin_rt {
+
+// A value taken as 32 bits: conversion to an unsigned type is modular.
+constexpr std::uint32_t U32(long x) { return static_cast<std::uint32_t>(x); }
+
+// 32 bits back to a sign-extended long, without relying on an
+// implementation-defined conversion (for u >= 2^31, ~u fits in a long).
+constexpr long Sx32(std::uint32_t u) {
+    return (u & 0x80000000u) ? -static_cast<long>(~u) - 1 : static_cast<long>(u);
+}
+
+// Shift and rotate counts use their low 5 bits.
+constexpr unsigned Count5(long n) { return static_cast<unsigned>(U32(n) & 31u); }
+
+constexpr std::uint32_t Reverse32(std::uint32_t u) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < 32; i++) {
+        r = (r << 1) | (u & 1u);
+        u >>= 1;
+    }
+    return r;
+}
+
+// An unsigned long back to a long, the same way as Sx32 (host long width).
+constexpr long FromUL(unsigned long u) {
+    return u > static_cast<unsigned long>(LONG_MAX) ? -static_cast<long>(~u) - 1
+                                                    : static_cast<long>(u);
+}
+
+}  // namespace spin_rt
+
+// ---------------------------------------------------------------------------
+// Operators. Each takes its operands as 32-bit values and returns the 32-bit
+// result sign-extended into a long.
+
+// a >> b: logical shift right.
+constexpr long SHR(long a, long b) {
+    return spin_rt::Sx32(spin_rt::U32(a) >> spin_rt::Count5(b));
+}
+
+// a ~> b: arithmetic shift right (written without relying on >> of negatives).
+constexpr long SAR(long a, long b) {
+    std::uint32_t u = spin_rt::U32(a);
+    unsigned n = spin_rt::Count5(b);
+    return spin_rt::Sx32((u & 0x80000000u) ? ~(~u >> n) : u >> n);
+}
+
+// a -> b: rotate right through 32 bits.
+constexpr long ROR(long a, long b) {
+    std::uint32_t u = spin_rt::U32(a);
+    unsigned n = spin_rt::Count5(b);
+    return spin_rt::Sx32(n ? (u >> n) | (u << (32 - n)) : u);
+}
+
+// a <- b: rotate left through 32 bits.
+constexpr long ROL(long a, long b) {
+    std::uint32_t u = spin_rt::U32(a);
+    unsigned n = spin_rt::Count5(b);
+    return spin_rt::Sx32(n ? (u << n) | (u >> (32 - n)) : u);
+}
+
+// a >< b: the low n = b & 31 bits of a reversed, the rest cleared; n = 0 means 32.
+constexpr long REV(long a, long b) {
+    unsigned n = spin_rt::Count5(b);
+    if (n == 0) n = 32;
+    return spin_rt::Sx32(spin_rt::Reverse32(spin_rt::U32(a)) >> (32 - n));
+}
+
+// a <# b (limit maximum): the signed minimum.
+constexpr long LIM_MAX(long a, long b) {
+    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    return x < y ? x : y;
+}
+
+// a #> b (limit minimum): the signed maximum.
+constexpr long LIM_MIN(long a, long b) {
+    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    return x > y ? x : y;
+}
+
+// a ** b: the high 32 bits of the signed 64-bit product.
+constexpr long MULHIGH(long a, long b) {
+    std::int64_t p = static_cast<std::int64_t>(spin_rt::Sx32(spin_rt::U32(a))) *
+                     static_cast<std::int64_t>(spin_rt::Sx32(spin_rt::U32(b)));
+    return spin_rt::Sx32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(p) >> 32));
+}
+
+// ||a: absolute value; ||$8000_0000 is $8000_0000.
+constexpr long ABS(long a) {
+    std::uint32_t u = spin_rt::U32(a);
+    return spin_rt::Sx32((u & 0x80000000u) ? 0u - u : u);
+}
+
+// ^^a: integer square root of a taken as unsigned (rounded down).
+constexpr long SQRT(long a) {
+    std::uint32_t x = spin_rt::U32(a), r = 0, bit = 1u << 30;
+    while (bit > x) bit >>= 2;
+    while (bit != 0) {
+        if (x >= r + bit) {
+            x -= r + bit;
+            r = (r >> 1) + bit;
+        } else {
+            r >>= 1;
+        }
+        bit >>= 2;
+    }
+    return static_cast<long>(r);
+}
+
+// ~a: sign-extend from bit 7.
+constexpr long SEXB(long a) {
+    std::uint32_t u = spin_rt::U32(a) & 0xFFu;
+    return spin_rt::Sx32((u & 0x80u) ? u | 0xFFFFFF00u : u);
+}
+
+// ~~a: sign-extend from bit 15.
+constexpr long SEXW(long a) {
+    std::uint32_t u = spin_rt::U32(a) & 0xFFFFu;
+    return spin_rt::Sx32((u & 0x8000u) ? u | 0xFFFF0000u : u);
+}
+
+// |<a (decode): 1 << (a & 31).
+constexpr long DEC(long a) { return spin_rt::Sx32(1u << spin_rt::Count5(a)); }
+
+// >|a (encode): the position of the highest set bit plus one; 0 for 0.
+constexpr long ENC(long a) {
+    std::uint32_t u = spin_rt::U32(a);
+    long n = 0;
+    for (; u != 0; u >>= 1) n++;
+    return n;
+}
+
+// The assignment forms "x |<= y" and "x >|= y" are written x = DEC(x, y) and
+// x = ENC(x, y): they mean x := |< y and x := >| y, so the target is not used.
+constexpr long DEC(long /*target*/, long a) { return DEC(a); }
+constexpr long ENC(long /*target*/, long a) { return ENC(a); }
+
+// ---------------------------------------------------------------------------
+// Memory views. BYTE(p), WORD(p) and LONG(p) view the memory at p, an address
+// held in a long or a pointer, as bytes, words or host longs. The view reads and
+// writes its first element; view[i] is element i. Every access goes through
+// memcpy, so no alignment is needed and any object may be viewed.
+namespace spin_rt {
+
+template <class T>
+class Ref;
+
+// An address as generated code hands it over: a long, a pointer, or a value read
+// through a view (long[long[p]]).
+struct Address {
+    unsigned char* p;
+    Address(long a) : p(reinterpret_cast<unsigned char*>(static_cast<std::intptr_t>(a))) {}
+    template <class T>
+    Address(T* q)
+        : p(static_cast<unsigned char*>(const_cast<void*>(static_cast<const volatile void*>(q)))) {}
+    template <class T>
+    Address(const Ref<T>& r) : Address(static_cast<long>(r.Get())) {}
+};
+
+// One element of type T at an address: reads as a T (byte and word unsigned),
+// stores truncate to T. Arithmetic of the compound forms wraps, as it would on
+// a T variable compiled with -fwrapv; divisors and shift counts follow C++.
+template <class T>
+class Ref {
+public:
+    explicit Ref(unsigned char* p) : p_(p) {}
+    Ref(const Ref&) = default;
+
+    T Get() const {
+        T v;
+        std::memcpy(&v, p_, sizeof v);
+        return v;
+    }
+    void Set(long v) const {
+        T t = static_cast<T>(v);
+        std::memcpy(p_, &t, sizeof t);
+    }
+    operator T() const { return Get(); }
+    Ref operator[](long i) const { return Ref(p_ + i * static_cast<long>(sizeof(T))); }
+
+    // Assignment stores a value; a view assigned from a view copies the value.
+    Ref& operator=(long v) { Set(v); return *this; }
+    Ref& operator=(const Ref& o) { Set(o.Get()); return *this; }
+
+    Ref& operator+=(long v) { Set(Wrap(U() + UL(v))); return *this; }
+    Ref& operator-=(long v) { Set(Wrap(U() - UL(v))); return *this; }
+    Ref& operator*=(long v) { Set(Wrap(U() * UL(v))); return *this; }
+    Ref& operator/=(long v) { Set(Get() / v); return *this; }
+    Ref& operator%=(long v) { Set(Get() % v); return *this; }
+    Ref& operator&=(long v) { Set(Get() & v); return *this; }
+    Ref& operator|=(long v) { Set(Get() | v); return *this; }
+    Ref& operator^=(long v) { Set(Get() ^ v); return *this; }
+    Ref& operator<<=(long v) { Set(Wrap(U() << v)); return *this; }
+    Ref& operator>>=(long v) { Set(Get() >> v); return *this; }
+    Ref& operator++() { return *this += 1; }
+    Ref& operator--() { return *this -= 1; }
+    T operator++(int) { T old = Get(); *this += 1; return old; }
+    T operator--(int) { T old = Get(); *this -= 1; return old; }
+
+private:
+    unsigned long U() const { return static_cast<unsigned long>(Get()); }
+    static unsigned long UL(long v) { return static_cast<unsigned long>(v); }
+    static long Wrap(unsigned long u) { return FromUL(u); }
+    unsigned char* p_;
+};
+
+}  // namespace spin_rt
+
+inline spin_rt::Ref<byte> BYTE(spin_rt::Address a) { return spin_rt::Ref<byte>(a.p); }
+inline spin_rt::Ref<word> WORD(spin_rt::Address a) { return spin_rt::Ref<word>(a.p); }
+inline spin_rt::Ref<long> LONG(spin_rt::Address a) { return spin_rt::Ref<long>(a.p); }
+
+// ---------------------------------------------------------------------------
+// repeat v from a to b step s, written
+//     v = a; do { body } while(repeat_from(v, a, b, s));
+// After each pass: v += s when a =< b, else v -= s (32-bit, wrapping); the loop
+// goes on while v lies within [min(a, b), max(a, b)]. So v ends on the first
+// value outside, a negative step leaves after one pass and step 0 never ends.
+// v may be a long, byte or word variable or a memory view.
+template <class V>
+inline long repeat_from(V&& v, long a, long b, long s) {
+    long from = spin_rt::Sx32(spin_rt::U32(a)), to = spin_rt::Sx32(spin_rt::U32(b));
+    std::uint32_t cur = spin_rt::U32(static_cast<long>(v));
+    long next = spin_rt::Sx32(from <= to ? cur + spin_rt::U32(s) : cur - spin_rt::U32(s));
+    v = next;
+    long lo = from <= to ? from : to, hi = from <= to ? to : from;
+    return next >= lo && next <= hi;
+}
+
+// ---------------------------------------------------------------------------
+// abort: "abort v" is longjmp(envbuf, v) and the trap "\call" is
+// setjmp(envbuf). One buffer for the whole program. longjmp with 0 makes setjmp
+// return 1, so "abort 0" reaches its trap as the value 1.
+inline jmp_buf envbuf;
+
+// ---------------------------------------------------------------------------
+// Built-in methods, in Spin's argument orders. Addresses are longs or pointers;
+// a count of 0 or less does nothing. WORD units are 2 bytes, LONG units are
+// host longs (sizeof(long) bytes), as the LONG view reads them.
+
+inline void bytefill(spin_rt::Address dest, long value, long count) {
+    if (count > 0) std::memset(dest.p, static_cast<unsigned char>(value), static_cast<std::size_t>(count));
+}
+
+inline void wordfill(spin_rt::Address dest, long value, long count) {
+    for (long i = 0; i < count; i++) WORD(dest)[i] = value;
+}
+
+inline void longfill(spin_rt::Address dest, long value, long count) {
+    for (long i = 0; i < count; i++) LONG(dest)[i] = value;
+}
+
+// The moves copy as memmove does: source and destination may overlap.
+inline void bytemove(spin_rt::Address dest, spin_rt::Address src, long count) {
+    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count));
+}
+
+inline void wordmove(spin_rt::Address dest, spin_rt::Address src, long count) {
+    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count) * sizeof(word));
+}
+
+inline void longmove(spin_rt::Address dest, spin_rt::Address src, long count) {
+    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count) * sizeof(long));
+}
+
+// The length of the zero-terminated string at the address.
+inline long strsize(spin_rt::Address s) {
+    return static_cast<long>(std::strlen(reinterpret_cast<const char*>(s.p)));
+}
+
+// TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0).
+inline long strcomp(spin_rt::Address a, spin_rt::Address b) {
+    return std::strcmp(reinterpret_cast<const char*>(a.p), reinterpret_cast<const char*>(b.p)) == 0
+               ? TRUE
+               : FALSE;
+}
+
+#endif  // SPINXLAT_SPIN_H

@@ -1,0 +1,451 @@
+// Checks every name of runtime/spin.h against the values that Spin gives on the
+// Propeller, using the call forms that generated code writes. A plain harness
+// (no GoogleTest) so that the same program builds with g++ -m32, where the host
+// has no 32-bit GoogleTest. Prints one line per failure and "N passed, N failed".
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "spin.h"
+
+static int passed, failed;
+
+static void Check(bool ok, const char* what, long got, long want, int line) {
+    if (ok) {
+        passed++;
+        return;
+    }
+    failed++;
+    std::printf("FAIL line %d: %s = %ld (0x%lx), want %ld (0x%lx)\n", line, what, got,
+                static_cast<unsigned long>(got), want, static_cast<unsigned long>(want));
+}
+
+#define EXPECT(got, want) \
+    Check(static_cast<long>(got) == static_cast<long>(want), #got, static_cast<long>(got), \
+          static_cast<long>(want), __LINE__)
+
+// A Spin value written as its 32-bit pattern ($8000_0000 is -2147483648).
+static long Spin(unsigned long long bits) {
+    return spin_rt::Sx32(static_cast<std::uint32_t>(bits));
+}
+
+// ---------------------------------------------------------------------------
+// Operators: one row per case, the expression as text, its value, Spin's value.
+struct OpCase {
+    const char* text;
+    long got;
+    unsigned long long want;  // the 32-bit pattern Spin gives
+};
+#define OP(expr, want) {#expr, (expr), (want)}
+
+static void TestOperators() {
+    const long N = NEGX;  // $8000_0000
+    const OpCase cases[] = {
+        // >> logical, low 5 bits of the count
+        OP(SHR(-1, -1), 1), OP(SHR(N, 31), 1), OP(SHR(-1, 28), 0xF), OP(SHR(0x1234, 32), 0x1234),
+        OP(SHR(-8, 1), 0x7FFFFFFC),
+        // ~> arithmetic
+        OP(SAR(-8, 1), 0xFFFFFFFC), OP(SAR(N, 31), 0xFFFFFFFF), OP(SAR(-1, -1), 0xFFFFFFFF),
+        OP(SAR(0x40, 33), 0x20), OP(SAR(1, 32), 1), OP(SAR(0x7FFFFFFF, 30), 1),
+        // -> and <- rotate 32 bits
+        OP(ROR(1, 1), 0x80000000), OP(ROR(0x12345678, 8), 0x78123456), OP(ROR(5, 32), 5),
+        OP(ROL(N, 1), 1), OP(ROL(0x12345678, 4), 0x23456781), OP(ROL(1, -1), 0x80000000),
+        OP(ROL(7, 0), 7),
+        // >< reverses the low n bits, n = 0 meaning 32
+        OP(REV(1, 0), 0x80000000), OP(REV(1, 32), 0x80000000), OP(REV(1, 33), 1),
+        OP(REV(0xB, 4), 0xD), OP(REV(0xFF, 4), 0xF), OP(REV(0x12345678, 0), 0x1E6A2C48),
+        OP(REV(N, 1), 0), OP(REV(-1, 31), 0x7FFFFFFF),
+        // <# signed minimum, #> signed maximum
+        OP(LIM_MAX(5, 3), 3), OP(LIM_MAX(-1, 1), 0xFFFFFFFF), OP(LIM_MAX(N, 0), 0x80000000),
+        OP(LIM_MIN(5, 10), 10), OP(LIM_MIN(-5, 0), 0), OP(LIM_MIN(N, 0), 0),
+        OP(LIM_MIN(-1, N), 0xFFFFFFFF), OP(LIM_MAX(LIM_MIN(42, 0), 9), 9),
+        // ** high 32 bits of the signed product
+        OP(MULHIGH(-1, 1), 0xFFFFFFFF), OP(MULHIGH(3, 5), 0), OP(MULHIGH(65536, 65536), 1),
+        OP(MULHIGH(-65536, 65536), 0xFFFFFFFF), OP(MULHIGH(0x7FFFFFFF, 0x7FFFFFFF), 0x3FFFFFFF),
+        OP(MULHIGH(N, N), 0x40000000), OP(MULHIGH(N, -1), 0),
+        // || absolute value
+        OP(ABS(-5), 5), OP(ABS(7), 7), OP(ABS(0), 0), OP(ABS(N), 0x80000000),
+        OP(ABS(-0x7FFFFFFF), 0x7FFFFFFF),
+        // ^^ square root of the value taken as unsigned
+        OP(SQRT(-1), 65535), OP(SQRT(N), 46340), OP(SQRT(0), 0), OP(SQRT(1), 1), OP(SQRT(15), 3),
+        OP(SQRT(16), 4), OP(SQRT(Spin(0xFFFE0001)), 65535), OP(SQRT(Spin(0xFFFE0000)), 65534),
+        // ~ sign-extends from bit 7, ~~ from bit 15
+        OP(SEXB(0x80), 0xFFFFFF80), OP(SEXB(0x7F), 0x7F), OP(SEXB(0x17F), 0x7F), OP(SEXB(0x1FF), 0xFFFFFFFF), OP(SEXB(0x100), 0),
+        OP(SEXW(0x8000), 0xFFFF8000), OP(SEXW(0x7FFF), 0x7FFF), OP(SEXW(0x18000), 0xFFFF8000),
+        OP(SEXW(0xFFFF), 0xFFFFFFFF),
+        // |< decode, >| encode
+        OP(DEC(32), 1), OP(DEC(-1), 0x80000000), OP(DEC(0), 1), OP(DEC(5), 32), OP(DEC(31), 0x80000000),
+        OP(ENC(0), 0), OP(ENC(1), 1), OP(ENC(-1), 32), OP(ENC(N), 32), OP(ENC(0x100), 9), OP(ENC(3), 2),
+        // x |<= y and x >|= y, written x = DEC(x, y): x := |< y, x := >| y
+        OP(DEC(123, 3), 8), OP(DEC(-1, 32), 1), OP(ENC(0, 8), 4), OP(ENC(99, 0), 0),
+    };
+    for (const OpCase& c : cases)
+        Check(c.got == Spin(c.want), c.text, c.got, Spin(c.want), __LINE__);
+
+    // A result is always a sign-extended 32-bit value, whatever the width of long.
+    EXPECT(SHR(N, 0), N);
+    EXPECT(ROR(1, 1) < 0, 1);
+    EXPECT(DEC(31) < 0, 1);
+}
+
+// Operands are taken as 32-bit values even when a long holds more (LP64 hosts,
+// where generated arithmetic is not wrapped between runtime calls).
+static void TestWideOperands() {
+#if LONG_MAX > 0x7FFFFFFFL
+    const long w = 0x100000005L;  // 5 in its low 32 bits
+    EXPECT(SHR(w, 0), 5);
+    EXPECT(ABS(0xFFFFFFFFL), 1);  // taken as -1
+    EXPECT(LIM_MAX(0xFFFFFFFFL, 0), -1);
+    EXPECT(MULHIGH(0x180000000L, 2), -1);  // $8000_0000 * 2
+    EXPECT(ENC(0x100000000L), 0);
+    EXPECT(SEXW(0x12348000L), -32768);
+    EXPECT(SHR(1, 0x100000001L), 0);  // count 1
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Memory views, in the forms the method pass writes.
+static long tbl[3] = {10, 20, 30};  // a DAT table: static long tbl[3] = {10, 20, 30};
+static byte bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+static word words[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+
+static void TestMemoryViews() {
+    long x, y = 0x11223344, p;
+
+    // x := y.byte[1], x := y.word, y.word := 5: little-endian parts of a long
+    x = BYTE(&y)[1];
+    EXPECT(x, 0x33);
+    EXPECT(BYTE(&y)[0], 0x44);
+    x = WORD(&y);
+    EXPECT(x, 0x3344);
+    EXPECT(WORD(&y)[1], 0x1122);
+    WORD(&y) = 5;
+    EXPECT(y, 0x11220005);
+    BYTE(&y)[2] = 0x1FF;  // stores truncate
+    EXPECT(y, 0x11FF0005);
+
+    // byte and word reads are unsigned
+    long m = -1;
+    EXPECT(BYTE(&m)[2], 255);
+    EXPECT(WORD(&m), 65535);
+    EXPECT(LONG(&m), -1);
+
+    // byte[p] := 1 and x := long[p][2], p an address in a long
+    p = (long)bytes;
+    BYTE(p)[0] = 9;
+    EXPECT(bytes[0], 9);
+    x = BYTE(p)[7];
+    EXPECT(x, 8);
+    EXPECT(WORD(p + 1), 0x0302);  // unaligned: no alignment is forced
+    p = (long)tbl;
+    x = LONG(p)[2];
+    EXPECT(x, 30);
+    EXPECT(LONG(tbl)[1], 20);             // a pointer works as well as a long
+    EXPECT(LONG((long)&tbl[2])[-1], 20);  // negative index
+    LONG(p)[1] = 21;
+    EXPECT(tbl[1], 21);
+    long v = 7;
+    LONG((long)&v) = 8;  // long[@v] := 8 on a long variable
+    EXPECT(v, 8);
+    EXPECT(WORD((long)words)[3], 0x4444);
+    EXPECT(BYTE((long)"Spin")[2], 'i');  // string literal address
+
+    // long[long[cell]][1]: an address read through a view
+    long ptr = (long)tbl;
+    long cell = (long)&ptr;
+    EXPECT(LONG(LONG(cell))[2], 30);
+    EXPECT(LONG(LONG(cell)[0])[0], 10);
+
+    // a view assigned from a view copies the value, it does not rebind
+    BYTE(bytes)[1] = BYTE(bytes)[7];
+    EXPECT(bytes[1], 8);
+    EXPECT(bytes[7], 8);
+    WORD(words)[0] = WORD(words)[1];
+    EXPECT(words[0], 0x2222);
+    BYTE(bytes)[2] = WORD(words)[3];  // other size: truncated value
+    EXPECT(bytes[2], 0x44);
+    long chain = (BYTE(bytes)[3] = 300);  // the assignment's value is what was stored
+    EXPECT(chain, 44);
+
+    // compound assignment and ++/--
+    bytes[0] = 250;
+    p = (long)bytes;
+    BYTE(p)[0] += 10;  // wraps in 8 bits
+    EXPECT(bytes[0], 4);
+    BYTE(p)[0] -= 5;
+    EXPECT(bytes[0], 255);
+    WORD(words)[2] = 0xFFFF;
+    ++WORD(words)[2];
+    EXPECT(words[2], 0);
+    x = WORD(words)[2]--;
+    EXPECT(x, 0);
+    EXPECT(words[2], 0xFFFF);
+    x = ++LONG(tbl)[0];
+    EXPECT(x, 11);
+    x = LONG(tbl)[0]++;
+    EXPECT(x, 11);
+    EXPECT(tbl[0], 12);
+    LONG(tbl)[0] *= 3;
+    EXPECT(tbl[0], 36);
+    LONG(tbl)[0] /= 5;
+    EXPECT(tbl[0], 7);
+    LONG(tbl)[0] %= 4;
+    EXPECT(tbl[0], 3);
+    LONG(tbl)[0] <<= 4;
+    EXPECT(tbl[0], 48);
+    LONG(tbl)[0] >>= 2;
+    EXPECT(tbl[0], 12);
+    LONG(tbl)[0] |= 3;
+    LONG(tbl)[0] &= 0xE;
+    LONG(tbl)[0] ^= 0x5;
+    EXPECT(tbl[0], 11);
+    LONG(tbl)[0] = LONG_MAX;
+    LONG(tbl)[0] += 1;  // wraps at the width of long, never undefined
+    EXPECT(tbl[0], LONG_MIN);
+    BYTE(&y) = 0;  // unindexed view on a long
+    BYTE(bytes)[4]--;
+    EXPECT(bytes[4], 4);
+    x = BYTE(bytes)[4] + BYTE(bytes)[5] * 2;  // arithmetic on views
+    EXPECT(x, 16);
+    EXPECT(-BYTE(bytes)[4], -4);
+    EXPECT(!BYTE(&y), 1);  // as a condition
+    x = 0;
+    if (BYTE(bytes)[4]) x = 2;
+    EXPECT(x, 2);
+
+    // byte and word variables are viewed at their own address
+    byte b = 200;
+    word wv = 0xABCD;
+    EXPECT(BYTE(&b), 200);
+    EXPECT(BYTE(&wv)[1], 0xAB);
+    BYTE(&wv)[0] = 0x12;
+    EXPECT(wv, 0xAB12);
+
+    // the views in other expression positions
+    switch (BYTE(bytes)[4]) {
+    case 4: x = 1; break;
+    default: x = 0; break;
+    }
+    EXPECT(x, 1);
+    EXPECT(SHR(WORD(words)[3], 4), 0x444);
+    EXPECT(bytes[BYTE(bytes)[4] - 4] == BYTE(bytes)[0], 1);
+}
+
+// ---------------------------------------------------------------------------
+// repeat v from a to b step s, as generated:
+//     v = a; do { body } while(repeat_from(v, a, b, s));
+struct LoopCase {
+    long a, b, s;
+    int passes;         // passes through the body
+    unsigned long end;  // the value v holds afterwards, as a 32-bit pattern
+};
+
+static int RunLoop(long a, long b, long s, long& v, int cap) {
+    int passes = 0;
+    v = a;
+    do {
+        passes++;
+    } while (passes < cap && repeat_from(v, a, b, s));
+    return passes;
+}
+
+static void TestRepeatFrom() {
+    const LoopCase cases[] = {
+        {1, 10, 1, 10, 11},       // 1 to 10 ends at 11
+        {10, 1, 1, 10, 0},        // 10 to 1 ends at 0
+        {1, 10, 3, 4, 13},        // 1, 4, 7, 10, then 13
+        {5, 5, 1, 1, 6},          // one pass
+        {0, 3, 2, 2, 4},          // 0, 2, then 4
+        {-3, 3, 2, 4, 5},         // -3, -1, 1, 3
+        {3, -3, 2, 4, 0xFFFFFFFB},  // 3, 1, -1, -3, then -5
+        {1, 10, -1, 1, 0},        // a negative step leaves after one pass
+        {10, 1, -1, 1, 11},
+        {0x7FFFFFFE, 0x7FFFFFFF, 1, 2, 0x80000000},  // a wrap past $7FFF_FFFF leaves
+        {Spin(0x80000001), Spin(0x80000000), 1, 2, 0x7FFFFFFF},  // and one below $8000_0000
+        {0x40000000, 0x7FFFFFFF, 0x40000000, 1, 0x80000000},  // a big step wraps and leaves
+    };
+    for (const LoopCase& c : cases) {
+        long v = 0;
+        int passes = RunLoop(c.a, c.b, c.s, v, 1000);
+        char what[96];
+        std::snprintf(what, sizeof what, "repeat from %ld to %ld step %ld: passes", c.a, c.b, c.s);
+        Check(passes == c.passes, what, passes, c.passes, __LINE__);
+        std::snprintf(what, sizeof what, "repeat from %ld to %ld step %ld: end", c.a, c.b, c.s);
+        Check(v == Spin(c.end), what, v, Spin(c.end), __LINE__);
+    }
+
+    // step 0 never ends: stopped by hand after 1000 passes, v unchanged
+    long v = 0;
+    EXPECT(RunLoop(4, 9, 0, v, 1000), 1000);
+    EXPECT(v, 4);
+
+    // b, s and the direction are evaluated again on every pass
+    long i, b = 10, s = 1;
+    int passes = 0;
+    i = 1;
+    do {
+        passes++;
+        if (i == 3) b = 4;
+    } while (repeat_from(i, 1, b, s));
+    EXPECT(passes, 4);
+    EXPECT(i, 5);
+    b = 10;
+    passes = 0;
+    i = 1;
+    do {
+        passes++;
+        if (i == 3) b = 0;  // now a > b: counts down from 3 to 2, outside [0, 1]
+    } while (repeat_from(i, 1, b, s));
+    EXPECT(passes, 3);
+    EXPECT(i, 2);
+    b = 20;
+    passes = 0;
+    i = 0;
+    do {
+        passes++;
+        s = i + 1;  // 0, 1, 3, 7, 15, then 31
+    } while (repeat_from(i, 0, b, s));
+    EXPECT(passes, 5);
+    EXPECT(i, 31);
+
+    // the loop variable may be a byte variable (stores truncate) or a memory view
+    byte bv;
+    passes = 0;
+    bv = 250;
+    do {
+        passes++;
+    } while (repeat_from(bv, 250, 255, 1));
+    EXPECT(passes, 6);
+    EXPECT(bv, 0);  // 256 stored in a byte
+    long cell[2] = {0, 0};
+    long p = (long)cell;
+    passes = 0;
+    LONG(p)[1] = 1;
+    do {
+        passes++;
+    } while (repeat_from(LONG(p)[1], 1, 3, 1));
+    EXPECT(passes, 3);
+    EXPECT(cell[1], 4);
+}
+
+// ---------------------------------------------------------------------------
+// abort and the abort trap, as generated.
+static long Deep(long n, long value, bool aborts) {
+    if (n == 0) {
+        if (aborts) longjmp(envbuf, value);  // abort value
+        return 0;
+    }
+    return Deep(n - 1, value, aborts) + 1;
+}
+
+static long Normal() { return 42; }
+
+// x := \Deep(3, v): the trap as an assignment
+static long TrapAssign(long value, bool aborts) {
+    long x;
+    if (!(x = setjmp(envbuf))) x = aborts ? Deep(3, value, true) : Normal();
+    return x;
+}
+
+// \Deep(2, 9): the trap as a statement; the rest of the statement is skipped
+static long TrapStatement() {
+    volatile long reached = 0;
+    if (!setjmp(envbuf)) reached = Deep(2, 9, true) + 100;
+    return reached;
+}
+
+static void TestAbort() {
+    EXPECT(TrapAssign(7, true), 7);  // unwinds several calls up to the trap
+    EXPECT(TrapAssign(7, false), 42);
+    EXPECT(TrapAssign(-5, true), -5);
+    EXPECT(TrapAssign(0, true), 1);  // abort 0 reaches the trap as 1
+    EXPECT(TrapAssign(NEGX, true), NEGX);
+    EXPECT(TrapStatement(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Built-in methods.
+static void TestBuiltins() {
+    byte buf[8];
+    std::memcpy(buf, "abcdefgh", 8);
+    bytefill((long)buf, 0x1FF, 3);  // bytefill(address, value, count)
+    EXPECT(buf[0] == 0xFF && buf[2] == 0xFF && buf[3] == 'd', 1);
+    bytefill(buf + 3, 'z', 0);  // a count of 0 does nothing, so does a negative one
+    bytefill(buf + 3, 'z', -4);
+    EXPECT(buf[3], 'd');
+
+    // bytemove(dest, src, count) with overlap in both directions
+    std::memcpy(buf, "abcdefgh", 8);
+    bytemove((long)&buf[2], (long)buf, 4);
+    EXPECT(std::memcmp(buf, "ababcdgh", 8), 0);
+    std::memcpy(buf, "abcdefgh", 8);
+    bytemove(buf, buf + 2, 4);
+    EXPECT(std::memcmp(buf, "cdefefgh", 8), 0);
+
+    word w[5] = {1, 2, 3, 4, 5};
+    wordfill((long)w, 0x12345, 2);  // value truncated to a word
+    EXPECT(w[0] == 0x2345 && w[1] == 0x2345 && w[2] == 3, 1);
+    wordmove((long)&w[1], (long)w, 3);  // forward overlap
+    EXPECT(w[1] == 0x2345 && w[2] == 0x2345 && w[3] == 3 && w[4] == 5, 1);
+    wordmove(w, w + 2, 3);  // backward overlap
+    EXPECT(w[0] == 0x2345 && w[1] == 3 && w[2] == 5, 1);
+
+    long l[5] = {1, 2, 3, 4, 5};
+    longfill((long)l, -1, 2);
+    EXPECT(l[0] == -1 && l[1] == -1 && l[2] == 3, 1);
+    longmove((long)&l[2], (long)l, 3);
+    EXPECT(l[2] == -1 && l[3] == -1 && l[4] == 3, 1);
+    longmove(l, l + 1, 4);
+    EXPECT(l[0] == -1 && l[1] == -1 && l[2] == -1 && l[3] == 3 && l[4] == 3, 1);
+    longfill(l, 7, 0);
+    EXPECT(l[0], -1);
+
+    EXPECT(strsize((long)"hello"), 5);
+    EXPECT(strsize((long)""), 0);
+    const char text[] = "spin\0more";
+    EXPECT(strsize(text), 4);
+    long s = (long)"abc";
+    EXPECT(strcomp(s, (long)"abc"), TRUE);
+    EXPECT(strcomp(s, (long)"abd"), FALSE);
+    EXPECT(strcomp(s, (long)"abcd"), FALSE);
+    EXPECT(strcomp((long)"", (long)""), -1);
+    char copy[4] = {'a', 'b', 'c', 0};
+    EXPECT(strcomp(copy, s), -1);  // a pointer and a long address
+
+    EXPECT(TRUE, -1);
+    EXPECT(FALSE, 0);
+    EXPECT(POSX, 0x7FFFFFFF);
+    EXPECT(NEGX, Spin(0x80000000));
+}
+
+// ---------------------------------------------------------------------------
+// The one difference between the two widths of long (this program is built with
+// -fwrapv, as generated code should be): arithmetic in a long wraps at 32 bits
+// only when long is 32-bit; runtime results are 32-bit values on both.
+static void TestLongWidth() {
+    volatile long big = 0x7FFFFFFF;
+    long x = big + 1;  // Spin: $7FFF_FFFF + 1 = $8000_0000
+    if (sizeof(long) == 4) {
+        EXPECT(x, Spin(0x80000000));  // -m32: exactly Spin's value
+        EXPECT(x < 0, 1);
+    } else {
+        EXPECT(x, 2147483648L);  // LP64: not wrapped, stays positive
+        EXPECT(x > 0, 1);
+    }
+    EXPECT(SAR(x, 0), NEGX);  // a runtime call takes it as 32 bits on both
+    EXPECT(LIM_MIN(x, 0), 0);
+    EXPECT(sizeof(LONG(tbl)[0].Get()), sizeof(long));  // a LONG unit is a host long
+    std::printf("long is %d-bit\n", static_cast<int>(sizeof(long) * 8));
+}
+
+int main() {
+    TestOperators();
+    TestWideOperands();
+    TestMemoryViews();
+    TestRepeatFrom();
+    TestAbort();
+    TestBuiltins();
+    TestLongWidth();
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "spinxlat.h"
+
+TEST(CppName, ReservedNamesGetATrailingUnderscore) {
+    const char* reserved[] = {"char", "int", "new", "delete", "class", "default", "this", "union",
+                              "register", "signed", "and", "xor_eq", "BYTE", "SHR", "LIM_MAX",
+                              "repeat_from", "envbuf", "alignas", "wchar_t", "ABS", "WORD", "SQRT"};
+    for (const char* name : reserved) EXPECT_EQ(CppName(name), std::string(name) + "_") << name;
+}
+
+TEST(CppName, OtherNamesAndOtherCasesStayAsWritten) {
+    // C++ is case-sensitive: only the exact spelling collides.
+    const char* plain[] = {"Char", "INT", "motor", "byte_count", "shr", "Byte", "x", "_new", "newx"};
+    for (const char* name : plain) EXPECT_EQ(CppName(name), name) << name;
+}
