@@ -11,7 +11,15 @@
 
 static bool IsWord(const char* token, const char* word) { return StrCompNoCase(token, word) == 0; }
 
-static void Append(Statement& st, const char* text) { st.list.push_back(text); }
+static void Append(Statement& st, const char* text) { Emit(st, text); }
+
+// Takes the token after the current one: a ")" owed in front of it, or the
+// token itself.
+static void TakeNext(Statement& st) {
+    int& owed = st.owed[static_cast<size_t>(st.i) + 1];
+    if (owed > 0) --owed;
+    else ++st.i;
+}
 
 static char* Current(Statement& st) { return st.in[static_cast<size_t>(st.i)]; }
 
@@ -41,50 +49,45 @@ static void OneCharString(Statement& st) {
 // @x gives (long) & x; a VAR or DAT array named bare is its own address.
 static void Address(Statement& st) {
     Append(st, "(long)");
-    if (st.i + 1 >= st.count() || st.next()[0] == '\'') {
+    const char* name = Next(st);
+    if (!name[0] || name[0] == '\'') {
         Append(st, Current(st));
         return;
     }
-    const char* name = st.next();
     int sym = FindSymbol(st.t.syms, name);
-    bool indexed = st.i + 2 < st.count() && st.in[static_cast<size_t>(st.i) + 2][0] == '[';
+    bool indexed = Ahead(st, 2)[0] == '[';
     // A name the table does not hold (the implicit "result", another object's
     // method) takes "&" as well.
     if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
-    ++st.i;
+    TakeNext(st);
     Append(st, name);  // as written, with no suffix
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
 static void MemoryAccess(Statement& st, const char* view) {
-    if (st.next()[0] != '[') {
+    if (Next(st)[0] != '[') {
         Append(st, Current(st));
         return;
     }
     Append(st, view);
     Append(st, "(");
-    ++st.i;
+    TakeNext(st);
     st.brackets.push_back(true);
 }
 
 static void EndMemoryAccess(Statement& st) {
     st.brackets.pop_back();
-    Append(st, st.next()[0] == '[' ? ")" : ")[0]");
+    Append(st, Next(st)[0] == '[' ? ")" : ")[0]");
 }
 
 // y.byte gives BYTE ( & y ): the view wraps the whole operand in front of it. A
 // unary operator in front of that operand applies to the view's result.
 static void View(Statement& st, const char* view) {
-    if (st.list.empty()) return;
-    int last = static_cast<int>(st.list.size()) - 1;
-    int s = LocatePrevVar(st.list.data(), last);
+    if (st.size() == 0) return;
+    int last = st.size() - 1;
+    int s = LocatePrevVar(OutputTokens{nullptr, &st}, last);
     while (s < last && IsUnaryOp(st.list[static_cast<size_t>(s)])) ++s;
-    OutList operand(st.list.begin() + s, st.list.end());
-    st.list.resize(static_cast<size_t>(s));
-    Append(st, view);
-    Append(st, "(");
-    Append(st, "&");
-    st.list.insert(st.list.end(), operand.begin(), operand.end());
+    EmitBefore(st, s, {view, "(", "&"});
     Append(st, ")");
 }
 
@@ -141,19 +144,30 @@ static int LiteralByte(const char* token) {
 
 // string("ab", 13) gives (long) "ab\x0d". The walk goes on after the closing ")".
 static void StringLiteral(Statement& st) {
-    ++st.i;
-    if (st.i >= st.count() || Current(st)[0] != '(') return;  // "string" (and the token) written as nothing
-    ++st.i;
+    const char* next = Next(st);
+    if (!next[0]) return;
+    if (next[0] != '(') {
+        TakeNext(st);  // "string" and the token after it write nothing
+        return;
+    }
+    TakeNext(st);  // the "("
     StringBuilder sb;
     int depth = 1;
-    for (; st.i < st.count(); ++st.i) {
+    for (int j = st.i + 1; j <= st.count() && depth > 0; ++j) {
+        // A ")" owed by a runtime call counts as a token of the list.
+        int& owed = st.owed[static_cast<size_t>(j)];
+        for (; owed > 0 && depth > 0; --owed) --depth;
+        if (depth <= 0 || j == st.count()) {
+            st.i = j - 1;  // the walk goes on at j
+            break;
+        }
+        st.i = j;
         const char* tok = Current(st);
         if (std::strcmp(tok, ",") == 0) continue;
         if (tok[0] == '(') ++depth;
         else if (tok[0] == ')') --depth;
         else if (tok[0] == '"') AddQuoted(sb, tok);
         else AddByte(sb, LiteralByte(tok));
-        if (depth <= 0) break;
     }
     sb.text += '"';
     Append(st, "(long)");
@@ -174,7 +188,7 @@ static void DefaultRule(Statement& st) {
     else Append(st, tok);
 
     int type = GetSymbolType(syms, sym);
-    const char* next = st.next();
+    const char* next = Next(st);
     // obj.start is another object's method; 3.14 is a number.
     bool dotted = std::strchr(tok, '.') && (std::isalpha(static_cast<unsigned char>(tok[0])) || tok[0] == '_');
     if ((dotted || type == SYM_METHOD) && next[0] != '(') Append(st, "()");

@@ -9,10 +9,6 @@
 
 #include "methods/statement.h"
 
-// The ")" that closes a runtime call, inserted into the input list where the
-// right operand ends; the walk writes it when it gets there.
-static char kCloseParen[] = ")";
-
 static bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 int IsVarChar(int c) {
@@ -30,7 +26,9 @@ static bool IsIncDec(const char* t) { return Same(t, "++") || Same(t, "--"); }
 // Output tokens that hold their own closing bracket: the call suffix "()", the
 // index suffix "[0]" and the address cast "(long)". They open no group.
 static bool IsSuffix(const char* t) { return Same(t, "()") || Same(t, "[0]"); }
-static bool IsWholeBracket(const char* t) { return IsSuffix(t) || Same(t, "(long)"); }
+int IsWholeBracket(const char* t) { return IsSuffix(t) || Same(t, "(long)"); }
+
+static bool IsOpener(const char* t) { return (t[0] == '(' || t[0] == '[') && !IsWholeBracket(t); }
 
 // Statement texts that begin with a letter but are no operand: "return",
 // "case", "default" and the keyword texts holding a blank ("if ", "switch (").
@@ -47,37 +45,71 @@ static bool EndsOperand(const char* t) {
     return c == ')' || c == ']' || IsVarChar(c) || IsSuffix(t) || IsIncDec(t) || c == '\'' || c == '"';
 }
 
-int LocatePrevVar(const char* const* list, int last) {
+const char* OutputTokens::at(int j) const {
+    return array ? array[j] : st->list[static_cast<size_t>(j)];
+}
+
+int OutputTokens::opener(int j) const {
+    if (!st) return -1;
+    int g = st->gap[static_cast<size_t>(j)];
+    int o = j - g;
+    // A partner that no longer holds an opening bracket is not used: the walk
+    // then passes the group token by token.
+    return g > 0 && o >= 0 && IsOpener(at(o)) ? o : -1;
+}
+
+int LocatePrevVar(const OutputTokens& list, int last) {
     if (last <= 0) return 0;
     int j = last;
-    if (IsIncDec(list[j])) --j;  // a postfix "++" or "--" belongs to its operand
+    if (IsIncDec(list.at(j))) --j;  // a postfix "++" or "--" belongs to its operand
     int d = 0;
-    for (; j > 0; --j) {
-        const char* tok = list[j];
-        const char* prev = list[j - 1];
+    while (j > 0) {
+        const char* tok = list.at(j);
         char c = tok[0];
         if (!IsWholeBracket(tok)) {
-            if (c == ')' || c == ']') ++d;
-            else if (c == '(' || c == '[') --d;
-        }
-        if (d != 0) continue;                  // inside a bracket group
-        if (IsSuffix(tok)) continue;           // "()" and "[0]" follow their name
-        if (Same(prev, "0x")) continue;        // hexadecimal digits follow their "0x"
-        if (IsVarChar(c) || c == '(') {
-            if (IsVarChar(c) && (prev[0] == '(' || prev[0] == '[')) {
-                if (Same(prev, "(long)")) continue;  // the cast belongs to the operand behind it
-                return j;                            // a name right after an open bracket starts the operand
+            if (c == ')' || c == ']') {
+                // A group of the operand: on to its opening bracket at once.
+                int o = d == 0 ? list.opener(j) : -1;
+                if (o == 0) return 0;
+                if (o > 0) {
+                    j = o;
+                    tok = list.at(j);
+                    c = tok[0];
+                } else {
+                    ++d;
+                }
+            } else if (c == '(' || c == '[') {
+                --d;
             }
-            if (prev[0] == ')') continue;
-            // The name in front of an argument list.
-            if (c == '(' && !IsWholeBracket(tok) && IsVarChar(prev[0]) && !IsKeywordText(prev)) continue;
-            // A unary operator in front, where no operand ends before it.
-            if (IsUnaryOp(prev) && (j < 2 || !EndsOperand(list[j - 2]))) continue;
-            return j;
         }
-        if (c == '[') continue;  // the opening bracket of an index
-        if (IsUnaryOp(tok) && Same(prev, "(long)")) continue;  // (long) & x
-        return j;
+        if (d != 0) {  // inside a bracket group
+            --j;
+            continue;
+        }
+        const char* prev = list.at(j - 1);
+        bool down = false;
+        if (IsSuffix(tok)) {
+            down = true;  // "()" and "[0]" follow their name
+        } else if (Same(prev, "0x")) {
+            down = true;  // hexadecimal digits follow their "0x"
+        } else if (IsVarChar(c) || c == '(') {
+            if (IsVarChar(c) && (prev[0] == '(' || prev[0] == '[')) {
+                if (!Same(prev, "(long)")) return j;  // a name right after an open bracket starts the operand
+                down = true;                          // the cast belongs to the operand behind it
+            } else if (prev[0] == ')') {
+                down = true;
+            } else if (c == '(' && !IsWholeBracket(tok) && IsVarChar(prev[0]) && !IsKeywordText(prev)) {
+                down = true;  // the name in front of an argument list
+            } else if (IsUnaryOp(prev) && (j < 2 || !EndsOperand(list.at(j - 2)))) {
+                down = true;  // a unary operator in front, where no operand ends before it
+            }
+        } else if (c == '[') {
+            down = true;  // the opening bracket of an index
+        } else if (IsUnaryOp(tok) && Same(prev, "(long)")) {
+            down = true;  // (long) & x
+        }
+        if (!down) return j;
+        --j;
     }
     return 0;
 }
@@ -99,104 +131,122 @@ static bool IsOperandWord(const char* t) {
     return StrCompNoCase(t, "to") && StrCompNoCase(t, "step") && StrCompNoCase(t, "from");
 }
 
+// A ")" owed by a runtime call stands in front of input token j.
+static bool OwedAt(const InputTokens& in, int j) { return in.owed && in.owed[j] > 0; }
+
 // The index after the bracket group that opens at j, or end.
-static int SkipGroup(const char* const* list, int end, int j) {
+static int SkipGroup(const InputTokens& in, int j) {
+    if (in.groupEnd) return in.groupEnd[j];
     int d = 0;
-    for (; j < end; ++j) {
-        char c = list[j][0];
+    for (; j < in.end; ++j) {
+        char c = in.tok[j][0];
         if (c == '(' || c == '[') ++d;
         else if ((c == ')' || c == ']') && --d == 0) return j + 1;
     }
-    return end;
+    return in.end;
 }
 
-int LocateNextVar(const char* const* list, int end, int start) {
+int LocateNextVar(const InputTokens& in, int start, int* primary) {
     int j = start;
-    while (j < end && IsPrefixOperator(list[j])) ++j;
-    if (j >= end) return end;
-    const char* t = list[j];
-    if (t[0] == '(' || t[0] == '[') j = SkipGroup(list, end, j);
+    while (j < in.end && !OwedAt(in, j) && IsPrefixOperator(in.tok[j])) ++j;
+    if (primary) *primary = j;
+    if (j >= in.end || OwedAt(in, j)) return j;
+    const char* t = in.tok[j];
+    if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
     else if (IsOperandWord(t)) ++j;
     else return j;  // a bracket without a partner, an operator or a comment
     // Argument lists, indexes, the byte and word views and a postfix "++"/"--".
-    while (j < end) {
-        t = list[j];
-        if (t[0] == '(' || t[0] == '[') j = SkipGroup(list, end, j);
+    while (j < in.end && !OwedAt(in, j)) {
+        t = in.tok[j];
+        if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
         else if (Same(t, ".byte") || Same(t, ".word") || IsIncDec(t)) ++j;
         else break;
     }
     return j;
 }
 
-static void Append(Statement& st, const char* text) { st.list.push_back(text); }
+// Where the right operand of the operator at the walk index ends. Operators in
+// a run of prefix operators share one scan: their operands end together.
+static int NextOperandEnd(Statement& st, int start) {
+    if (st.scanFrom >= 0 && start >= st.scanFrom && start <= st.scanPrimary) return st.scanEnd;
+    InputTokens in{st.in.data(), st.count(), st.owed.data(), st.groupEnd.data()};
+    int primary = start;
+    int e = LocateNextVar(in, start, &primary);
+    if (primary > start) {
+        st.scanFrom = start;
+        st.scanPrimary = primary;
+        st.scanEnd = e;
+    }
+    return e;
+}
 
-static int LastOut(const Statement& st) { return static_cast<int>(st.list.size()) - 1; }
+static int PrevOperandStart(const Statement& st) { return LocatePrevVar(OutputTokens{nullptr, &st}, st.size() - 1); }
 
 // An operand follows the operator: another token that is no comment.
-static bool OperandFollows(const Statement& st) { return st.i + 1 < st.count() && st.next()[0] != '\''; }
+static bool OperandFollows(const Statement& st) {
+    const char* next = Next(st);
+    return next[0] && next[0] != '\'';
+}
 
 // The right side of an assignment operator is more than one token.
 static bool LongRightSide(const Statement& st) {
-    return st.i + 2 < st.count() && st.in[static_cast<size_t>(st.i) + 2][0] != '\'';
+    const char* second = Ahead(st, 2);
+    return second[0] && second[0] != '\'';
 }
 
-// NAME ( left , right ): the left operand is already written; the ")" waits in
-// the input list behind the right operand.
+// NAME ( left , right ): the left operand is already written; the ")" is owed
+// in front of the token behind the right operand.
 static void BinaryCall(Statement& st, const OperatorEntry& op) {
-    int e = LocateNextVar(st.in.data(), st.count(), st.i + 1);
+    int e = NextOperandEnd(st, st.i + 1);
     if (e == st.i + 1) {
         // Nothing that could be an operand behind it: written as it stands.
         TranslateOperand(st);
         return;
     }
-    int s = LocatePrevVar(st.list.data(), LastOut(st));
-    InsertToken(st.list, s, static_cast<const char*>("("));
-    InsertToken(st.list, s, op.replacement);
-    Append(st, ",");
-    InsertToken(st.in, e, static_cast<char*>(kCloseParen));
+    EmitBefore(st, PrevOperandStart(st), {op.replacement, "("});
+    Emit(st, ",");
+    st.owed[static_cast<size_t>(e)] += 1;
 }
 
 // NAME ( operand ).
 static void UnaryCall(Statement& st, const OperatorEntry& op) {
-    int e = LocateNextVar(st.in.data(), st.count(), st.i + 1);
+    int e = NextOperandEnd(st, st.i + 1);
     if (e == st.i + 1) {
         TranslateOperand(st);  // no operand behind it: a post-clear or post-set form
         return;
     }
-    Append(st, op.replacement);
-    Append(st, "(");
-    InsertToken(st.in, e, static_cast<char*>(kCloseParen));
+    Emit(st, op.replacement);
+    Emit(st, "(");
+    st.owed[static_cast<size_t>(e)] += 1;
 }
 
-// The whole left operand: the target of an assignment operator.
-static OutList Target(const Statement& st) {
-    int s = LocatePrevVar(st.list.data(), LastOut(st));
-    return OutList(st.list.begin() + s, st.list.end());
+static void EmitAll(Statement& st, const OutList& tokens) {
+    for (const char* tok : tokens) Emit(st, tok);
 }
 
-// x OP= y gives x = NAME ( x , y ).
+// x OP= y gives x = NAME ( x , y ); the target is the whole left operand.
 static void AssignCall(Statement& st, const OperatorEntry& op) {
-    OutList target = Target(st);
-    Append(st, "=");
-    Append(st, op.replacement);
-    Append(st, "(");
-    st.list.insert(st.list.end(), target.begin(), target.end());
-    Append(st, ",");
+    OutList target = Slice(st, PrevOperandStart(st));
+    Emit(st, "=");
+    Emit(st, op.replacement);
+    Emit(st, "(");
+    EmitAll(st, target);
+    Emit(st, ",");
     st.pendingParens += 1;
     if (LongRightSide(st)) {
-        Append(st, "(");
+        Emit(st, "(");
         st.pendingParens += 1;
     }
 }
 
 // x OP= y gives x = x OP y.
 static void AssignCompare(Statement& st, const OperatorEntry& op) {
-    OutList target = Target(st);
-    Append(st, "=");
-    st.list.insert(st.list.end(), target.begin(), target.end());
-    Append(st, op.replacement);
+    OutList target = Slice(st, PrevOperandStart(st));
+    Emit(st, "=");
+    EmitAll(st, target);
+    Emit(st, op.replacement);
     if (LongRightSide(st)) {
-        Append(st, "(");
+        Emit(st, "(");
         st.pendingParens += 1;
     }
 }
@@ -223,10 +273,10 @@ void TranslateToken(Statement& st) {
     }
     switch (op.kind) {
     case OPK_COPY:
-        Append(st, tok);
+        Emit(st, tok);
         break;
     case OPK_RENAME:
-        Append(st, op.replacement);
+        Emit(st, op.replacement);
         break;
     case OPK_BINARY_CALL:
         BinaryCall(st, op);
@@ -253,19 +303,16 @@ void TranslateToken(Statement& st) {
 // -x gives x = - x, ||x gives x = ABS ( x ).
 void LeadingOperatorForm(Statement& st) {
     const OperatorEntry& op = OpsList[st.leadingOperator];
-    size_t k = st.list.size();
-    Append(st, "=");
+    OutList target = Slice(st, 0);
+    Emit(st, "=");
     if (op.kind == OPK_UNARY_CALL) {
-        Append(st, op.replacement);
-        Append(st, "(");
+        Emit(st, op.replacement);
+        Emit(st, "(");
     } else if (op.kind == OPK_COPY || !op.replacement) {
-        Append(st, st.in[0]);
+        Emit(st, st.in[0]);
     } else {
-        Append(st, op.replacement);
+        Emit(st, op.replacement);
     }
-    for (size_t j = 0; j < k; ++j) {
-        const char* again = st.list[j];
-        st.list.push_back(again);
-    }
-    if (op.kind == OPK_UNARY_CALL) Append(st, ")");
+    EmitAll(st, target);
+    if (op.kind == OPK_UNARY_CALL) Emit(st, ")");
 }

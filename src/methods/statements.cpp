@@ -5,13 +5,99 @@
 // (operators.cpp, operands.cpp), and the finished output list is printed. The
 // loop words "to" and "step", the abort trap and the trailing comment are
 // handled here.
+#include <algorithm>
 #include <cstring>
 
 #include "methods/statement.h"
 
 static bool IsWord(const char* token, const char* word) { return StrCompNoCase(token, word) == 0; }
 
-static void Append(Statement& st, const char* text) { st.list.push_back(text); }
+static void Append(Statement& st, const char* text) { Emit(st, text); }
+
+static bool IsOpening(const char* t) { return (t[0] == '(' || t[0] == '[') && !IsWholeBracket(t); }
+static bool IsClosing(const char* t) { return (t[0] == ')' || t[0] == ']') && !IsWholeBracket(t); }
+
+void Emit(Statement& st, const char* text) {
+    int at = st.size();
+    int gap = 0;
+    if (IsOpening(text)) {
+        st.opens.push_back(at);
+    } else if (IsClosing(text)) {
+        gap = -1;
+        if (!st.opens.empty()) {
+            gap = at - st.opens.back();
+            st.opens.pop_back();
+        }
+    }
+    st.list.push_back(text);
+    st.gap.push_back(gap);
+}
+
+void EmitBefore(Statement& st, int at, std::initializer_list<const char*> texts) {
+    int n = static_cast<int>(texts.size());
+    st.list.insert(st.list.begin() + at, texts.begin(), texts.end());
+    st.gap.insert(st.gap.begin() + at, texts.size(), 0);
+    // Brackets still open behind `at` move up; the inserted ones open in front
+    // of them, so they close after them.
+    size_t k = st.opens.size();
+    for (; k > 0 && st.opens[k - 1] >= at; --k) st.opens[k - 1] += n;
+    std::vector<int> fresh;
+    for (int j = 0; j < n; ++j)
+        if (IsOpening(st.list[static_cast<size_t>(at + j)])) fresh.push_back(at + j);
+    st.opens.insert(st.opens.begin() + static_cast<long>(k), fresh.begin(), fresh.end());
+}
+
+void Truncate(Statement& st, int at) {
+    // A dropped closing bracket leaves its partner in front of `at` open again.
+    std::vector<int> reopened;
+    for (int j = at; j < st.size(); ++j) {
+        int gap = st.gap[static_cast<size_t>(j)];
+        int o = j - gap;
+        if (gap > 0 && o >= 0 && o < at && IsOpening(st.list[static_cast<size_t>(o)])) reopened.push_back(o);
+    }
+    st.list.erase(st.list.begin() + at, st.list.end());
+    st.gap.erase(st.gap.begin() + at, st.gap.end());
+    while (!st.opens.empty() && st.opens.back() >= at) st.opens.pop_back();
+    if (!reopened.empty()) {
+        st.opens.insert(st.opens.end(), reopened.begin(), reopened.end());
+        std::sort(st.opens.begin(), st.opens.end());
+    }
+}
+
+OutList Slice(const Statement& st, int from) { return OutList(st.list.begin() + from, st.list.end()); }
+
+const char* Ahead(const Statement& st, int k) {
+    for (int j = st.i + 1; j <= st.count(); ++j) {
+        int owed = st.owed[static_cast<size_t>(j)];
+        if (k <= owed) return ")";
+        k -= owed;
+        if (j == st.count()) break;
+        if (k == 1) return st.in[static_cast<size_t>(j)];
+        --k;
+    }
+    return "";
+}
+
+// The ")" owed in front of input position j are written when the walk gets there.
+static void EmitOwed(Statement& st, int j) {
+    for (int& owed = st.owed[static_cast<size_t>(j)]; owed > 0; --owed) Emit(st, ")");
+}
+
+// The position after the partner of every opening bracket of the input.
+void FindGroups(Statement& st) {
+    int n = st.count();
+    st.groupEnd.assign(static_cast<size_t>(n), n);
+    std::vector<int> open;
+    for (int j = 0; j < n; ++j) {
+        char c = st.in[static_cast<size_t>(j)][0];
+        if (c == '(' || c == '[') {
+            open.push_back(j);
+        } else if ((c == ')' || c == ']') && !open.empty()) {
+            st.groupEnd[static_cast<size_t>(open.back())] = j + 1;
+            open.pop_back();
+        }
+    }
+}
 
 // The block stack grows with the levels the method pass opens.
 static void EnsureLevel(MethodState& m) {
@@ -166,17 +252,17 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
 // The abort trap "\": the trapped call runs only when setjmp returns 0. In an
 // assignment the target receives the abort value or the call's result.
 void AbortTrap(Statement& st) {
-    OutList& list = st.list;
-    int n = static_cast<int>(list.size());
-    if (n > 1 && std::strcmp(list[static_cast<size_t>(n) - 1], "=") == 0) {
-        int s = LocatePrevVar(list.data(), n - 2);
-        OutList target(list.begin() + s, list.end() - 1);
-        list.resize(static_cast<size_t>(s));
+    int n = st.size();
+    if (n > 1 && std::strcmp(st.list[static_cast<size_t>(n) - 1], "=") == 0) {
+        int s = LocatePrevVar(OutputTokens{nullptr, &st}, n - 2);
+        OutList target = Slice(st, s);
+        target.pop_back();  // the "="
+        Truncate(st, s);
         Append(st, "if (!(");
-        list.insert(list.end(), target.begin(), target.end());
+        for (const char* tok : target) Append(st, tok);
         Append(st, "=");
         Append(st, "setjmp(envbuf)))");
-        list.insert(list.end(), target.begin(), target.end());
+        for (const char* tok : target) Append(st, tok);
         Append(st, "=");
     } else {
         Append(st, "if (!setjmp(envbuf))");
@@ -187,10 +273,10 @@ void AbortTrap(Statement& st) {
 // the list goes on as the argument list of the loop condition.
 void LoopBound(Statement& st) {
     Append(st, ";");
-    PrintTokens(st.list, st.t.method.indent, st.out);
+    PrintTokens(Slice(st, 0), st.t.method.indent, st.out);
     WriteLine(st, "do");
-    st.list.pop_back();
-    if (st.list.size() >= 2) st.list[1] = ",";
+    Truncate(st, st.size() - 1);
+    if (st.size() >= 2) st.list[1] = ",";  // "=" and "," are no brackets
     Append(st, ",");
 }
 
@@ -217,7 +303,7 @@ static void FinishStatement(Statement& st) {
         }
         Append(st, "));");
         // Written by the method pass after the loop's body.
-        m.levstr[static_cast<size_t>(m.level)] = PrintTokensToString(st.list);
+        m.levstr[static_cast<size_t>(m.level)] = PrintTokensToString(Slice(st, 0));
         return;
     } else {
         for (int k = 0; k < st.pendingParens; ++k) Append(st, ")");
@@ -228,7 +314,7 @@ static void FinishStatement(Statement& st) {
             Append(st, st.comment);
         }
     }
-    if (st.print) PrintTokens(st.list, m.indent, st.out);
+    if (st.print) PrintTokens(Slice(st, 0), m.indent, st.out);
 }
 
 void RunStatement(Statement& st) {
@@ -265,7 +351,14 @@ void RunStatement(Statement& st) {
     // Token loop.
     st.commentSeen = false;
     st.leadingOperator = -1;
-    for (st.i = start; st.i < st.count() && !st.commentSeen; ++st.i) TranslateToken(st);
+    st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
+    FindGroups(st);
+    for (st.i = start; st.i <= st.count(); ++st.i) {
+        EmitOwed(st, st.i);
+        if (st.i == st.count() || st.commentSeen) break;
+        TranslateToken(st);
+        if (st.commentSeen) break;
+    }
     FinishStatement(st);
 }
 

@@ -241,3 +241,60 @@ TEST_F(Operators, ListsGrowPastFourHundredTokens) {
     EXPECT_EQ(Tokens(line.c_str()), want);
     EXPECT_EQ(Tokens("-y"), "y = - y ;");  // nothing left over for the next statement
 }
+
+// The statement's bookkeeping lets the scans pass a bracket group in one step;
+// they must find what a token-by-token walk finds.
+TEST_F(Operators, GroupStepsFindWhatTheWalkFinds) {
+    const char* lines[] = {
+        "x := a >> b >> c >> (a + b) ** f(a, b >> c)",
+        "x := SHR(a) + -(b ** c)[i] #> byte[p][1] <# @buf[a ** b]",
+        "if ((a >> b) ** (c #> 1)) and f(g(a), b)",
+        "a[i] >>= b ** (c + y.byte[a >> 1])",
+        "x := ||a ** ^^(b >> c) + \\f(a >> b)",
+        "x := (a ** (b ** (c ** (a ** b))))",
+        "x := ((a) b ** ] c [ >> ) d",
+    };
+    for (const char* line : lines) {
+        TokenList tl;
+        tokenize(tl, line);
+        Statement st(t, tl.tok, out);
+        st.print = false;
+        RunStatement(st);
+        OutList flat = Slice(st, 0);
+        for (int last = 0; last < st.size(); ++last)
+            EXPECT_EQ(LocatePrevVar(OutputTokens{nullptr, &st}, last), LocatePrevVar(flat.data(), last))
+                << line << " up to " << last;
+
+        TokenList again;
+        tokenize(again, line);
+        Statement fresh(t, again.tok, out);
+        FindGroups(fresh);
+        InputTokens grouped{again.tok.data(), again.count(), nullptr, fresh.groupEnd.data()};
+        for (int start = 0; start <= again.count(); ++start)
+            EXPECT_EQ(LocateNextVar(grouped, start), LocateNextVar(again.tok.data(), again.count(), start))
+                << line << " from " << start;
+    }
+}
+
+// Long lines of nested runtime calls translate whole; the scans pass each
+// finished call in one step, so the cost stays linear in the line.
+TEST_F(Operators, LongChainsOfRuntimeCalls) {
+    const int n = 20000;
+    std::string chain = "x := a", unary = "x := ";
+    for (int k = 0; k < n; ++k) {
+        chain += " ** b";
+        unary += "|| ";
+    }
+    unary += "y";
+    std::string left = Tokens(chain.c_str());
+    std::string wantLeft = "x =";
+    for (int k = 0; k < n; ++k) wantLeft += " MULHIGH (";
+    wantLeft += " a";
+    for (int k = 0; k < n; ++k) wantLeft += " , b )";
+    EXPECT_EQ(left, wantLeft + " ;");
+    std::string wantUnary = "x =";
+    for (int k = 0; k < n; ++k) wantUnary += " ABS (";
+    wantUnary += " y";
+    for (int k = 0; k < n; ++k) wantUnary += " )";
+    EXPECT_EQ(Tokens(unary.c_str()), wantUnary + " ;");
+}
