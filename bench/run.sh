@@ -9,6 +9,9 @@
 # time of a run on an empty object), peak memory against the
 # input size (as measured, and less the peak of a run on an empty object, which
 # is the fixed cost of the process).
+# With INSTRUCTIONS=1, each translation is also run once under callgrind and the
+# instructions per line are added: a count that does not depend on the load of
+# the machine, so the growth with size shows even on a busy one.
 set -euo pipefail
 build=$(realpath "$1")
 shift
@@ -46,8 +49,12 @@ base_kb=$peak_kb
 base_s=$best_s
 echo "empty object: $base_s s, $base_kb KB peak (the fixed cost of a run)"
 echo
-echo "| lines | input | floor (12 reads) | translation | ratio to floor | time per line | (time - empty run) per line | peak memory | memory / input | (peak - empty run) / input |"
-echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+count=${INSTRUCTIONS:-0}
+head="| lines | input | floor (12 reads) | translation | ratio to floor | time per line | (time - empty run) per line | peak memory | memory / input | (peak - empty run) / input |"
+rule="|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+if [ "$count" = 1 ]; then head+=" instructions per line |"; rule+="---:|"; fi
+echo "$head"
+echo "$rule"
 for n in "${sizes[@]}"; do
   src=$data/big$n.spin
   [ -f "$src" ] || "$gen" "$n" "$src"
@@ -58,9 +65,16 @@ for n in "${sizes[@]}"; do
   floor_s=$best_s
   pushd "$data" > /dev/null
   measure "$bin" "big$n.spin"
+  instr=
+  if [ "$count" = 1 ]; then
+    instr=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin" "big$n.spin" 2>&1 |
+            sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  fi
   popd > /dev/null
-  awk -v n="$n" -v bytes="$bytes" -v f="$floor_s" -v t="$best_s" -v kb="$peak_kb" -v base="$base_kb" -v t0="$base_s" 'BEGIN {
-    printf "| %d | %.2f MB | %.4f s | %.4f s | %.1fx | %.3f us | %.3f us | %.1f MB | %.1fx | %.1fx |\n",
+  awk -v n="$n" -v bytes="$bytes" -v f="$floor_s" -v t="$best_s" -v kb="$peak_kb" -v base="$base_kb" -v t0="$base_s" -v instr="$instr" 'BEGIN {
+    printf "| %d | %.2f MB | %.4f s | %.4f s | %.1fx | %.3f us | %.3f us | %.1f MB | %.1fx | %.1fx |",
       n, bytes / 1e6, f, t, t / f, t / n * 1e6, (t - t0) / n * 1e6, kb * 1024 / 1e6, kb * 1024 / bytes,
-      (kb - base) * 1024 / bytes }'
+      (kb - base) * 1024 / bytes
+    if (instr != "") printf " %.0f |", instr / n
+    printf "\n" }'
 done
