@@ -45,8 +45,11 @@ fuzz-build:
 fuzz: fuzz-build
 	$(SANITIZER_ENV) bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
+# FUZZ_SMOKE_SECONDS=0 skips the run (and says so).
 fuzz-smoke:
-	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_JOBS=1
+	@if [ "$(FUZZ_SMOKE_SECONDS)" -gt 0 ]; then \
+	  $(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_JOBS=1; \
+	else echo "fuzz-smoke: skipped (FUZZ_SMOKE_SECONDS=0)"; fi
 
 # The golden tests with spinxlat under valgrind memcheck (not part of `test`).
 memcheck: build
