@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    trap_Class t;
+    trap_Class t{};
     EXPECT(t.unwinds(), 42);       // through four calls
     EXPECT(t.noabort(), 42);
     EXPECT(t.statementtrap(), 9);

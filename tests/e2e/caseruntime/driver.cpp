@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    runcase_Class r;
+    runcase_Class r{};
     EXPECT(r.pick(3, 3), 1);
     EXPECT(r.pick(3, 4), 2);
     return Summary();

@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    flow_Class f;
+    flow_Class f{};
     EXPECT(f.plainquit(), 5);
     EXPECT(f.counted(4), 8);
     EXPECT(f.counted(0), 0);            // repeat 0 makes no pass

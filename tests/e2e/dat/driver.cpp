@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    tables_Class t, other;
+    tables_Class t{}, other{};
     EXPECT(t.prime(0), 2);
     EXPECT(t.prime(4), 11);
     EXPECT(t.firstprime(), 2);          // a bare array label is its first element

@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    words_Class w;
+    words_Class w{};
     DIFFERS(w.bump(5), 5, 7);
     EXPECT(words_STEP, 2);
     return Summary();

@@ -6,7 +6,7 @@
 #include "check.h"
 
 int main() {
-    wide_Class w;
+    wide_Class w{};
     if (LONG32) {
         EXPECT(w.addone(0x7FFFFFFF), Spin(0x80000000));
         EXPECT(w.shift(1, 31), Spin(0x80000000));

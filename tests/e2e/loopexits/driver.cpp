@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    exits_Class e;
+    exits_Class e{};
     DIFFERS(e.quitincase(), 10, 3);
     EXPECT(e.nextincase(), 1 + 3 + 5);
     return Summary();

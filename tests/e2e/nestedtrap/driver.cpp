@@ -6,7 +6,7 @@
 #include "check.h"
 
 int main() {
-    nest_Class n;
+    nest_Class n{};
     DIFFERS(n.outer(), 2 * 100 + 3, 2);
     return Summary();
 }

@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    ops_Class o;
+    ops_Class o{};
     EXPECT(o.add(7, -10), -3);
     EXPECT(o.sub(5, 9), -4);
     EXPECT(o.mul(-6, 7), -42);

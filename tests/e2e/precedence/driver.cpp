@@ -7,9 +7,10 @@
 #include "check.h"
 
 int main() {
-    prec_Class p;
+    prec_Class p{};
     DIFFERS(p.shiftplus(1, 2), 24, 17);     // C++: (1 + 2) << 3
     EXPECT(p.parenthesised(1, 2), 17);
+    DIFFERS(p.capped(60, 70), 130, 100);   // C++: a + LIM_MAX(b, 100)
     DIFFERS(p.mulband(3, 6), 0, 12);        // C++: (3 * 6) & 5
     DIFFERS(p.borbymul(2, 4), 14, 18);      // C++: 2 | (4 * 3)
     DIFFERS(p.maskzero(0x100), 0, 1);       // C++: x & (0xFF == 0)

@@ -22,6 +22,10 @@ PUB maskzero(x)
     return 1
   return 0
 
+PUB capped(a, b)
+  ' Spin: (a + b) <# 100; the runtime call takes only its neighbours
+  return a + b <# 100
+
 PUB parenthesised(a, b)
   return a + (b << 3)
 
