@@ -24,6 +24,12 @@ int main() {
     EXPECT(t.signedbytes(0), 255);      // bytes read unsigned
     EXPECT(t.signedbytes(1), 255);
     EXPECT(t.signedbytes(2), 128);
+    EXPECT(t.wide(0), 44);              // byte 300 keeps its low 8 bits
+    EXPECT(t.wide(1), 0);
+    // A label whose lines have different sizes is declared with the size of
+    // its last line: mixed becomes word mixed[3] = {1, 2, 0x0304}, while in
+    // Spin mixed[2] is the byte at offset 2, the low byte of $0304.
+    DIFFERS(t.mixedsizes(2), 0x0304, 0x04);
     EXPECT(t.setprime(1, 300), 44);     // a byte store truncates
     EXPECT(other.prime(1), 44);         // DAT is shared by every instance
     t.setsingle(-5);

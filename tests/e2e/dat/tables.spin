@@ -37,6 +37,12 @@ PUB continued(i)
 PUB signedbytes(i)
   return negs[i]
 
+PUB wide(i)
+  return over[i]
+
+PUB mixedsizes(i)
+  return mixed[i]
+
 PUB setsingle(v)
   single := v
 
@@ -49,3 +55,6 @@ DAT
   joined   byte 1, 2
            byte 3, 4
   negs     byte -1, 255, -128
+  over     byte 300, 256
+  mixed    byte 1, 2
+           word $0304
