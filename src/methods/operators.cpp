@@ -103,6 +103,8 @@ int LocatePrevVar(const OutputTokens& list, int last) {
             } else if (IsUnaryOp(prev) && (j < 2 || !EndsOperand(list.at(j - 2)))) {
                 down = true;  // a unary operator in front, where no operand ends before it
             }
+        } else if (c == '.' && IsVarChar(tok[1]) && prev[0] == ']') {
+            down = true;  // the method of an object array element: obj[i].m
         } else if (c == '[') {
             down = true;  // the opening bracket of an index
         } else if (IsUnaryOp(tok) && Same(prev, "(long)")) {
@@ -155,12 +157,13 @@ int LocateNextVar(const InputTokens& in, int start, int* primary) {
     if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
     else if (IsOperandWord(t)) ++j;
     else return j;  // a bracket without a partner, an operator or a comment
-    // Argument lists, indexes, the byte and word views and a postfix "++", "--"
-    // or "?".
+    // Argument lists, indexes, the byte and word views, a postfix "++", "--" or
+    // "?", and the method of an object array element.
     while (j < in.end && !OwedAt(in, j)) {
         t = in.tok[j];
         if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
         else if (Same(t, ".byte") || Same(t, ".word") || IsIncDec(t) || Same(t, "?")) ++j;
+        else if (t[0] == '.' && IsVarChar(t[1]) && in.tok[j - 1][0] == ']') ++j;  // obj[i].m
         else break;
     }
     return j;
