@@ -65,7 +65,9 @@ static void Address(Statement& st) {
     // method) takes "&" as well.
     if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
     TakeNext(st);
-    Append(st, PoolName(st, name));  // as written, with no suffix
+    // As written, with no suffix; a built-in register in the runtime's spelling.
+    const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
+    Append(st, builtin ? builtin : PoolName(st, name));
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.

@@ -90,6 +90,7 @@ TEST_F(MethodCode, CogStartsOfMethods) {
         // Assembly and other values are passed as they are.
         {"x := cognew(@stack, 0)", "x = cognew ( (long) stack , 0 ) ;"},
         {"x := cognew(p, 0)", "x = cognew ( p , 0 ) ;"},
+        {"x := cognew(@stack, @PAR)", "x = cognew ( (long) stack , (long) & par ) ;"},
         {"x := cognew", "x = cognew () ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
