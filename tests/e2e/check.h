@@ -5,6 +5,8 @@
 //                                gives cxx where Spin gives spin; the check
 //                                passes on cxx, so a translation that starts
 //                                computing Spin's value shows up as a failure;
+//   AT_LEAST(got, least)         got is least or more (a lower bound: what a
+//                                wait guarantees, never a timing limit);
 //   LONG32                       true when long is 32-bit (g++ -m32).
 // Summary() prints "N passed, N failed" and gives main's exit status.
 #ifndef SPINXLAT_TESTS_E2E_CHECK_H
@@ -46,6 +48,14 @@ inline void CheckValue(bool ok, const char* what, long got, long want, int line)
         CheckValue(got_ == cxx_, #got, got_, cxx_, __LINE__);          \
         std::printf("differs from Spin: %s = %ld, Spin gives %ld\n",   \
                     #got, got_, spin_);                                \
+    } while (0)
+
+#define AT_LEAST(got, least)                                   \
+    do {                                                       \
+        long got_ = static_cast<long>(got);                    \
+        long least_ = static_cast<long>(least);                \
+        CheckValue(got_ >= least_, #got " (at least)", got_,   \
+                   least_, __LINE__);                          \
     } while (0)
 
 inline int Summary() {

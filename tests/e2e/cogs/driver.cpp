@@ -1,0 +1,23 @@
+// The host layer through translated code: a cog started with cognew runs a
+// method that waits with waitcnt; cnt advances by at least the ticks waited for.
+#include "spin.h"
+#include "cogs.h"
+#include "check.h"
+
+int main() {
+    cogs_Class c{};
+    const long ms = 20;
+    const long ticks = 80000000 / 1000 * ms;  // clkfreq is 80 MHz
+    EXPECT(c.me(), 0);                        // the host program is cog 0
+    EXPECT(c.start(ms), 1);                   // the lowest free cog
+    spin_host::WaitCogs();
+    EXPECT(c.workercog(), 1);
+    AT_LEAST(c.elapsed(), ticks);             // waitcnt waited, cnt advanced
+    AT_LEAST(c.pause(ms), ticks);             // and on cog 0
+    EXPECT(c.pins(), 0xAD);                   // $A5 with bit 3 set
+    EXPECT(c.reversedfield(), 0x80);          // bit 0 is the field's top bit
+    EXPECT(c.bit(33), 2);                     // a bit index is taken mod 32
+    EXPECT(c.bit(-1), Spin(0x80000000));
+    EXPECT(c.locks(), -10);                   // FALSE, TRUE, then FALSE after lockclr
+    return Summary();
+}
