@@ -168,6 +168,12 @@ int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
 // 4 a brace comment that opens and closes on this line (its braces, counted from
 // the first "{", are back to zero at the line's end).
+// Brace comments may stand anywhere outside a string and a "'" comment, and nest;
+// `state` is the depth of the braces still open (0 outside any comment).
+// Codes: 0 the line holds code (brace comments in it are blanked by the line
+// loop), and for a line that is comment only: 1 inside a comment that stays open,
+// 2 opens a comment that stays open, 3 closes the comment open before it,
+// 4 opens and closes its comments on this line.
 int CheckComment(const char* line, int& state);
 // The text of a brace comment that closes on its own line (code 4): between the
 // first "{" and its matching "}", or between "{{" and "}}".
@@ -176,7 +182,7 @@ std::string BraceCommentText(const char* line);
 // What one step of the line loop delivers.
 enum LineKind {
     LINE_END = 0,      // end of input (the source has been rewound)
-    LINE_BRACE,        // part of a brace comment; `comment` holds CheckComment's code
+    LINE_BRACE,        // brace comment only; `comment` holds CheckComment's code
     LINE_EMPTY,        // no tokens
     LINE_QUOTE,        // first token begins with "'"
     LINE_CODE,         // anything else; `tokens` holds the line
@@ -185,14 +191,26 @@ enum LineKind {
 // The one line loop of every pass: read, brace comments, tokenize, comment lines.
 // A section keyword line with more after the keyword ("dat tbl long 1") is
 // delivered as the keyword alone and then the rest as a line of its own.
+// Brace comments within code lines are blanked, so the passes see the code only;
+// a line of code that ends inside an open comment is joined with the lines up to
+// the comment's close and delivered as one line.
 struct LineReader {
     Source* src;
-    std::string line;
+    std::string line;  // the delivered line: comments blanked (tabs kept), joined
+    std::string text;  // the delivered line's Spin text with its brace comments dropped
     TokenList tokens;
-    int commentState = 0;
-    int comment = 0;  // CheckComment code of the last line
-    int indent = 0;   // GetIndent of the last line read (brace comment lines too)
+    int commentState = 0;         // brace depth carried from line to line
+    bool commentDoubled = false;  // the open comment began with "{{"
+    int comment = 0;     // CheckComment code of the last line
+    int indent = 0;      // GetIndent of the delivered line (of the line as read for comment lines)
     int mode = MODE_CON;
+    int lineNumber = 0;  // physical number (from 1) of the delivered line's first line
+    int physical = 0;    // physical lines read so far by this pass
+    bool ended = false;  // the input ended while a line was joined: the next step is the end
+    // The brace comments met by this step, as comment-buffer entries in source
+    // order: "/*", lines, "*/" for a comment across lines, "<indent>//text" for one
+    // within a line. The method pass carries them; other passes ignore them.
+    std::vector<std::string> carried;
     int restStart = 0;  // >0: the next step delivers tokens from here on
     std::vector<char*> rest;
     explicit LineReader(Source& s) : src(&s) {}
