@@ -201,6 +201,7 @@ struct LineReader {
     TokenList tokens;
     int commentState = 0;         // brace depth carried from line to line
     bool commentDoubled = false;  // the open comment began with "{{"
+    int commentColumn = 0;        // indentation of the line that opened it
     int comment = 0;     // CheckComment code of the last line
     int indent = 0;      // GetIndent of the delivered line (of the line as read for comment lines)
     int mode = MODE_CON;

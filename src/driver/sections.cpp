@@ -242,6 +242,22 @@ static void TakeLine(LineReader& lr, const std::string& raw, BraceLine& bl, Spin
     AppendSpinText(st, raw, bl);
 }
 
+// Code that follows a comment at the start of its line stands where that
+// comment's "{" stood, as if the comment were not there: "  { note } x := 1" is
+// "  x := 1", and so is the line "    ends } x := 1" of a comment opened by
+// "  { note" at column 2. So a comment cannot push code into a deeper block.
+static void DropLeadingComments(LineReader& lr, const std::string& raw, int before) {
+    std::string& code = lr.line;
+    size_t first = code.find_first_not_of(" \t");
+    if (first == std::string::npos) return;
+    if (before > 0) {
+        code.replace(0, first, static_cast<size_t>(lr.commentColumn), ' ');
+        return;
+    }
+    size_t indent = raw.find_first_not_of(" \t");
+    if (first > indent) code.erase(indent, first - indent);
+}
+
 LineKind ReadLine(LineReader& lr) {
     lr.carried.clear();
     if (lr.restStart > 0) {
@@ -265,9 +281,11 @@ LineKind ReadLine(LineReader& lr) {
     SpinText st;
     lr.line.clear();
     TakeLine(lr, raw, bl, st);
+    DropLeadingComments(lr, raw, before);
     if (AllBlank(lr.line)) {
         // Measured on the line as read: a comment line carries its indentation.
         lr.indent = GetIndent(raw.c_str());
+        if (before == 0) lr.commentColumn = lr.indent;
         lr.comment = bl.pieces.empty() ? 0 : CommentCode(before, lr.commentState);
         lr.text.clear();
         return lr.comment ? LINE_BRACE : LINE_EMPTY;
