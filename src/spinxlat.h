@@ -140,6 +140,8 @@ int IsConstant(const SymbolTable& st, const char* token);
 const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
 int PrintNumber(const char* text, Out& out);
 std::string RemoveUnderScore(const char* text);
+// A decimal literal's C++ text: without underscores and without leading zeros.
+std::string DecimalText(const char* token);
 // A character as a C++ character literal, with "'" and "\\" escaped.
 std::string CharLiteral(char c);
 std::string StringConstant(SymbolTable& st, const char* token);
