@@ -274,6 +274,8 @@ struct Translation {
     CommentBuffer comments;
     MethodState method;
     std::string name;  // identifier built from the object name
+    std::string inputPath;  // the source's path as opened, for messages
+    std::string warnings;   // warning lines for standard error, each ending in "\n"
 };
 
 // Output token list of the method pass.
@@ -286,6 +288,17 @@ std::string PrintTokensToString(const OutList& list);
 // statement translation (src/methods/statements.cpp). Both read and update
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
+// Precedence warnings (src/methods/precedence.cpp). PrecedenceDiffers is 1 when
+// an expression of the statement, within one parenthesis group, groups its
+// operators otherwise in Spin than in the C++ written for it. CppBinaryRank is
+// how tightly the C++ written for a binary operator binds (a runtime call binds
+// tightest), -1 for a token the operator table does not write in place or as a
+// call. StatementText is a line's Spin text without indentation and trailing
+// comment. CheckPrecedence adds "<file>:<line>: warning: ..." to t.warnings.
+int PrecedenceDiffers(const TokenList& line);
+int CppBinaryRank(const char* token);
+std::string StatementText(const std::string& text);
+void CheckPrecedence(Translation& t, const LineReader& lr);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
 
 // ---------------------------------------------------------------------------
@@ -335,6 +348,8 @@ void ProcessPubs(Translation& t, const char* objname, Out& out);
 // The driver (src/driver/driver.cpp): runs one command line; writes messages to
 // `messages` and returns the exit status.
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages);
+// The same, with the warnings for standard error handed back in `warnings`.
+int RunCommandLine(const std::vector<std::string>& args, std::string& messages, std::string& warnings);
 // Translates a source held in memory; fills the two outputs. Used by tests.
 void TranslateSource(std::string_view bytes, std::string_view objectName, std::string& header,
                      std::string& source);

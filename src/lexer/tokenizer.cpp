@@ -1,6 +1,7 @@
 // Tokenizer and text scanning: splits one source line into strings, comments,
 // commas, operators and words. Every pass calls it once per line and then works
 // on the token list only.
+#include <algorithm>
 #include <cstring>
 
 #include "spinxlat.h"
@@ -56,7 +57,9 @@ static const char* TokenEnd(const char* p) {
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
     const char* end = FindChars(from, kDelimiters);
     if (SignedExponentFollows(p, end)) end = FindChars(end + 1, kDelimiters);
-    const char* dot = FindChar(p + 1, '.');
+    // Only a dot inside the word can cut it; looking no further than the word's
+    // end keeps the split of a long line in time proportional to its length.
+    const char* dot = std::find(p + 1, end, '.');
     if (dot < end && (std::strncmp(dot, ".byte", 5) == 0 || std::strncmp(dot, ".word", 5) == 0)) end = dot;
     return end;
 }

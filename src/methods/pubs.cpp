@@ -149,6 +149,7 @@ static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
+        CheckPrecedence(p.t, p.lr);
         TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {
         TranslateHeader(p.t, line, p.out);
