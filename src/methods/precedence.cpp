@@ -191,13 +191,30 @@ struct Checker {
         Current().items.push_back({ITEM_PREFIX, op.prefix, kTight});
     }
 
+    // A word holding ".." is a range ("1..5", "a..b"): its ends belong to two
+    // expressions, as in "lookup(i: a << 1..b + 1)".
+    void Range(const char* token) {
+        if (token[0] == '"') {
+            Operand();
+            return;
+        }
+        for (const char* p = token;;) {
+            const char* dots = std::strstr(p, "..");
+            if (dots != p) Operand();
+            if (!dots) return;
+            EndExpression();
+            p = dots + 2;
+            if (!*p) return;
+        }
+    }
+
     void Token(const char* token) {
         Group& g = Current();
         const SpinOperator* op = FindSpinOperator(token);
         if (!op) {
             // A ".byte"/".word" suffix goes on with the operand before it.
-            if (!g.wantOperand && token[0] == '.') return;
-            Operand();
+            if (!g.wantOperand && token[0] == '.' && token[1] != '.') return;
+            Range(token);
             return;
         }
         if (g.wantOperand) {

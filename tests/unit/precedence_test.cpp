@@ -56,6 +56,7 @@ TEST(PrecedenceDiffers, StatementsThatComputeSomethingElseInCpp) {
         "\\f(a) + b << 2",
         "x := a + b << 2 ' and a comment",
         "x := a AND NOT b == c",  // word operators in any letter case
+        "x := lookup(i: 1..a + b << 2)",
     };
     for (const char* c : cases) EXPECT_EQ(Differs(c), 1) << c;
 }
@@ -93,6 +94,8 @@ TEST(PrecedenceDiffers, StatementsThatGroupAlikeInBoth) {
         "x := byte[p] & $FF",
         "x := buf.byte[i + 1] << 2",
         "x := lookupz(i: 1, 2, 3)",
+        "x := lookup(i: a << 1..b + 1)",  // the ends of a range are two expressions
+        "case a << 1 .. b + 1",
         "x := @buf + 4",
         "x~",
         "x++",
