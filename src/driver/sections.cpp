@@ -1,6 +1,8 @@
 // Section scanner, brace comments and the one line loop that every pass runs:
-// read a line, let CheckComment take brace-comment lines, tokenize, skip empty
-// and "'" comment lines, and follow the section mode from the first token.
+// read a line, take its brace comments out (wherever they stand; a line of code
+// that ends inside one is joined with the lines up to its close), tokenize, skip
+// comment-only, empty and "'" comment lines, and follow the section mode from
+// the first token. The comments' text is handed on for the method pass.
 #include <cctype>
 
 #include "spinxlat.h"
