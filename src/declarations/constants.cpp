@@ -15,7 +15,7 @@ void PrintHexToken(const char* token, Out& out) {
 
 void PrintDecToken(const char* token, Out& out) {
     Write(out, " ");
-    PrintNumber(token, out);
+    Write(out, DecimalText(token));
 }
 
 std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix) {
