@@ -16,7 +16,10 @@
 #   compile-error   optional: the generated code must NOT compile, and every
 #                   line of this file (an extended regular expression) must
 #                   match the compiler's output; the program is not run;
-#   stdout          optional: the program's exact standard output.
+#   stdout          optional: the program's exact standard output;
+#   stderr          optional: what the translator writes on standard error for
+#                   all the case's objects, exactly (default: nothing is
+#                   checked; the precedence warnings appear in the test log).
 # The generated code is compiled with -Wall -Wextra and reached through
 # -iquote only; spin.h through -I.
 set -u
@@ -30,13 +33,18 @@ cp "$case_dir"/*.spin "$case_dir"/driver.cpp "$work"/
 cp "$here/check.h" "$work"/
 cd "$work"
 for spin in *.spin; do
-  out=$("$bin" "$spin")
+  out=$("$bin" "$spin" 2>>translate.err)
   status=$?
   if [ $status -ne 0 ] || [ -n "$out" ]; then
     echo "spinxlat $spin: status $status, output: $out"
     exit 1
   fi
 done
+cat translate.err
+if [ -f "$case_dir/stderr" ] && ! diff -u "$case_dir/stderr" translate.err; then
+  echo "the translator's standard error differs"
+  exit 1
+fi
 
 "$cxx" -std=c++20 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote "$work" "$@" \
   ./*.cpp -o prog >compile.log 2>&1
