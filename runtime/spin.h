@@ -2,13 +2,16 @@
 //
 // Generated code declares every value `long` and calls the names below for the
 // Spin operators that have no C++ spelling, for Spin's byte/word/long views of
-// memory, for the repeat-from loop, for abort, and for the built-in methods that
-// need no hardware. Operators take their operands as 32-bit values and give the
+// memory, for the repeat-from loop, for abort, for the lookup lists and the
+// random operators, and for the built-in methods that need no hardware; the
+// Propeller's registers, clock, cogs and locks come from spin_host.h, included
+// at the end. Operators take their operands as 32-bit values and give the
 // sign-extended 32-bit result, as the Propeller does. See README.md beside this
 // file for the call forms and for the limits of the model.
 //
 // Header-only, C++17, standard library only; every definition is inline, so any
-// number of translation units of one program may include it.
+// number of translation units of one program may include it. Link with the
+// thread library (-pthread): cogs are host threads.
 #ifndef SPINXLAT_SPIN_H
 #define SPINXLAT_SPIN_H
 
@@ -22,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // Generated code keeps addresses in `long` ((long)&x, (long)buf), so a long must
 // hold a pointer: true on LP64 and ILP32 hosts, false on 64-bit Windows.
@@ -39,6 +43,19 @@ inline constexpr long FALSE = 0;
 inline constexpr long POSX = 0x7FFFFFFFL;
 inline constexpr long NEGX = -POSX - 1;
 inline constexpr long PI = 0x40490FDBL;  // 3.14159265 as a 32-bit float's bits
+
+// Clock-mode settings (the _clkmode values), as the Propeller 1 defines them.
+inline constexpr long RCFAST = 0x001;
+inline constexpr long RCSLOW = 0x002;
+inline constexpr long XINPUT = 0x004;
+inline constexpr long XTAL1 = 0x008;
+inline constexpr long XTAL2 = 0x010;
+inline constexpr long XTAL3 = 0x020;
+inline constexpr long PLL1X = 0x040;
+inline constexpr long PLL2X = 0x080;
+inline constexpr long PLL4X = 0x100;
+inline constexpr long PLL8X = 0x200;
+inline constexpr long PLL16X = 0x400;
 
 namespace spin_rt {
 
@@ -178,6 +195,58 @@ constexpr long DEC(long /*target*/, long a) { return DEC(a); }
 constexpr long ENC(long /*target*/, long a) { return ENC(a); }
 
 // ---------------------------------------------------------------------------
+// The random operators: "?x" is RAND_FWD(x), "x?" is RAND_REV(x). Each steps the
+// variable's 32-bit value through the generator, stores it back and returns the
+// value the variable then holds. The generator is xorshift32 (Marsaglia's
+// shifts 13, 17, 5): linear over GF(2), it runs through all 2^32 - 1 non-zero
+// values in one cycle, and 0 would stay 0, so a seed of 0 is taken as 1 (as in
+// Spin). RAND_REV runs the same steps undone in reverse order: RAND_REV undoes
+// RAND_FWD and RAND_FWD undoes RAND_REV for every non-zero value.
+namespace spin_rt {
+
+constexpr std::uint32_t RandForward(std::uint32_t x) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+}
+
+// y = x ^ (x << k) is undone by x = y ^ (y << k) ^ (y << 2k) ^ ... (shifts below 32).
+constexpr std::uint32_t UndoXorLeft(std::uint32_t y, unsigned k) {
+    std::uint32_t x = y;
+    for (unsigned s = k; s < 32; s += k) x ^= y << s;
+    return x;
+}
+
+constexpr std::uint32_t UndoXorRight(std::uint32_t y, unsigned k) {
+    std::uint32_t x = y;
+    for (unsigned s = k; s < 32; s += k) x ^= y >> s;
+    return x;
+}
+
+constexpr std::uint32_t RandReverse(std::uint32_t x) {
+    return UndoXorLeft(UndoXorRight(UndoXorLeft(x, 5), 17), 13);
+}
+
+constexpr std::uint32_t RandSeed(long v) { return U32(v) ? U32(v) : 1u; }
+
+}  // namespace spin_rt
+
+// v is a long, byte or word variable or a memory view (anything readable as a
+// value and assignable from a long).
+template <class V>
+inline long RAND_FWD(V&& v) {
+    v = spin_rt::Sx32(spin_rt::RandForward(spin_rt::RandSeed(static_cast<long>(v))));
+    return static_cast<long>(v);
+}
+
+template <class V>
+inline long RAND_REV(V&& v) {
+    v = spin_rt::Sx32(spin_rt::RandReverse(spin_rt::RandSeed(static_cast<long>(v))));
+    return static_cast<long>(v);
+}
+
+// ---------------------------------------------------------------------------
 // Memory views. BYTE(p), WORD(p) and LONG(p) view the memory at p, an address
 // held in a long or a pointer, as bytes, words or host longs. The view reads and
 // writes its first element; view[i] is element i. Every access goes through
@@ -271,9 +340,36 @@ inline long repeat_from(V&& v, long a, long b, long s) {
 
 // ---------------------------------------------------------------------------
 // abort: "abort v" is longjmp(envbuf, v) and the trap "\call" is
-// setjmp(envbuf). One buffer for the whole program. longjmp with 0 makes setjmp
-// return 1, so "abort 0" reaches its trap as the value 1.
-inline jmp_buf envbuf;
+// setjmp(envbuf). One buffer for each thread: the main program has one, and
+// every cog (a host thread, see spin_host.h) its own, so an abort unwinds only
+// the calls of the cog that aborted. longjmp with 0 makes setjmp return 1, so
+// "abort 0" reaches its trap as the value 1.
+inline thread_local jmp_buf envbuf;
+
+// The abort trap inside an expression: "y := 1 + \g" is y = 1 + SPIN_TRAP(g());
+// The call runs under a trap of its own; the value is the abort value, or the
+// call's result when nothing aborted. The enclosing trap's buffer is saved
+// before and restored after, so an abort after SPIN_TRAP has finished reaches
+// the enclosing trap. The call must return a value (generated methods do).
+namespace spin_rt {
+
+template <class F>
+inline long Trap(F&& call) {
+    jmp_buf outer;
+    std::memcpy(outer, envbuf, sizeof outer);
+    volatile long value = 0;
+    int aborted = setjmp(envbuf);
+    if (aborted == 0)
+        value = call();
+    else
+        value = aborted;
+    std::memcpy(envbuf, outer, sizeof outer);
+    return value;
+}
+
+}  // namespace spin_rt
+
+#define SPIN_TRAP(call) (::spin_rt::Trap([&]() -> long { return static_cast<long>(call); }))
 
 // ---------------------------------------------------------------------------
 // Built-in methods, in Spin's argument orders. Addresses are longs or pointers;
@@ -316,5 +412,118 @@ inline long strcomp(spin_rt::Address a, spin_rt::Address b) {
                ? TRUE
                : FALSE;
 }
+
+// ---------------------------------------------------------------------------
+// lookup, lookupz, lookdown, lookdownz. "lookupz(i: a, b..c, "xy")" is written
+// lookupz(i, a, spin_range(b, c), 'x', 'y'): the index or value first, then the
+// list. An item is a value or a spin_range; a range stands for every value from
+// its first to its last in written order (5..1 is 5, 4, 3, 2, 1). Values are
+// taken as 32 bits. spin_range also selects bit fields of the registers
+// (spin_host.h), and "case a..b:" is a C++ case range, not a spin_range.
+struct spin_range {
+    long first, last;
+    constexpr spin_range(long a, long b) : first(a), last(b) {}
+};
+
+namespace spin_rt {
+
+// The walk over the list: pos counts the values passed so far.
+struct LookWalk {
+    long long pos = 0;
+    long long want = 0;  // lookup: the 1-based position sought; lookdown: the value
+    long long found = 0;
+};
+
+template <class T>
+constexpr long ItemValue(const T& x) {
+    if constexpr (std::is_same_v<T, char>)  // a character of a string: a byte 0..255
+        return static_cast<unsigned char>(x);
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return Sx32(static_cast<std::uint32_t>(x));
+    else
+        return Sx32(U32(static_cast<long>(x)));  // views, registers
+}
+
+constexpr long long RangeCount(spin_range r) {
+    long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+    return (a <= b ? b - a : a - b) + 1;
+}
+
+// lookup: the item at position want.
+template <class T>
+constexpr void LookupItem(LookWalk& w, const T& x) {
+    if (++w.pos == w.want) w.found = ItemValue(x);
+}
+
+constexpr void LookupItem(LookWalk& w, spin_range r) {
+    long long n = RangeCount(r), k = w.want - w.pos - 1;
+    if (k >= 0 && k < n) {
+        long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+        w.found = a <= b ? a + k : a - k;
+    }
+    w.pos += n;
+}
+
+// lookdown: the position of the first item equal to want.
+template <class T>
+constexpr void LookdownItem(LookWalk& w, const T& x) {
+    ++w.pos;
+    if (w.found == 0 && ItemValue(x) == w.want) w.found = w.pos;
+}
+
+constexpr void LookdownItem(LookWalk& w, spin_range r) {
+    long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+    long long lo = a <= b ? a : b, hi = a <= b ? b : a;
+    if (w.found == 0 && w.want >= lo && w.want <= hi)
+        w.found = w.pos + (w.want >= a ? w.want - a : a - w.want) + 1;
+    w.pos += RangeCount(r);
+}
+
+template <class... Items>
+constexpr long Lookup(long long position, const Items&... items) {
+    LookWalk w;
+    w.want = position;
+    (LookupItem(w, items), ...);
+    return static_cast<long>(w.found);
+}
+
+template <class... Items>
+constexpr long Lookdown(long value, const Items&... items) {
+    LookWalk w;
+    w.want = Sx32(U32(value));
+    (LookdownItem(w, items), ...);
+    return static_cast<long>(w.found);
+}
+
+}  // namespace spin_rt
+
+// lookup(i, list...): the i-th item (1-based), 0 when i is out of range.
+template <class... Items>
+constexpr long lookup(long index, const Items&... items) {
+    return spin_rt::Lookup(spin_rt::Sx32(spin_rt::U32(index)), items...);
+}
+
+// lookupz(i, list...): the same, 0-based.
+template <class... Items>
+constexpr long lookupz(long index, const Items&... items) {
+    long i = spin_rt::Sx32(spin_rt::U32(index));
+    return i < 0 ? 0 : spin_rt::Lookup(static_cast<long long>(i) + 1, items...);
+}
+
+// lookdown(v, list...): the 1-based position of the first item equal to v, 0 when absent.
+template <class... Items>
+constexpr long lookdown(long value, const Items&... items) {
+    return spin_rt::Lookdown(value, items...);
+}
+
+// lookdownz(v, list...): the 0-based position, and 0 when absent (as in Spin).
+template <class... Items>
+constexpr long lookdownz(long value, const Items&... items) {
+    long n = spin_rt::Lookdown(value, items...);
+    return n > 0 ? n - 1 : 0;
+}
+
+// The Propeller's registers, clock, cogs and locks on a host.
+#include "spin_host.h"
 
 #endif  // SPINXLAT_SPIN_H

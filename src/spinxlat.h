@@ -237,6 +237,9 @@ struct MethodState {
     int indent = 0;
     const char* pubptr = "result";
 };
+// Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
+// deep as the source nests (src/methods/pubs.cpp).
+void OpenBlock(MethodState& m, int column);
 
 // ---------------------------------------------------------------------------
 // The object's CON definitions, collected once by the declaration passes so that

@@ -1,32 +1,53 @@
 // C++ spelling of Spin names: a Spin name that is a C++ keyword or alternative
-// token, or a name the runtime header defines, gets a trailing "_" wherever the
-// translator writes it, so that "char", "new" or "BYTE" compile as plain names.
+// token, a name the runtime header defines, or a name the C library declares at
+// global scope through the runtime's includes, gets a trailing "_" wherever the
+// translator writes it, so that "char", "new", "BYTE" or "time" compile as plain
+// names. Every occurrence is renamed alike, across objects too.
 #include <algorithm>
-#include <cstring>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "spinxlat.h"
 
-// Sorted, for a binary search.
 static const char* const kReserved[] = {
-    "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "REV", "ROL", "ROR", "SAR",
-    "SEXB", "SEXW", "SHR", "SQRT", "WORD",
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "byte",
-    "case", "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await", "co_return",
-    "co_yield", "compl", "concept", "const", "const_cast", "consteval", "constexpr", "constinit",
-    "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
-    "envbuf", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
-    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr",
-    "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "repeat_count", "repeat_from", "requires", "return", "short", "signed", "sizeof", "static",
-    "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
-    "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void",
-    "volatile", "wchar_t", "while", "word", "xor", "xor_eq",
+    // C++ keywords and alternative tokens
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
+    "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await", "co_return", "co_yield",
+    "compl", "concept", "const", "const_cast", "consteval", "constexpr", "constinit", "continue",
+    "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit",
+    "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
+    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq",
+    "private", "protected", "public", "register", "reinterpret_cast", "requires", "return", "short",
+    "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
+    "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
+    "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+    // names of the runtime header and of generated code
+    "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
+    "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
+    "byte", "envbuf", "repeat_count", "repeat_from", "spin_host", "spin_range", "spin_rt", "word",
+    // names the C library declares at global scope
+    "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
+    "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",
+    "getenv", "index", "labs", "ldiv", "malloc", "memcpy", "memmove", "memset", "mktime",
+    "nanosleep", "printf", "putchar", "puts", "raise", "rand", "random", "realloc", "remove", "rename",
+    "rindex", "sched_yield", "select", "signal", "sleep", "snprintf", "sprintf", "srand", "srandom",
+    "stderr", "stdin", "stdout", "strcat", "strcmp", "strcpy", "strlen", "strtol", "system", "time",
+    "timezone", "tzname", "usleep",
 };
 
+static const std::vector<std::string_view>& SortedReserved() {
+    static const std::vector<std::string_view> sorted = [] {
+        std::vector<std::string_view> v(std::begin(kReserved), std::end(kReserved));
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return sorted;
+}
+
 bool IsReservedName(const char* name) {
-    return std::binary_search(std::begin(kReserved), std::end(kReserved), name,
-                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    const auto& v = SortedReserved();
+    return std::binary_search(v.begin(), v.end(), std::string_view(name));
 }
 
 std::string CppName(const char* name) {

@@ -1,33 +1,13 @@
-// Checks every name of runtime/spin.h against the values that Spin gives on the
-// Propeller, using the call forms that generated code writes. A plain harness
-// (no GoogleTest) so that the same program builds with g++ -m32, where the host
-// has no 32-bit GoogleTest. Prints one line per failure and "N passed, N failed".
+// Checks every name of runtime/spin.h outside the host layer against the values
+// that Spin gives on the Propeller, using the call forms that generated code
+// writes (the host layer has host_test.cpp). A plain harness (check.h) so that
+// the same program builds with g++ -m32. Prints one line per failure and
+// "N passed, N failed".
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "spin.h"
-
-static int passed, failed;
-
-static void Check(bool ok, const char* what, long got, long want, int line) {
-    if (ok) {
-        passed++;
-        return;
-    }
-    failed++;
-    std::printf("FAIL line %d: %s = %ld (0x%lx), want %ld (0x%lx)\n", line, what, got,
-                static_cast<unsigned long>(got), want, static_cast<unsigned long>(want));
-}
-
-#define EXPECT(got, want) \
-    Check(static_cast<long>(got) == static_cast<long>(want), #got, static_cast<long>(got), \
-          static_cast<long>(want), __LINE__)
-
-// A Spin value written as its 32-bit pattern ($8000_0000 is -2147483648).
-static long Spin(unsigned long long bits) {
-    return spin_rt::Sx32(static_cast<std::uint32_t>(bits));
-}
+#include "check.h"
 
 // ---------------------------------------------------------------------------
 // Operators: one row per case, the expression as text, its value, Spin's value.
@@ -419,6 +399,171 @@ static void TestBuiltins() {
 }
 
 // ---------------------------------------------------------------------------
+// lookup, lookupz, lookdown, lookdownz, in the form "lookupz(i: a, b..c, "xy")"
+// is written: lookupz(i, a, spin_range(b, c), 'x', 'y').
+static_assert(lookup(2, 10, 20) == 20 && lookdown(20, 10, 20) == 2, "the lookups are constexpr");
+
+static void TestLookups() {
+    const long N = NEGX;
+    const OpCase cases[] = {
+        // lookup is 1-based, lookupz 0-based; out of range gives 0
+        OP(lookup(1, 10, 20, 30), 10), OP(lookup(3, 10, 20, 30), 30), OP(lookup(0, 10, 20, 30), 0),
+        OP(lookup(4, 10, 20, 30), 0), OP(lookup(-1, 10, 20, 30), 0), OP(lookup(N, 10), 0),
+        OP(lookupz(0, 10, 20, 30), 10), OP(lookupz(2, 10, 20, 30), 30), OP(lookupz(3, 10, 20, 30), 0),
+        OP(lookupz(-1, 10, 20, 30), 0), OP(lookupz(POSX, 10), 0),
+        // a range expands in written order: lookup(i: 5..1) gives 5, 4, 3, 2, 1
+        OP(lookup(1, spin_range(5, 1)), 5), OP(lookup(2, spin_range(5, 1)), 4),
+        OP(lookup(5, spin_range(5, 1)), 1), OP(lookup(6, spin_range(5, 1)), 0),
+        OP(lookupz(1, spin_range(1, 5)), 2), OP(lookup(2, spin_range(-1, -3)), 0xFFFFFFFE),
+        OP(lookup(2, spin_range(N, N + 1)), 0x80000001), OP(lookup(1, spin_range(7, 7)), 7),
+        // values and ranges mixed: 7, 1, 2, 3, 9
+        OP(lookup(1, 7, spin_range(1, 3), 9), 7), OP(lookup(2, 7, spin_range(1, 3), 9), 1),
+        OP(lookup(4, 7, spin_range(1, 3), 9), 3), OP(lookup(5, 7, spin_range(1, 3), 9), 9),
+        OP(lookup(6, 7, spin_range(1, 3), 9), 0),
+        // a string in the list is its characters: lookupz(i: "xy")
+        OP(lookupz(0, 'x', 'y'), 'x'), OP(lookupz(1, 'x', 'y'), 'y'), OP(lookup(3, 'x', 'y'), 0),
+        OP(lookup(1, '\xE9'), 0xE9), OP(lookdown(0xE9, 'a', '\xE9'), 2),  // characters are bytes
+        // items are 32-bit values: a hexadecimal literal $FFFF_FFFF is -1
+        OP(lookup(1, 0xFFFFFFFF), 0xFFFFFFFF), OP(lookdown(-1, 0, 0xFFFFFFFF), 2),
+        // lookdown: the position of the first match, 0 when absent
+        OP(lookdown(20, 10, 20, 30), 2), OP(lookdown(5, 10, 20, 30), 0), OP(lookdown(1, 1, 1), 1),
+        OP(lookdownz(20, 10, 20, 30), 1), OP(lookdownz(10, 10, 20, 30), 0),
+        OP(lookdownz(99, 10, 20, 30), 0), OP(lookdown('b', 'a', 'b'), 2),
+        // lookdown in ranges: 5, 4, 3, 2, 1
+        OP(lookdown(2, spin_range(5, 1)), 4), OP(lookdownz(2, spin_range(5, 1)), 3),
+        OP(lookdown(5, spin_range(1, 5)), 5), OP(lookdown(0, spin_range(1, 5)), 0),
+        OP(lookdown(-2, spin_range(-1, -3)), 2),
+        // the first match wins across items: 7, 1, 2, 3, 3
+        OP(lookdown(3, 7, spin_range(1, 3), 3), 4), OP(lookdown(9, spin_range(1, 3), 9), 4),
+        OP(lookdown(3, spin_range(1, 5), spin_range(3, 0)), 3),
+        OP(lookdown(0, spin_range(1, 5), spin_range(3, 0)), 9),
+    };
+    for (const OpCase& c : cases)
+        Check(c.got == Spin(c.want), c.text, c.got, Spin(c.want), __LINE__);
+
+    // the index, the value and the items may be variables and views
+    byte b = 2;
+    EXPECT(lookup(b, 10, 20), 20);
+    byte bs[2] = {1, 2};
+    word ws[3] = {0x1111, 0x2222, 0x3333};
+    EXPECT(lookup(2, BYTE(bs)[0], BYTE(bs)[1]), 2);
+    EXPECT(lookdown(WORD(ws)[2], 0x1111, 0x2222, 0x3333), 3);
+    long i = 3, lo = 10, hi = 12;
+    EXPECT(lookupz(i, 1, spin_range(lo + 1, hi)), 0);  // 1, 11, 12
+    EXPECT(lookupz(i - 1, 1, spin_range(lo + 1, hi)), 12);
+    if (sizeof(long) > 4) {  // an index is taken as 32 bits
+        volatile long long wide = 0x100000001LL;
+        EXPECT(lookup(static_cast<long>(wide), 10, 20), 10);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ?x and x?: RAND_FWD(x), RAND_REV(x) update x and give its new value.
+static void TestRandom() {
+    // xorshift32 from seed 1: 270369, 67634689, 2647435461
+    long x = 1;
+    EXPECT(RAND_FWD(x), 270369);
+    EXPECT(x, 270369);
+    EXPECT(RAND_FWD(x), 67634689);
+    EXPECT(RAND_FWD(x), Spin(2647435461u));
+    EXPECT(x, Spin(2647435461u));
+    EXPECT(RAND_REV(x), 67634689);  // backward retraces the same values
+    EXPECT(RAND_REV(x), 270369);
+    EXPECT(RAND_REV(x), 1);
+
+    // seed 0 behaves as seed 1, both ways
+    long zero = 0, one = 1;
+    EXPECT(RAND_FWD(zero), 270369);
+    zero = 0;
+    EXPECT(RAND_REV(zero), RAND_REV(one));
+
+    // mutually inverse, and never 0, over a spread of seeds
+    const long seeds[] = {1, -1, 2, NEGX, POSX, 0x12345678, Spin(0xDEADBEEF), 0x40490FDB, 65536};
+    int ok = 0;
+    for (long seed : seeds) {
+        long v = seed;
+        for (int n = 0; n < 1000; n++) {
+            long before = v;
+            long f = RAND_FWD(v);
+            long back = f;
+            ok += (RAND_REV(back) == before) && f != 0 && f != before;
+            long r = before;
+            RAND_REV(r);
+            ok += RAND_FWD(r) == before;
+        }
+    }
+    EXPECT(ok, 2 * 1000 * static_cast<long>(sizeof seeds / sizeof seeds[0]));
+
+    // a byte variable keeps the low byte; a view is updated in place
+    byte b = 0;
+    EXPECT(RAND_FWD(b), 270369 & 0xFF);
+    EXPECT(b, 270369 & 0xFF);
+    long cell[2] = {0, 1};
+    EXPECT(RAND_FWD(LONG(cell)[1]), 270369);
+    EXPECT(cell[1], 270369);
+    if (sizeof(long) > 4) {  // taken as 32 bits
+        volatile long long wide = 0x100000001LL;
+        long w = static_cast<long>(wide);
+        EXPECT(RAND_FWD(w), 270369);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The abort trap inside an expression: SPIN_TRAP(call).
+static long Outer() {
+    long inner = SPIN_TRAP(Deep(2, 5, true));  // trapped here: 5
+    longjmp(envbuf, inner + 10);               // reaches the trap around Outer
+}
+
+static long Mid() {
+    long got = SPIN_TRAP(Normal());  // no abort: 42, and the enclosing trap is back
+    longjmp(envbuf, got + 1);
+}
+
+struct TrapObject {  // as in a generated class: the call is a method, through this
+    long base = 100;
+    long Fail(long v) { longjmp(envbuf, v); }
+    long Use(long v) { return base + SPIN_TRAP(Fail(v)); }
+};
+
+static void TestSpinTrap() {
+    EXPECT(SPIN_TRAP(Normal()), 42);
+    EXPECT(SPIN_TRAP(Deep(3, 7, true)), 7);
+    EXPECT(1 + SPIN_TRAP(Deep(3, 7, true)), 8);
+    EXPECT(SPIN_TRAP(Deep(1, 0, true)), 1);  // abort 0 reaches the trap as 1
+    EXPECT(SPIN_TRAP(Deep(1, -3, true)) < 0, 1);
+    EXPECT(SPIN_TRAP(Deep(4, 0, false)), 4);  // the call's result
+    EXPECT(SPIN_TRAP(Outer()), 15);           // nested traps: each abort reaches its own
+    EXPECT(SPIN_TRAP(1 + SPIN_TRAP(Deep(1, 4, true))), 5);
+    TrapObject obj;
+    EXPECT(obj.Use(9), 109);
+
+    // a statement trap around a call that used SPIN_TRAP still catches later aborts
+    long x;
+    if (!(x = setjmp(envbuf))) x = Mid();
+    EXPECT(x, 43);
+
+    // the enclosing buffer comes back unchanged
+    jmp_buf before;
+    std::memcpy(before, envbuf, sizeof before);
+    long y = SPIN_TRAP(Deep(2, 6, true)) + SPIN_TRAP(Normal());
+    EXPECT(y, 48);
+    EXPECT(std::memcmp(before, envbuf, sizeof before), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The clock-mode constants (_clkmode = xtal1 + pll16x).
+static void TestClockConstants() {
+    const OpCase cases[] = {
+        OP(RCFAST, 0x1), OP(RCSLOW, 0x2), OP(XINPUT, 0x4), OP(XTAL1, 0x8), OP(XTAL2, 0x10),
+        OP(XTAL3, 0x20), OP(PLL1X, 0x40), OP(PLL2X, 0x80), OP(PLL4X, 0x100), OP(PLL8X, 0x200),
+        OP(PLL16X, 0x400), OP(XTAL1 + PLL16X, 0x408), OP(PI, 0x40490FDB),
+    };
+    for (const OpCase& c : cases)
+        Check(c.got == Spin(c.want), c.text, c.got, Spin(c.want), __LINE__);
+}
+
+// ---------------------------------------------------------------------------
 // The one difference between the two widths of long (this program is built with
 // -fwrapv, as generated code should be): arithmetic in a long wraps at 32 bits
 // only when long is 32-bit; runtime results are 32-bit values on both.
@@ -445,7 +590,10 @@ int main() {
     TestRepeatFrom();
     TestAbort();
     TestBuiltins();
+    TestLookups();
+    TestRandom();
+    TestSpinTrap();
+    TestClockConstants();
     TestLongWidth();
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    return Summary();
 }

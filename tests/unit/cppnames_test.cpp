@@ -17,3 +17,11 @@ TEST(CppName, OtherNamesAndOtherCasesStayAsWritten) {
     const char* plain[] = {"Char", "INT", "motor", "byte_count", "shr", "Byte", "x", "_new", "newx"};
     for (const char* name : plain) EXPECT_EQ(CppName(name), name) << name;
 }
+
+TEST(CppName, CLibraryGlobalsAndRuntimeNamesAreReserved) {
+    const char* names[] = {"time", "clock", "abs", "exit", "index", "stdout", "errno",
+                           "spin_range", "SPIN_TRAP", "RAND_FWD", "spin_rt"};
+    for (const char* name : names) EXPECT_TRUE(IsReservedName(name)) << name;
+    EXPECT_FALSE(IsReservedName("timer"));
+    EXPECT_FALSE(IsReservedName("Time"));
+}

@@ -1,0 +1,713 @@
+// spin_host.h - the Propeller 1's registers, clock, cogs and locks on a host.
+//
+// Included by spin.h. Generated code names the built-ins as the Propeller has
+// them (cnt, clkfreq, outa[pin], waitcnt, cognew, lockset, ...); this layer
+// gives them a host meaning:
+// - the clock: cnt counts ticks at clkfreq from std::chrono::steady_clock;
+// - cogs are host threads (ids 1 to 7; the program's main thread is cog 0),
+//   sharing hub memory without locks, as cogs do on the chip;
+// - each cog has its own registers (dira, outa, ctra, ...); ina reads the host
+//   pins: what the cogs drive, and elsewhere the input levels that the host
+//   program sets (spin_host::SetInputs);
+// - the eight locks are atomic bits.
+// See README.md beside this file for what is and is not emulated. A program
+// that uses cogs must be linked with the platform's thread library (-pthread;
+// the CMake target spinxlat::runtime links Threads::Threads).
+#ifndef SPINXLAT_SPIN_HOST_H
+#define SPINXLAT_SPIN_HOST_H
+
+#include "spin.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+namespace spin_rt {
+
+// ---------------------------------------------------------------------------
+// Host state: one record for the whole program, made on first use and never
+// destroyed, so detached cog threads may still use it while the program ends.
+
+// The cog registers in the order of their addresses $1F0..$1FF (spr[n] is n).
+enum RegId {
+    R_PAR, R_CNT, R_INA, R_INB, R_OUTA, R_OUTB, R_DIRA, R_DIRB,
+    R_CTRA, R_CTRB, R_FRQA, R_FRQB, R_PHSA, R_PHSB, R_VCFG, R_VSCL, R_COUNT
+};
+
+struct CogSlot {
+    // Atomic because other cogs read dira and outa to find the pin levels, and
+    // a cog that starts or stops another clears its registers.
+    std::atomic<std::uint32_t> reg[R_COUNT];
+    std::atomic<std::uint64_t> phs_since[2];  // tick at which phsa/phsb were last brought up to date
+    // Bumped whenever the cog is stopped or started: a thread whose generation
+    // is no longer its slot's has been stopped and ends at its next runtime call.
+    std::atomic<unsigned> generation;
+    bool running;  // a cog thread owns the slot (guarded by HostState::m)
+};
+
+struct HostState {
+    std::mutex m;                      // cog slots, lock allocation
+    std::condition_variable cog_ended; // signalled when a slot becomes free
+    CogSlot cog[8];
+    std::atomic<std::uint32_t> inputs[2];  // levels of undriven pins, ports A and B
+    std::atomic<unsigned> lock_bits;       // the eight lock states
+    unsigned lock_taken;                   // allocated locks (guarded by m)
+    std::atomic<long> pin_wait_limit_ms;   // waitpeq/waitpne give up after this; < 0: never
+
+    // The clock: ticks = base_ticks + (now - base_time) * freq.
+    std::mutex clock_m;  // base_ticks, base_time and changes of freq
+    std::uint64_t base_ticks;
+    std::chrono::steady_clock::time_point base_time;
+    std::atomic<std::uint32_t> freq;
+    std::atomic<std::uint32_t> mode;
+
+    HostState()
+        : cog(), inputs(), lock_bits(0), lock_taken(0), pin_wait_limit_ms(-1), base_ticks(0),
+          base_time(std::chrono::steady_clock::now()), freq(80000000u), mode(0x6Fu) {}
+};
+
+inline HostState& Host() {
+    static HostState* host = new HostState();  // never destroyed, see above
+    return *host;
+}
+
+// The cog the calling thread runs as. Threads that cognew/coginit did not start
+// (the main thread, a host program's own threads) are cog 0.
+struct CogSelf {
+    int id = 0;
+    unsigned generation = 0;
+    bool cog_thread = false;
+};
+
+inline CogSelf& Self() {
+    thread_local CogSelf self;
+    return self;
+}
+
+// ---------------------------------------------------------------------------
+// The clock.
+
+inline std::uint64_t TicksAt(const HostState& h, std::chrono::steady_clock::time_point t) {
+    using namespace std::chrono;
+    auto ns = duration_cast<nanoseconds>(t - h.base_time).count();
+    std::uint64_t n = ns > 0 ? static_cast<std::uint64_t>(ns) : 0;
+    std::uint64_t f = h.freq.load(std::memory_order_relaxed);
+    // Split at whole seconds so that the product cannot overflow 64 bits.
+    return h.base_ticks + (n / 1000000000u) * f + (n % 1000000000u) * f / 1000000000u;
+}
+
+// The unwrapped tick count; cnt is its low 32 bits.
+inline std::uint64_t Ticks() {
+    HostState& h = Host();
+    std::lock_guard<std::mutex> g(h.clock_m);
+    return TicksAt(h, std::chrono::steady_clock::now());
+}
+
+// Goes on counting from the present tick at a new rate (clkset), first jumping
+// forward until cnt reads `cnt_value` when jump is set; the count never goes back.
+inline void RebaseClock(std::uint32_t new_freq, bool jump, std::uint32_t cnt_value) {
+    HostState& h = Host();
+    std::lock_guard<std::mutex> g(h.clock_m);
+    auto now = std::chrono::steady_clock::now();
+    std::uint64_t ticks = TicksAt(h, now);
+    if (jump) ticks += static_cast<std::uint32_t>(cnt_value - static_cast<std::uint32_t>(ticks));
+    h.base_ticks = ticks;
+    h.base_time = now;
+    h.freq.store(new_freq, std::memory_order_relaxed);
+}
+
+// waitcnt's compare: the ticks to wait from `now` until cnt reaches `target`.
+// A target up to a quarter second of ticks behind counts as reached (a host
+// thread can be late); any other target is waited for until cnt comes round to
+// it, as on the chip, up to 2^32 - 1 ticks.
+constexpr std::uint32_t WaitTicks(std::uint32_t target, std::uint32_t now, std::uint32_t freq) {
+    std::uint32_t late = now - target;
+    return late <= freq / 4 ? 0 : target - now;
+}
+
+// ---------------------------------------------------------------------------
+// Stopping a cog: cogstop bumps the slot's generation; the thread notices at
+// its next runtime call. A cog thread then ends its work (an exception caught
+// where the thread started it, or a jump there when exceptions are off); cog 0
+// (the main thread) waits until no cog runs any more and ends the program.
+struct CogStopped {};
+
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS)
+#define SPINXLAT_HOST_EXCEPTIONS 1
+#else
+#define SPINXLAT_HOST_EXCEPTIONS 0
+#endif
+
+inline thread_local jmp_buf cog_exit;  // where a stopped cog thread jumps without exceptions
+
+[[noreturn]] inline void EndMain();
+
+inline void CheckStop() {
+    CogSelf& self = Self();
+    if (Host().cog[self.id].generation.load(std::memory_order_acquire) == self.generation) return;
+    if (!self.cog_thread) EndMain();
+#if SPINXLAT_HOST_EXCEPTIONS
+    throw CogStopped{};
+#else
+    longjmp(cog_exit, 1);
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Pins and counters.
+
+// What ina/inb read: the level of each pin that some cog drives (dira set;
+// high when any of those cogs has the outa bit set), else the host input.
+inline std::uint32_t PinLevels(int port) {
+    HostState& h = Host();
+    std::uint32_t driven = 0, high = 0;
+    for (CogSlot& c : h.cog) {
+        std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_acquire);
+        driven |= dir;
+        high |= dir & c.reg[R_OUTA + port].load(std::memory_order_acquire);
+    }
+    return high | (h.inputs[port].load(std::memory_order_relaxed) & ~driven);
+}
+
+// Counter modes whose phs gains frq on every clock whatever the pins do: PLL
+// (1-3), NCO (4, 5), DUTY (6, 7) and LOGIC always (31). Modes that count pin
+// conditions (8-30) do not count on a host.
+constexpr bool CountsEveryClock(std::uint32_t ctr) {
+    std::uint32_t mode = (ctr >> 26) & 31u;
+    return (mode >= 1 && mode <= 7) || mode == 31;
+}
+
+// Brings phsa (k = 0) or phsb (k = 1) of a cog up to the present tick.
+inline void SettleCounter(CogSlot& c, int k) {
+    std::uint64_t now = Ticks();
+    std::uint32_t ctr = c.reg[R_CTRA + k].load(std::memory_order_relaxed);
+    if (CountsEveryClock(ctr)) {
+        std::uint32_t frq = c.reg[R_FRQA + k].load(std::memory_order_relaxed);
+        std::uint32_t phs = c.reg[R_PHSA + k].load(std::memory_order_relaxed);
+        std::uint32_t elapsed =
+            static_cast<std::uint32_t>(now - c.phs_since[k].load(std::memory_order_relaxed));
+        c.reg[R_PHSA + k].store(phs + frq * elapsed, std::memory_order_relaxed);
+    }
+    c.phs_since[k].store(now, std::memory_order_relaxed);
+}
+
+inline CogSlot& OwnSlot() { return Host().cog[Self().id]; }
+
+// Reads register r of the calling cog.
+inline std::uint32_t ReadReg(int r) {
+    CheckStop();
+    CogSlot& c = OwnSlot();
+    switch (r) {
+    case R_CNT: return static_cast<std::uint32_t>(Ticks());
+    case R_INA: return PinLevels(0);
+    case R_INB: return PinLevels(1);
+    case R_PHSA:
+    case R_PHSB: SettleCounter(c, r - R_PHSA); break;
+    default: break;
+    }
+    return c.reg[r].load(std::memory_order_relaxed);
+}
+
+// Writes register r of the calling cog; par, cnt, ina and inb are read-only
+// (a write through spr[] is ignored, as on the chip for Spin code).
+inline void WriteReg(int r, std::uint32_t v) {
+    CheckStop();
+    CogSlot& c = OwnSlot();
+    switch (r) {
+    case R_PAR: case R_CNT: case R_INA: case R_INB: return;
+    case R_CTRA: case R_FRQA: case R_PHSA: SettleCounter(c, 0); break;
+    case R_CTRB: case R_FRQB: case R_PHSB: SettleCounter(c, 1); break;
+    default: break;
+    }
+    // Release: memory a cog wrote before it changed a pin is seen by a cog
+    // that reads the pin (ina, waitpeq), which loads with acquire.
+    c.reg[r].store(v, std::memory_order_release);
+}
+
+// ---------------------------------------------------------------------------
+// Register objects. outa is a Register: it reads as the 32-bit value, takes
+// assignments and compound assignments, and outa[n] / outa[spin_range(a, b)]
+// are fields of it. A field [n] is bit n mod 32; a field [a..b] holds bits
+// min..max, with a as the most significant bit: bits in order for a >= b,
+// reversed for a < b (outa[3..5] := %110 sets P3 and P4, clears P5).
+struct Field {
+    unsigned lo, width;
+    bool reversed;
+};
+
+constexpr Field BitField(long n) { return Field{Count5(n), 1, false}; }
+
+constexpr Field RangeField(spin_range r) {
+    unsigned a = Count5(r.first), b = Count5(r.last);
+    return a >= b ? Field{b, a - b + 1, false} : Field{a, b - a + 1, true};
+}
+
+constexpr std::uint32_t FieldMask(const Field& f) {
+    return f.width >= 32 ? 0xFFFFFFFFu : (1u << f.width) - 1u;
+}
+
+constexpr std::uint32_t ReverseLow(std::uint32_t v, unsigned width) {
+    return Reverse32(v) >> (32 - width);
+}
+
+constexpr std::uint32_t FieldGet(std::uint32_t reg, const Field& f) {
+    std::uint32_t v = (reg >> f.lo) & FieldMask(f);
+    return f.reversed ? ReverseLow(v, f.width) : v;
+}
+
+constexpr std::uint32_t FieldPut(std::uint32_t reg, const Field& f, std::uint32_t v) {
+    v &= FieldMask(f);
+    if (f.reversed) v = ReverseLow(v, f.width);
+    return (reg & ~(FieldMask(f) << f.lo)) | (v << f.lo);
+}
+
+// The assignment operators of a register or field, on its 32-bit value (the
+// value read is sign-extended; + - * << wrap at 32 bits; / % >> follow C++, as
+// on a long, with >> arithmetic). Derived reads with Value() and writes with
+// Put(). Read-only registers (par, cnt, ina, inb) get none of them: assigning
+// to them does not compile, as Spin does not allow it.
+template <class Derived, bool Writable>
+class Assignable {
+protected:
+    Assignable() = default;
+};
+
+template <class Derived>
+class Assignable<Derived, true> {
+public:
+    Derived& operator=(long v) { return Store(v); }
+    Derived& operator+=(long v) { return Store(Sx32(Get() + U32(v))); }
+    Derived& operator-=(long v) { return Store(Sx32(Get() - U32(v))); }
+    Derived& operator*=(long v) { return Store(Sx32(Get() * U32(v))); }
+    Derived& operator/=(long v) { return Store(Sx32(Get()) / v); }
+    Derived& operator%=(long v) { return Store(Sx32(Get()) % v); }
+    Derived& operator&=(long v) { return Store(Sx32(Get() & U32(v))); }
+    Derived& operator|=(long v) { return Store(Sx32(Get() | U32(v))); }
+    Derived& operator^=(long v) { return Store(Sx32(Get() ^ U32(v))); }
+    Derived& operator<<=(long v) { return Store(Sx32(Get() << v)); }
+    Derived& operator>>=(long v) { return Store(Sx32(Get()) >> v); }
+    Derived& operator++() { return *this += 1; }
+    Derived& operator--() { return *this -= 1; }
+    long operator++(int) { long old = Sx32(Get()); *this += 1; return old; }
+    long operator--(int) { long old = Sx32(Get()); *this -= 1; return old; }
+
+protected:
+    Assignable() = default;
+
+private:
+    std::uint32_t Get() const { return static_cast<const Derived*>(this)->Value(); }
+    Derived& Store(long v) {
+        Derived& self = *static_cast<Derived*>(this);
+        self.Put(U32(v));
+        return self;
+    }
+};
+
+// A bit or a bit field of a register.
+template <bool Writable>
+class RegField : public Assignable<RegField<Writable>, Writable> {
+public:
+    constexpr RegField(int reg, Field f) : reg_(reg), f_(f) {}
+    RegField(const RegField&) = default;
+    using Assignable<RegField, Writable>::operator=;
+    // A field assigned from a field copies the value.
+    RegField& operator=(const RegField& o) {
+        static_assert(Writable, "this register is read-only in Spin");
+        Put(o.Value());
+        return *this;
+    }
+
+    std::uint32_t Value() const { return FieldGet(ReadReg(reg_), f_); }
+    void Put(std::uint32_t v) { WriteReg(reg_, FieldPut(ReadReg(reg_), f_, v)); }
+    operator long() const { return Sx32(Value()); }
+
+private:
+    int reg_;
+    Field f_;
+};
+
+// A whole register of the calling cog.
+template <bool Writable>
+class Register : public Assignable<Register<Writable>, Writable> {
+public:
+    constexpr explicit Register(int reg) : reg_(reg) {}
+    Register(const Register&) = default;
+    using Assignable<Register, Writable>::operator=;
+    // A register assigned from a register copies the value.
+    Register& operator=(const Register& o) {
+        static_assert(Writable, "this register is read-only in Spin");
+        Put(o.Value());
+        return *this;
+    }
+
+    std::uint32_t Value() const { return ReadReg(reg_); }
+    void Put(std::uint32_t v) { WriteReg(reg_, v); }
+    operator long() const { return Sx32(Value()); }
+
+    RegField<Writable> operator[](long bit) const { return RegField<Writable>(reg_, BitField(bit)); }
+    RegField<Writable> operator[](spin_range r) const { return RegField<Writable>(reg_, RangeField(r)); }
+
+private:
+    int reg_;
+};
+
+// spr[n]: register $1F0 + (n & 15) of the calling cog.
+struct SpecialRegisters {
+    Register<true> operator[](long n) const { return Register<true>(static_cast<int>(U32(n) & 15u)); }
+};
+
+// clkfreq and clkmode: read-only values (clkset changes them).
+struct ClockValue {
+    bool is_mode;
+    operator long() const {
+        CheckStop();
+        HostState& h = Host();
+        return Sx32((is_mode ? h.mode : h.freq).load(std::memory_order_relaxed));
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Cogs.
+
+// Clears a cog's registers for a start or a stop (a stopped cog drives no pins).
+inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
+    for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
+    c.reg[R_PAR].store(par, std::memory_order_relaxed);
+    for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
+}
+
+inline std::uint32_t AddressBits(Address a) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(a.p));
+}
+
+// A cog thread's body: an abort that no trap of the cog catches ends the cog,
+// as the top method of a Spin cog returning does.
+template <class F>
+inline void RunTrapped(F& work) {
+    if (!setjmp(envbuf)) work();
+}
+
+template <class F>
+inline void RunCog(int id, unsigned generation, F work) {
+    CogSelf& self = Self();
+    self.id = id;
+    self.generation = generation;
+    self.cog_thread = true;
+#if SPINXLAT_HOST_EXCEPTIONS
+    try {
+        RunTrapped(work);
+    } catch (const CogStopped&) {
+    }
+#else
+    if (!setjmp(cog_exit)) RunTrapped(work);
+#endif
+    HostState& h = Host();
+    std::lock_guard<std::mutex> g(h.m);
+    CogSlot& c = h.cog[id];
+    if (c.generation.load(std::memory_order_relaxed) == generation) {  // not stopped or restarted
+        c.running = false;
+        ClearCog(c, 0, 0);
+        h.cog_ended.notify_all();
+    }
+}
+
+// Starts work in cog `want` (coginit) or in the lowest free cog 1..7 (want < 0,
+// cognew). Returns the cog id, or -1 when no cog is free or no thread starts.
+// A cog restarted by coginit ends its old work at its next runtime call; so
+// does the caller when it restarts its own cog.
+template <class F>
+inline long StartCog(int want, F work, Address stack) {
+    CheckStop();
+    HostState& h = Host();
+    std::uint64_t now = Ticks();
+    int id = want;
+    unsigned generation;
+    {
+        std::lock_guard<std::mutex> g(h.m);
+        if (id < 0) {
+            for (int i = 1; i < 8 && id < 0; i++)
+                if (!h.cog[i].running) id = i;
+            if (id < 0) return -1;
+        }
+        CogSlot& c = h.cog[id];
+        generation = c.generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+        c.running = true;
+        ClearCog(c, AddressBits(stack), now);
+    }
+#if SPINXLAT_HOST_EXCEPTIONS
+    try {
+        std::thread(RunCog<F>, id, generation, std::move(work)).detach();
+    } catch (const std::system_error&) {  // the host has no thread left to give
+        std::lock_guard<std::mutex> g(h.m);
+        CogSlot& c = h.cog[id];
+        if (c.generation.load(std::memory_order_relaxed) == generation) {
+            c.running = false;
+            h.cog_ended.notify_all();
+        }
+        return -1;
+    }
+#else
+    std::thread(RunCog<F>, id, generation, std::move(work)).detach();
+#endif
+    CheckStop();
+    return id;
+}
+
+template <class F>
+using IfCallable = std::enable_if_t<std::is_invocable_v<F&>, int>;
+
+}  // namespace spin_rt
+
+// ---------------------------------------------------------------------------
+// The registers and system values, as generated code names them.
+inline spin_rt::Register<false> par{spin_rt::R_PAR};
+inline spin_rt::Register<false> cnt{spin_rt::R_CNT};
+inline spin_rt::Register<false> ina{spin_rt::R_INA};
+inline spin_rt::Register<false> inb{spin_rt::R_INB};
+inline spin_rt::Register<true> outa{spin_rt::R_OUTA};
+inline spin_rt::Register<true> outb{spin_rt::R_OUTB};
+inline spin_rt::Register<true> dira{spin_rt::R_DIRA};
+inline spin_rt::Register<true> dirb{spin_rt::R_DIRB};
+inline spin_rt::Register<true> ctra{spin_rt::R_CTRA};
+inline spin_rt::Register<true> ctrb{spin_rt::R_CTRB};
+inline spin_rt::Register<true> frqa{spin_rt::R_FRQA};
+inline spin_rt::Register<true> frqb{spin_rt::R_FRQB};
+inline spin_rt::Register<true> phsa{spin_rt::R_PHSA};
+inline spin_rt::Register<true> phsb{spin_rt::R_PHSB};
+inline spin_rt::Register<true> vcfg{spin_rt::R_VCFG};
+inline spin_rt::Register<true> vscl{spin_rt::R_VSCL};
+inline spin_rt::SpecialRegisters spr;
+inline spin_rt::ClockValue clkfreq{false};
+inline spin_rt::ClockValue clkmode{true};
+
+// reboot: ends the program with exit status 0 (a host cannot restart it). On
+// the main thread through std::exit; from a cog thread, with other threads
+// still running, the output is flushed and the process ends at once
+// (std::_Exit), so that no static destructor runs under a running cog.
+[[noreturn]] inline void reboot() {
+    std::fflush(nullptr);
+    if (spin_rt::Self().cog_thread) std::_Exit(0);
+    std::exit(0);
+}
+
+// clkset(mode, frequency): clkmode and clkfreq take the new values and cnt
+// goes on counting at the new rate; a mode with bit 7 (reset) set reboots.
+inline void clkset(long mode, long frequency) {
+    spin_rt::CheckStop();
+    if (spin_rt::U32(mode) & 0x80u) reboot();
+    spin_rt::Host().mode.store(spin_rt::U32(mode) & 0xFFu, std::memory_order_relaxed);
+    spin_rt::RebaseClock(spin_rt::U32(frequency), false, 0);
+}
+
+// waitcnt(target): waits until cnt reaches target (see WaitTicks for the compare).
+inline void waitcnt(long target) {
+    spin_rt::CheckStop();
+    std::uint64_t now = spin_rt::Ticks();
+    std::uint32_t freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
+    std::uint64_t end = now + spin_rt::WaitTicks(spin_rt::U32(target), static_cast<std::uint32_t>(now), freq);
+    // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed.
+    while ((now = spin_rt::Ticks()) < end) {
+        spin_rt::CheckStop();
+        freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
+        std::uint64_t ns = freq ? (end - now) * 1000000000u / freq : 10000000u;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
+    }
+}
+
+namespace spin_rt {
+
+// waitpeq and waitpne: poll the pins every 50 us until the condition holds,
+// the cog is stopped, or the host program's wait limit has passed.
+template <class Holds>
+inline void WaitPins(long mask, long port, Holds holds) {
+    int p = static_cast<int>(U32(port) & 1u);
+    std::uint32_t m = U32(mask);
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        CheckStop();
+        if (holds(PinLevels(p) & m)) return;
+        long limit = Host().pin_wait_limit_ms.load(std::memory_order_relaxed);
+        if (limit >= 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limit))
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+}  // namespace spin_rt
+
+// waitpeq(state, mask, port): waits until (ina & mask) == state (port 1: inb).
+inline void waitpeq(long state, long mask, long port) {
+    std::uint32_t s = spin_rt::U32(state);
+    spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins == s; });
+}
+
+// waitpne(state, mask, port): waits until (ina & mask) != state.
+inline void waitpne(long state, long mask, long port) {
+    std::uint32_t s = spin_rt::U32(state);
+    spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins != s; });
+}
+
+// waitvid(colors, pixels): there is no video generator; returns at once.
+inline void waitvid(long /*colors*/, long /*pixels*/) { spin_rt::CheckStop(); }
+
+// cogid(): the calling cog's id, 0 on the main thread.
+inline long cogid() {
+    spin_rt::CheckStop();
+    return spin_rt::Self().id;
+}
+
+// "cognew(Blink(pin), @stack)" is written cognew(SPIN_COG(Blink(pin)), (long)&stack):
+// SPIN_COG makes a lambda that captures the call's variables by value (and
+// `this`) and runs the call, so the call runs in the new cog, not before. It is
+// meant for member functions, as generated methods are.
+#if __cplusplus >= 202002L
+#define SPIN_COG(call) ([=, this]() mutable { (void)(call); })
+#else
+#define SPIN_COG(call) ([=]() mutable { (void)(call); })
+#endif
+
+// cognew(work, stack): runs work in a new host thread as the lowest free cog
+// 1..7 and returns its id, -1 when all seven are busy. par of the new cog holds
+// the stack address (its low 32 bits); the host thread has a stack of its own.
+template <class F, spin_rt::IfCallable<F> = 0>
+inline long cognew(F work, spin_rt::Address stack) {
+    return spin_rt::StartCog(-1, std::move(work), stack);
+}
+
+// cognew(@asm, par): a host cannot run Propeller assembly; -1, and nothing starts.
+inline long cognew(spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
+    spin_rt::CheckStop();
+    return -1;
+}
+
+// coginit(id, work, stack): (re)starts cog id & 7 with work; returns the id.
+template <class F, spin_rt::IfCallable<F> = 0>
+inline long coginit(long id, F work, spin_rt::Address stack) {
+    return spin_rt::StartCog(static_cast<int>(spin_rt::U32(id) & 7u), std::move(work), stack);
+}
+
+// coginit(id, @asm, par): -1, nothing starts and cog id is left as it is.
+inline long coginit(long /*id*/, spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
+    spin_rt::CheckStop();
+    return -1;
+}
+
+// cogstop(id): stops cog id & 7 at once (it is free for cognew again, its pins
+// are released); its thread ends its work at its next runtime call. Stopping
+// cog 0 stops the main thread there: it waits until no cog runs and ends the
+// program (exit status 0).
+inline void cogstop(long id) {
+    spin_rt::CheckStop();
+    spin_rt::HostState& h = spin_rt::Host();
+    {
+        std::lock_guard<std::mutex> g(h.m);
+        spin_rt::CogSlot& c = h.cog[spin_rt::U32(id) & 7u];
+        c.generation.fetch_add(1, std::memory_order_release);
+        c.running = false;
+        spin_rt::ClearCog(c, 0, 0);
+        h.cog_ended.notify_all();
+    }
+    spin_rt::CheckStop();  // a cog that stopped itself ends here
+}
+
+// Locks: locknew() gives a free lock id 0..7 or -1; lockret(id) frees it;
+// lockset(id) and lockclr(id) set or clear lock id & 7 atomically and return its
+// previous state, TRUE (-1) or FALSE (0). lockset acquires, lockclr releases:
+// hub memory written under a lock is seen by the next cog that takes it.
+inline long locknew() {
+    spin_rt::CheckStop();
+    spin_rt::HostState& h = spin_rt::Host();
+    std::lock_guard<std::mutex> g(h.m);
+    for (int i = 0; i < 8; i++) {
+        if (!(h.lock_taken & (1u << i))) {
+            h.lock_taken |= 1u << i;
+            return i;
+        }
+    }
+    return -1;
+}
+
+inline void lockret(long id) {
+    spin_rt::CheckStop();
+    spin_rt::HostState& h = spin_rt::Host();
+    std::lock_guard<std::mutex> g(h.m);
+    h.lock_taken &= ~(1u << (spin_rt::U32(id) & 7u));
+}
+
+inline long lockset(long id) {
+    spin_rt::CheckStop();
+    unsigned bit = 1u << (spin_rt::U32(id) & 7u);
+    return (spin_rt::Host().lock_bits.fetch_or(bit, std::memory_order_acquire) & bit) ? TRUE : FALSE;
+}
+
+inline long lockclr(long id) {
+    spin_rt::CheckStop();
+    unsigned bit = 1u << (spin_rt::U32(id) & 7u);
+    return (spin_rt::Host().lock_bits.fetch_and(~bit, std::memory_order_release) & bit) ? TRUE : FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// The host program's side: inputs, outputs, waiting for cogs, the clock.
+namespace spin_host {
+
+// Sets the levels that undriven pins of port 0 (A) or 1 (B) read.
+inline void SetInputs(long levels, long port = 0) {
+    spin_rt::Host().inputs[spin_rt::U32(port) & 1u].store(spin_rt::U32(levels), std::memory_order_relaxed);
+}
+
+// The pins that some cog drives (its dira bit set), and which of them are high.
+inline long Driven(long port = 0) {
+    std::uint32_t driven = 0;
+    for (spin_rt::CogSlot& c : spin_rt::Host().cog)
+        driven |= c.reg[spin_rt::R_DIRA + (spin_rt::U32(port) & 1u)].load(std::memory_order_relaxed);
+    return spin_rt::Sx32(driven);
+}
+
+inline long Outputs(long port = 0) {
+    int p = static_cast<int>(spin_rt::U32(port) & 1u);
+    return spin_rt::Sx32(spin_rt::PinLevels(p) & spin_rt::U32(Driven(p)));
+}
+
+// Waits until no cog started by cognew/coginit runs any more.
+inline void WaitCogs() {
+    spin_rt::HostState& h = spin_rt::Host();
+    std::unique_lock<std::mutex> g(h.m);
+    h.cog_ended.wait(g, [&h] {
+        for (const spin_rt::CogSlot& c : h.cog)
+            if (c.running) return false;
+        return true;
+    });
+}
+
+// waitpeq and waitpne return after this many milliseconds even when the
+// condition does not hold; negative (the default): they wait as long as it takes.
+inline void SetPinWaitLimit(long milliseconds) {
+    spin_rt::Host().pin_wait_limit_ms.store(milliseconds, std::memory_order_relaxed);
+}
+
+// Moves the clock forward until cnt reads `value` (a jump of up to 2^32 - 1
+// ticks; waits in progress see the time pass). For tests of wrap-around.
+inline void AdvanceClockTo(long value) {
+    spin_rt::RebaseClock(spin_rt::Host().freq.load(std::memory_order_relaxed), true, spin_rt::U32(value));
+}
+
+}  // namespace spin_host
+
+namespace spin_rt {
+
+[[noreturn]] inline void EndMain() {
+    spin_host::WaitCogs();
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+}  // namespace spin_rt
+
+#endif  // SPINXLAT_SPIN_HOST_H

@@ -1,0 +1,10 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long start(void);
+    long stop(void);
+};
+

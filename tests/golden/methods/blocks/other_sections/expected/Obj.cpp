@@ -1,0 +1,33 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define LIMIT 3
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+    long count;
+public:
+    long get(void);
+    long put(long x);
+};
+
+// DAT VARIABLES
+static long tbl[3] = {1, 2, 3};
+static byte more = 5;
+
+
+long Obj_Class::get(void)
+{
+  long v = 0;
+  v = 7;
+  return v;
+}
+
+long Obj_Class::put( long x)
+{
+  long result = 0;
+  result = x;
+  return result;
+}

@@ -1,0 +1,12 @@
+// CONSTANTS
+#define Obj_LIMIT 3
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+    long count;
+public:
+    long get(void);
+    long put(long x);
+};
+

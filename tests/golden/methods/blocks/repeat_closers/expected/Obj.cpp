@@ -1,0 +1,60 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long loops(void);
+};
+
+// DAT VARIABLES
+
+
+long Obj_Class::loops(void)
+{
+  long result = 0;
+  long i;
+  do
+  {
+    i ++;
+  }
+  while (!(i > 5));
+  do
+  {
+    i --;
+  }
+  while (i > 0);
+  do
+  {
+    i ++;
+  }
+  while (1);
+  i = 0;
+  do
+  {
+    do
+    {
+      i ++;
+    }
+    while (1);
+  }
+  while (!(i == 3));
+  do
+  {
+    do
+    {
+      i ++;
+    }
+    while (1);
+  }
+  while (i < 9);
+  do
+  {
+    i ++;
+  }
+  while (1);
+  return result;
+}

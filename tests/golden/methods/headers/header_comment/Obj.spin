@@ -1,0 +1,4 @@
+' about w
+PUB w(a) | b ' sums
+  ' first step
+  b := a

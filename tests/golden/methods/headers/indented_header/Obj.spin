@@ -1,0 +1,4 @@
+PUB a | x
+  x := 1
+  PRI b | x
+    x := 2
