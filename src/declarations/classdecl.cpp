@@ -5,13 +5,34 @@
 // runtime name compiles.
 #include "spinxlat.h"
 
+// "[ size ]" of a VAR array from the "[" at `open`: the size as a constant
+// expression, each item after a blank. Returns the index of the closing "]" (the
+// last token when there is none).
+static int PrintArraySize(Translation& t, const TokenList& line, int open, const char* prefix, Out& out) {
+    TokenView size;
+    int depth = 0;
+    int i = open + 1;
+    for (; i < line.count() && line[i][0] != '\''; ++i) {
+        if (line[i][0] == '[') ++depth;
+        if (line[i][0] == ']' && depth-- == 0) break;
+        size.push_back(line[i]);
+    }
+    ValueContext cx{&t};
+    cx.prefix = prefix;
+    Write(out, " [");
+    for (const ValueItem& item : ConvertValue(cx, size)) Writef(out, " %s", item.text.c_str());
+    if (i < line.count() && line[i][0] == ']') {
+        Write(out, " ]");
+        return i;
+    }
+    return i - 1;
+}
+
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
     // The size name is the member's type, in the C++ spelling whatever its case.
     int size = SizeNameCode(line[0]);
     Writef(out, "    %s", size >= 0 ? types[size] : line[0]);
-    ValueContext cx{&t};
-    cx.prefix = prefix;
     bool nameExpected = true;
     for (int i = 1; i < n; ++i) {
         const char* token = line[i];
@@ -24,8 +45,11 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
             int slot = AddSymbol(t.syms, token, 0, SYM_VAR);
             if (i + 1 < n && line[i + 1][0] == '[') SetSymbolArray(t.syms, slot, 2);
             nameExpected = false;
+        } else if (token[0] == '[') {
+            i = PrintArraySize(t, line, i, prefix, out);
+            continue;
         } else {
-            Writef(out, " %s", ConvertToken(cx, token).c_str());
+            Writef(out, " %s", token);
         }
         if (token[0] == ',') nameExpected = true;
     }

@@ -6,6 +6,7 @@
 // count and advances it by one, "X[k]" advances it by k; a line of names alone
 // goes on with the count of the line before, and every CON block starts at 0.
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "spinxlat.h"
@@ -112,12 +113,12 @@ struct Counter {
 
 void Advance(Translation& t, Counter& c, const TokenView& step) {
     if (step.empty()) {
-        c.offset += 1;
+        c.offset = static_cast<int32_t>(static_cast<uint32_t>(c.offset) + 1u);
         return;
     }
     ConstValue v = EvaluateValue(t, step);
     if (v.ok && !v.isFloat) {
-        c.offset += v.i;
+        c.offset = static_cast<int32_t>(static_cast<uint32_t>(c.offset) + static_cast<uint32_t>(v.i));
         return;
     }
     // A step this object cannot fold yet (a constant defined further down, a used
@@ -145,7 +146,7 @@ std::vector<ValueItem> MemberItems(Translation& t, const ConstantDef& def, const
     if (base.empty()) return {{std::to_string(def.offset)}};
     ConstValue v = EvaluateValue(t, base);
     if (v.ok && !v.isFloat) {
-        long n = v.i + def.offset;
+        long n = static_cast<int32_t>(static_cast<uint32_t>(v.i) + static_cast<uint32_t>(def.offset));
         return {{n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n)}};
     }
     ValueContext cx{&t};

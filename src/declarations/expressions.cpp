@@ -172,7 +172,9 @@ int Parse(Parser& p) {
 // ---------------------------------------------------------------------------
 // Evaluation.
 
-long Sx32(uint32_t u) { return (u & 0x80000000u) ? static_cast<long>(u) - 0x100000000L : static_cast<long>(u); }
+long Sx32(uint32_t u) {
+    return (u & 0x80000000u) ? -static_cast<long>(~u) - 1 : static_cast<long>(u);
+}
 uint32_t U32(long v) { return static_cast<uint32_t>(static_cast<unsigned long>(v)); }
 
 ConstValue IntValue(long v) {
@@ -306,7 +308,7 @@ ConstValue ConstantValue(Evaluator& ev, const char* name) {
         v = EvaluateTokens(ev.t, view, ev.depth + 1, truncated);
         if (def.enumerated) {
             bool wide = v.wide;
-            v = v.ok && !v.isFloat ? IntValue(v.i + def.offset) : ConstValue();
+            v = v.ok && !v.isFloat ? IntValue(Sx32(U32(v.i) + U32(def.offset))) : ConstValue();
             v.wide = wide;
         }
     }
@@ -334,13 +336,13 @@ uint32_t Reverse(uint32_t u, unsigned bits) {
 
 ConstValue UnaryInt(const char* op, long a) {
     uint32_t u = U32(a);
-    if (Is(op, "-")) return IntValue(-a);
+    if (Is(op, "-")) return IntValue(Sx32(0u - u));
     if (Is(op, "+")) return IntValue(a);
     if (Is(op, "!")) return IntValue(~a);
     if (Is(op, "not")) return IntValue(a == 0 ? -1 : 0);
-    if (Is(op, "||")) return IntValue(a < 0 ? -a : a);
+    if (Is(op, "||")) return IntValue(a < 0 ? Sx32(0u - u) : a);
     if (Is(op, "^^")) return IntValue(static_cast<long>(std::sqrt(static_cast<double>(u))));
-    if (Is(op, "|<")) return IntValue(static_cast<long>(1u << (u & 31u)));
+    if (Is(op, "|<")) return IntValue(Sx32(1u << (u & 31u)));
     if (Is(op, ">|")) {
         long n = 0;
         while (u) ++n, u >>= 1;
@@ -354,9 +356,9 @@ ConstValue UnaryInt(const char* op, long a) {
 ConstValue BinaryInt(const char* op, long a, long b) {
     uint32_t ua = U32(a), ub = U32(b);
     unsigned n = ub & 31u;
-    if (Is(op, "+")) return IntValue(a + b);
-    if (Is(op, "-")) return IntValue(a - b);
-    if (Is(op, "*")) return IntValue(static_cast<long>(static_cast<long long>(a) * b));
+    if (Is(op, "+")) return IntValue(Sx32(ua + ub));
+    if (Is(op, "-")) return IntValue(Sx32(ua - ub));
+    if (Is(op, "*")) return IntValue(Sx32(ua * ub));
     if (Is(op, "**")) return IntValue(static_cast<long>((static_cast<long long>(a) * b) >> 32));
     if (Is(op, "/") || Is(op, "//")) {
         if (b == 0) return ConstValue();  // Spin rejects it
@@ -366,12 +368,12 @@ ConstValue BinaryInt(const char* op, long a, long b) {
     if (Is(op, "&")) return IntValue(a & b);
     if (Is(op, "|")) return IntValue(a | b);
     if (Is(op, "^")) return IntValue(a ^ b);
-    if (Is(op, "<<")) return IntValue(static_cast<long>(ua << n));
-    if (Is(op, ">>")) return IntValue(static_cast<long>(ua >> n));
+    if (Is(op, "<<")) return IntValue(Sx32(ua << n));
+    if (Is(op, ">>")) return IntValue(Sx32(ua >> n));
     if (Is(op, "~>")) return IntValue(a >> n);
-    if (Is(op, "->")) return IntValue(static_cast<long>(n ? (ua >> n) | (ua << (32 - n)) : ua));
-    if (Is(op, "<-")) return IntValue(static_cast<long>(n ? (ua << n) | (ua >> (32 - n)) : ua));
-    if (Is(op, "><")) return IntValue(static_cast<long>(Reverse(ua, n ? n : 32)));
+    if (Is(op, "->")) return IntValue(Sx32(n ? (ua >> n) | (ua << (32 - n)) : ua));
+    if (Is(op, "<-")) return IntValue(Sx32(n ? (ua << n) | (ua >> (32 - n)) : ua));
+    if (Is(op, "><")) return IntValue(Sx32(Reverse(ua, n ? n : 32)));
     if (Is(op, "#>")) return IntValue(a < b ? b : a);
     if (Is(op, "<#")) return IntValue(a < b ? a : b);
     if (Is(op, "<")) return IntValue(a < b ? -1 : 0);
@@ -507,20 +509,62 @@ std::string OperandText(ValueContext& cx, const char* token) {
     return ConvertToken(cx, token);
 }
 
-void Render(ValueContext& cx, const Parser& p, int n, std::vector<ValueItem>& out);
+// How tightly C++ binds a binary operator as it is written; Spin's tree decides
+// the operands, and parentheses are added where C++ would read them otherwise.
+int CppPrecedence(const std::string& op) {
+    static const struct {
+        const char* op;
+        int prec;
+    } kPrec[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
+                 {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
+                 {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
+    for (const auto& e : kPrec)
+        if (op == e.op) return e.prec;
+    return 0;
+}
+constexpr int kUnaryPrecedence = 15;
+
+// Comparisons and the logical operators give Spin's TRUE, -1, where C++ gives 1.
+bool IsLogical(const char* op) {
+    static const char* const kLogical[] = {"<", ">", "<>", "==", "=<", "=>", "and", "or", "not", nullptr};
+    return InList(op, kLogical);
+}
+
+void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out);
 
 // An operand of a runtime call, joined tightly, without the parentheses that
 // the call's own make redundant.
 std::string Argument(ValueContext& cx, const Parser& p, int n) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
     std::vector<ValueItem> items;
-    Render(cx, p, node.kind == NK_PAREN ? node.a : n, items);
+    Render(cx, p, node.kind == NK_PAREN ? node.a : n, 0, false, items);
     return JoinItems(items);
 }
 
 std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : IntText(v.i); }
 
-void Render(ValueContext& cx, const Parser& p, int n, std::vector<ValueItem>& out) {
+void Open(std::vector<ValueItem>& out) { out.push_back({"(", true, false}); }
+void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
+
+void RenderBinary(ValueContext& cx, const Parser& p, const Node& node, int outer, bool right,
+                  std::vector<ValueItem>& out) {
+    std::string op = ConvertToken(cx, node.tok);
+    int prec = CppPrecedence(op);
+    bool logical = IsLogical(node.tok);
+    bool paren = !logical && (prec < outer || (prec == outer && right));
+    if (logical) {
+        out.push_back({"-", true, false});
+        Open(out);
+    } else if (paren) {
+        Open(out);
+    }
+    Render(cx, p, node.a, prec, false, out);
+    out.push_back({op});
+    Render(cx, p, node.b, prec, true, out);
+    if (logical || paren) Close(out);
+}
+
+void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
     switch (node.kind) {
     case NK_ATOM:
@@ -533,9 +577,9 @@ void Render(ValueContext& cx, const Parser& p, int n, std::vector<ValueItem>& ou
         return;
     }
     case NK_PAREN:
-        out.push_back({"(", true, false});
-        Render(cx, p, node.a, out);
-        out.push_back({")", false, true});
+        Open(out);
+        Render(cx, p, node.a, 0, false, out);
+        Close(out);
         return;
     case NK_FUNC: {
         Evaluator ev{*cx.t, p};
@@ -553,8 +597,14 @@ void Render(ValueContext& cx, const Parser& p, int n, std::vector<ValueItem>& ou
             out.push_back({std::string(row->replacement) + "(" + Argument(cx, p, node.a) + ")"});
             return;
         }
+        bool logical = IsLogical(node.tok);
+        if (logical) {
+            out.push_back({"-", true, false});
+            Open(out);
+        }
         out.push_back({ConvertToken(cx, node.tok), true, false});
-        Render(cx, p, node.a, out);
+        Render(cx, p, node.a, kUnaryPrecedence, true, out);
+        if (logical) Close(out);
         return;
     }
     case NK_BINARY: {
@@ -564,9 +614,7 @@ void Render(ValueContext& cx, const Parser& p, int n, std::vector<ValueItem>& ou
                            Argument(cx, p, node.b) + ")"});
             return;
         }
-        Render(cx, p, node.a, out);
-        out.push_back({ConvertToken(cx, node.tok)});
-        Render(cx, p, node.b, out);
+        RenderBinary(cx, p, node, outer, right, out);
         return;
     }
     }
@@ -602,7 +650,7 @@ bool IsPrimary(const Parser& p, int n) {
     }
     if (node.kind == NK_BINARY) {
         const OperatorEntry* row = OperatorRow(node.tok);
-        return row && row->kind == OPK_BINARY_CALL;
+        return (row && row->kind == OPK_BINARY_CALL) || IsLogical(node.tok);
     }
     return true;
 }
@@ -637,7 +685,20 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
     Parser p(tokens);
     int root = Parse(p);
     if (root >= 0) {
-        Render(cx, p, root, items);
+        // A value holding float(), trunc() or round() is folded whole when it
+        // can be: its other operands are constants of the same float or integer
+        // kind, and only the folded value keeps Spin's meaning.
+        bool folds = false;
+        for (const Node& node : p.nodes) folds = folds || node.kind == NK_FUNC;
+        if (folds) {
+            Evaluator ev{*cx.t, p};
+            ConstValue v = Evaluate(ev, root);
+            if (v.ok) {
+                cx.primary = true;
+                return {{FoldedText(v)}};
+            }
+        }
+        Render(cx, p, root, 0, false, items);
         cx.primary = IsPrimary(p, root);
         return items;
     }
@@ -656,7 +717,12 @@ ConstValue EvaluateValue(Translation& t, const TokenView& tokens) {
 std::string JoinItems(const std::vector<ValueItem>& items) {
     std::string text;
     for (size_t k = 0; k < items.size(); ++k) {
-        if (k > 0 && !items[k - 1].glueNext && !items[k].gluePrev) text += ' ';
+        bool glued = k > 0 && (items[k - 1].glueNext || items[k].gluePrev);
+        // "- -1" must not become the decrement "--1".
+        char last = text.empty() ? 0 : text.back();
+        char first = items[k].text.empty() ? 0 : items[k].text[0];
+        if (glued && (last == '-' || last == '+') && first == last) glued = false;
+        if (k > 0 && !glued) text += ' ';
         text += items[k].text;
     }
     return text;
