@@ -236,6 +236,10 @@ struct MethodState {
     std::vector<std::string> levstr{std::string()};
     int indent = 0;
     const char* pubptr = "result";
+    // Level of the last case label whose statement stands on the label line,
+    // while no statement of a body below it has followed; -1 otherwise. The next
+    // label of that level first ends the arm with "break;".
+    int armInline = -1;
 };
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).

@@ -1,0 +1,53 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "pin.h"
+
+// CONSTANTS
+#define SIZE 4
+
+// CLASS DECLARATION
+class Data_Class {
+private:
+    long buf [ SIZE ];
+    long count;
+    pin_Class led;
+    long Start(void);
+public:
+    long main(void);
+};
+
+// DAT VARIABLES
+static byte table[3] = {1, 2, 3};
+static long one = 7;
+
+
+long Data_Class::main(void)
+{
+  long result = 0;
+  long p, c;
+  p = (long)buf;
+  p = (long)&count;
+  p = (long)&buf[2];
+  BYTE(p)[0] = 0xFF;
+  c = BYTE(p)[1];
+  c = LONG(p)[0];
+  c = table[1] + one;
+  c = buf[0];
+  c = count;
+  c = BYTE(&count)[1];
+  c = 'A';
+  c = 0xa + 1000;
+  p = (long)"hi\x0d";
+  Start();
+  led.on(3);
+  c = (SIZE * 2);
+  buf[0] = Start();
+  return result;
+}
+
+long Data_Class::Start(void)
+{
+  long result = 0;
+  result = SIZE;
+  return result;
+}

@@ -1,0 +1,14 @@
+// CONSTANTS
+#define Data_SIZE 4
+
+// CLASS DECLARATION
+class Data_Class {
+private:
+    long buf [ Data_SIZE ];
+    long count;
+    pin_Class led;
+    long Start(void);
+public:
+    long main(void);
+};
+

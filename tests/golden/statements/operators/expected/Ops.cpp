@@ -1,0 +1,43 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Ops_Class {
+private:
+public:
+    long calc(long a, long b);
+};
+
+// DAT VARIABLES
+
+
+long Ops_Class::calc( long a,  long b)
+{
+  long x = 0;
+  long y;
+  x = MULHIGH(a, b);
+  x = a + SHR(b, 2);
+  x = SHR(- a, b);
+  x = SHR(SHR(a, b), 1);
+  x = LIM_MAX(LIM_MIN(a, 0), 9);
+  x = (SHR(a, b));
+  x = ABS(a) + 1;
+  y = a;
+  y = SHR(y, 1);
+  y = LIM_MIN(y, (b + 1));
+  y = y == a;
+  y = - y;
+  y = ABS(y);
+  y = ~ y;
+  y = ! y;
+  ++ y;
+  y = 0;
+  x = y; // comment
+  if (SHR(a, 1) &&b)
+  {
+    x = -1;
+  }
+  return x;
+}

@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Ops_Class {
+private:
+public:
+    long calc(long a, long b);
+};
+

@@ -1,0 +1,141 @@
+// Operands and memory access: literals, addresses, memory views, the string
+// constructor and names with their suffixes, one statement at a time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "statement_fixture.h"
+
+struct Operands : StatementFixture {
+    Operands() {
+        for (const char* n : {"x", "y", "p", "c", "i"}) Declare(n, SYM_LOCAL);
+        Declare("buf", SYM_VAR, 2);
+        Declare("count", SYM_VAR);
+        Declare("Start", SYM_METHOD);
+        Declare("table", SYM_DAT, 4);
+        Declare("single", SYM_DAT, 1);
+        AddObjectSymbol(t.syms, "obj", "motor");
+    }
+};
+
+TEST_F(Operands, WorkedExamples) {
+    const StatementCase cases[] = {
+        {"x := $FF_FF", "x = 0x FFFF ;"},
+        {"x := %1010", "x = 0xa ;"},
+        {"x := 1_000", "x = 1000 ;"},
+        {"x~", "x = 0 ;"},
+        {"x~~", "x = -1 ;"},
+        {"p := @x", "p = (long) & x ;"},
+        {"p := @buf", "p = (long) buf ;"},
+        {"p := @buf[2]", "p = (long) & buf [ 2 ] ;"},
+        {"byte[p] := 1", "BYTE ( p )[0] = 1 ;"},
+        {"x := long[p][2]", "x = LONG ( p ) [ 2 ] ;"},
+        {"x := y.byte[1]", "x = BYTE ( & y ) [ 1 ] ;"},
+        {"x := y.word", "x = WORD ( & y ) ;"},
+        {"x := constant(3 * 4)", "x = ( 3 * 4 ) ;"},
+        {"Start", "Start () ;"},
+        {"Start(1)", "Start ( 1 ) ;"},
+        {"obj.start", "obj.start () ;"},
+        {"x := buf", "x = buf [0] ;"},
+        {"x := buf + 1", "x = buf [0] + 1 ;"},
+        {"x := buf[3]", "x = buf [ 3 ] ;"},
+        {"x := Count", "x = count ;"},
+    };
+    for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
+}
+
+TEST_F(Operands, EdgeCases) {
+    const StatementCase cases[] = {
+        {"c := \"A\"", "c = 'A' ;"},
+        {"c := \"AB\"", "c = 'A', 'B' ;"},
+        {"x := byte", "x = byte ;"},              // no "[" behind it
+        {"x := BYTE[p]", "x = BYTE ( p )[0] ;"},  // any letter case
+        {"x := Word[p] + LONG[p]", "x = WORD ( p )[0] + LONG ( p )[0] ;"},
+        {"p := @Count", "p = (long) & Count ;"},  // as written after "@"
+        {"x := string y", "x = ;"},               // "string" without a list
+        {"x := string", "x = ;"},
+        {"p := @", "p = (long) @ ;"},
+        {"x := constant", "x = ;"},
+        {"x := CONSTANT(1)", "x = ( 1 ) ;"},
+        {"x := table", "x = table [0] ;"},        // a DAT array
+        {"x := single", "x = single ;"},          // a DAT scalar
+        {"x := 3.14", "x = 3.14 ;"},              // a number with a point is no call
+        {"x := \"a.b\"", "x = 'a', '.', 'b' ;"},  // nor a string with a period
+        {"x := obj#LIMIT", "x = obj#LIMIT ;"},
+        {"x := cnt", "x = cnt ;"},                // undeclared names pass unchanged
+        {"waitcnt(cnt + 80_000)", "waitcnt ( cnt + 80000 ) ;"},
+        {"x := %%13", "x = 0x7 ;"},
+    };
+    for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
+}
+
+TEST_F(Operands, SuffixesComeBeforeAComment) {
+    EXPECT_EQ(Text("Start ' go"), "  Start(); // go\n");
+    EXPECT_EQ(Text("x := buf ' first"), "  x = buf[0]; // first\n");
+    EXPECT_EQ(Text("x~ ' clear"), "  x = 0; // clear\n");
+}
+
+TEST_F(Operands, OneCharacterStringsAreEscapedCharacterLiterals) {
+    EXPECT_EQ(Tokens("c := \"'\""), "c = '\\'' ;");
+    EXPECT_EQ(Tokens("c := \"\\\""), "c = '\\\\' ;");
+}
+
+TEST_F(Operands, AddressOfAnUndeclaredNameTakesAmpersand) {
+    EXPECT_EQ(Tokens("p := @result"), "p = (long) & result ;");
+    EXPECT_EQ(Tokens("p := @other.thing"), "p = (long) & other.thing ;");
+}
+
+TEST_F(Operands, MemoryAccessesNest) {
+    EXPECT_EQ(Tokens("x := byte[buf[1]]"), "x = BYTE ( buf [ 1 ] )[0] ;");
+    EXPECT_EQ(Tokens("x := byte[long[p]]"), "x = BYTE ( LONG ( p )[0] )[0] ;");
+    EXPECT_EQ(Tokens("x := word[p][buf[2]] + 1"), "x = WORD ( p ) [ buf [ 2 ] ] + 1 ;");
+    EXPECT_EQ(Tokens("long[p][1] := byte[p + buf[i]]"), "LONG ( p ) [ 1 ] = BYTE ( p + buf [ i ] )[0] ;");
+}
+
+TEST_F(Operands, ViewsWrapTheWholeOperand) {
+    EXPECT_EQ(Tokens("x := buf[2].byte[1]"), "x = BYTE ( & buf [ 2 ] ) [ 1 ] ;");
+    EXPECT_EQ(Tokens("x := buf.byte[1]"), "x = BYTE ( & buf [0] ) [ 1 ] ;");
+    EXPECT_EQ(Tokens("x := -y.word[1]"), "x = - WORD ( & y ) [ 1 ] ;");
+    EXPECT_EQ(Tokens("y.byte[0] := 7"), "BYTE ( & y ) [ 0 ] = 7 ;");
+    EXPECT_EQ(Tokens(".byte"), ";");  // nothing to view
+}
+
+// The pool text of a string constructor, as the statement's last operand.
+static std::string StringText(const std::string& tokens) {
+    size_t at = tokens.find("(long) ");
+    if (at == std::string::npos) return "?";
+    std::string rest = tokens.substr(at + 7);
+    return rest.substr(0, rest.size() - 2);  // less " ;"
+}
+
+TEST_F(Operands, StringConstructor) {
+    const StatementCase cases[] = {
+        {"p := string(\"ab\", 13, $0A)", "\"ab\\x0d\\x0a\""},  // twelve characters
+        {"p := string(\"a\", (1))", "\"a\\x01\""},             // nested parentheses
+        {"p := string(\"x\", 1_0)", "\"x\\x0a\""},              // "_" separates digits
+        {"p := string(300, $1FF)", "\"\\x2c\\xff\""},           // the low 8 bits
+        {"p := string(%1010, %%33)", "\"\\x0a\\x0f\""},
+        {"p := string(\"a\\b\")", "\"a\\\\b\""},                // a backslash is escaped
+        {"p := string(\"a\", $, \"b\")", "\"ab\""},             // "$" alone writes nothing
+        {"p := string(13, \"a\")", "\"\\x0d\"\"a\""},           // the escape keeps two digits
+        {"p := string(13, \"g\")", "\"\\x0dg\""},
+        {"p := string(13, \"\", \"F\")", "\"\\x0d\"\"F\""},
+        {"p := STRING(\"hi\")", "\"hi\""},
+        {"p := string()", "\"\""},
+    };
+    for (const StatementCase& c : cases) EXPECT_EQ(StringText(Tokens(c.spin)), c.cpp) << c.spin;
+    EXPECT_EQ(Tokens("Print(string(\"ok\"), 1)"), "Print ( (long) \"ok\" , 1 ) ;");
+    EXPECT_EQ(Text("Print(string(\"ok\", 13))"), "  Print((long)\"ok\\x0d\");\n");
+}
+
+TEST_F(Operands, LongLiteralsAreKeptWhole) {
+    std::string text(40, 'z');
+    std::string line = "x := \"" + text + "\"";
+    std::string want = "x = ";
+    for (int k = 0; k < 40; ++k) want += std::string(k ? ", " : "") + "'z'";
+    want += " ;";
+    EXPECT_EQ(Tokens(line.c_str()), want);
+    std::string digits(150, '7');
+    EXPECT_EQ(Tokens(("x := " + digits).c_str()), "x = " + digits + " ;");
+    EXPECT_EQ(StringText(Tokens(("p := string(\"" + text + "\")").c_str())), "\"" + text + "\"");
+}
