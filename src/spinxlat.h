@@ -305,13 +305,9 @@ void TranslateStatement(Translation& t, TokenList& line, Out& out);
 // An object's file name as the include line and the member class take it: the
 // OBJ line's third token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
-void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out);
-void PrintHexToken(const char* token, Out& out);
-void PrintDecToken(const char* token, Out& out);
-// A token of a #define value or a VAR line: a registered constant in its
-// definition's spelling, with "<prefix>_" in front when a prefix is given; any
-// other token unchanged.
-std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// The #define lines of one CON line; `next` walks t.constants.defs, which hold
+// the line's definitions in the same order.
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out);
 // A size name (byte, word, long) as a whole token in any letter case: its size
 // code, or -1.
 int SizeNameCode(const char* token);

@@ -219,48 +219,16 @@ void CollectConstants(Translation& t) {
     }
 }
 
-void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out) {
-    // One line alone: its definitions, with an enumeration count of its own.
-    Counter counter;
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out) {
     std::vector<ConEntry> entries = ParseConLine(line);
     const char* comment = TrailingComment(line);
+    // The comment goes with the line's last #define.
     size_t last = entries.size();
     while (last > 0 && entries[last - 1].restart) --last;
     for (size_t k = 0; k < entries.size(); ++k) {
-        const ConEntry& e = entries[k];
-        if (e.restart) {
-            counter = Counter();
-            counter.base.assign(e.value.begin(), e.value.end());
-            continue;
-        }
-        ConstantDef def;
-        def.name = e.name;
-        def.enumerated = e.member;
-        if (e.member) {
-            def.value = counter.base;
-            def.offset = counter.offset;
-            Advance(t, counter, e.value);
-        }
-        WriteDefine(t, def, e, objname, k + 1 == last ? comment : nullptr, out);
+        if (entries[k].restart || next >= t.constants.defs.size()) continue;
+        WriteDefine(t, t.constants.defs[next++], entries[k], objname, k + 1 == last ? comment : nullptr, out);
     }
-}
-
-void PrintHexToken(const char* token, Out& out) {
-    Write(out, " 0x");
-    PrintNumber(token + 1, out);
-}
-
-void PrintDecToken(const char* token, Out& out) {
-    Write(out, " ");
-    PrintNumber(token, out);
-}
-
-std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix) {
-    int slot = FindSymbol(st, token);
-    if (GetSymbolType(st, slot) != SYM_CONST) return token;
-    const char* defined = st.symbol[static_cast<size_t>(slot)].name;
-    if (prefix && GetSymbolArray(st, slot) != 0) return std::string(prefix) + "_" + defined;
-    return CppName(defined);
 }
 
 // The header run registers every constant before writing its first #define, so
@@ -278,16 +246,7 @@ void ProcessConstants(Translation& t, const char* objname, Out& out) {
     if (objname) RegisterConstants(t);
     size_t next = 0;  // the definitions in the order they were collected
     LineReader lr(t.src);
-    while (NextCodeLine(lr)) {
-        if (lr.mode != MODE_CON) continue;
-        std::vector<ConEntry> entries = ParseConLine(lr.tokens);
-        const char* comment = TrailingComment(lr.tokens);
-        size_t last = entries.size();
-        while (last > 0 && entries[last - 1].restart) --last;
-        for (size_t k = 0; k < entries.size(); ++k) {
-            if (entries[k].restart || next >= t.constants.defs.size()) continue;
-            WriteDefine(t, t.constants.defs[next++], entries[k], objname, k + 1 == last ? comment : nullptr, out);
-        }
-    }
+    while (NextCodeLine(lr))
+        if (lr.mode == MODE_CON) ProcessConstant(t, lr.tokens, objname, next, out);
     Write(out, "\n");
 }

@@ -6,6 +6,7 @@
 // the operands Spin gives them, and float(), trunc() and round() of constant
 // arguments folded to their values. A value the parser does not read is
 // converted token by token.
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -24,10 +25,14 @@ struct Node {
     const char* tok;  // the atom, the operator or the function name
     int a = -1;
     int b = -1;
+    int height = 1;   // levels of the tree below and including this node
 };
 
-// Nesting beyond this is read token by token: no input can exhaust the stack.
+// Nesting beyond these is read token by token: no input can exhaust the stack
+// of the parser, or of the walks over its tree (a long chain "1 + 1 + ..."
+// nests to the left).
 constexpr int kMaxDepth = 200;
+constexpr int kMaxHeight = 1000;
 
 struct Parser {
     const TokenView& toks;
@@ -67,7 +72,11 @@ bool InList(const char* token, const char* const* list) {
 const char* Peek(const Parser& p) { return p.i < p.toks.size() ? p.toks[p.i] : nullptr; }
 
 int AddNode(Parser& p, int kind, const char* tok, int a = -1, int b = -1) {
-    p.nodes.push_back(Node{kind, tok, a, b});
+    int height = 1;
+    for (int child : {a, b})
+        if (child >= 0) height = std::max(height, p.nodes[static_cast<size_t>(child)].height + 1);
+    if (height > kMaxHeight) p.failed = true;
+    p.nodes.push_back(Node{kind, tok, a, b, height});
     return static_cast<int>(p.nodes.size()) - 1;
 }
 

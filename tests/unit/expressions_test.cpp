@@ -199,6 +199,18 @@ TEST(ConvertValue, NestingBeyondTheParserIsWrittenTokenByToken) {
     EXPECT_FALSE(EvaluateValue(*t, tk.view).ok);
 }
 
+TEST(ConvertValue, LongOperatorChainsAreWrittenTokenByToken) {
+    auto t = WithConstants("");
+    std::string chain = "1";
+    for (int i = 0; i < 3000; ++i) chain += " >> 1";  // beyond the tree's height limit
+    Tokens tk(chain.c_str());
+    ValueContext cx{t.get()};
+    EXPECT_EQ(ConvertValue(cx, tk.view).size(), 6001u);
+    EXPECT_FALSE(EvaluateValue(*t, tk.view).ok);
+    Tokens shorter("1 + 1 + 1 + 1");
+    EXPECT_EQ(EvaluateValue(*t, shorter.view).i, 4);
+}
+
 TEST(EvaluateValue, LongChainsOfConstantsEndWithoutExhaustingTheStack) {
     std::string source = "CON\n  C0 = 1\n";
     for (int i = 1; i <= 5000; ++i) source += "  C" + std::to_string(i) + " = C" + std::to_string(i - 1) + " + 1\n";
