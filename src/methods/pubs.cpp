@@ -96,6 +96,18 @@ static void WriteLoopCloser(PubsPass& p, const char* first) {
     }
 }
 
+// A case statement that closes right after a label whose statement stood on
+// the label line: that arm ends with "break;" too.
+static void EndInlineArm(PubsPass& p) {
+    MethodState& m = p.t.method;
+    if (m.armInline != m.level) return;
+    if (p.mode == MODE_PUB) {
+        PrintBlanks(LevInd(m, m.level) + 2, p.out);
+        Write(p.out, "break;\n");
+    }
+    m.armInline = -1;
+}
+
 // Closes the current level because of a line that begins with `first`. Only a
 // method section writes anything: the blocks of other sections follow their
 // indentation silently.
@@ -107,6 +119,7 @@ static void CloseBlock(PubsPass& p, const char* first) {
         PrintBlanks(LevInd(m, m.level), p.out);
         Write(p.out, "break;\n");
     }
+    EndInlineArm(p);
     --m.level;
     if (write) {
         PrintBlanks(LevInd(m, m.level), p.out);
@@ -123,6 +136,7 @@ static void CloseAtEnd(PubsPass& p) {
     bool write = p.mode == MODE_PUB;
     while (m.level > 0) {
         if (write && m.level == 1) Writef(p.out, "  return %s;\n", m.pubptr);
+        EndInlineArm(p);
         --m.level;
         if (write) {
             PrintBlanks(LevInd(m, m.level), p.out);
