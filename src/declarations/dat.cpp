@@ -79,7 +79,7 @@ struct Element {
     long repeat = 1;
     bool stringOnly = false;  // one string token: its characters are the items
     bool empty = false;       // no operand at all: counted, writes nothing
-    int underscores = 0;      // digit separators the column estimate counts
+    int unwritten = 0;      // literal characters not written, which the column estimate counts
 };
 
 int StringChars(const char* token) {
@@ -124,8 +124,12 @@ Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridde
     e.empty = true;
     for (const char* tok : tokens) {
         if (IsOperandToken(tok)) e.empty = false;
-        if (tok[0] == '$' || std::isdigit(static_cast<unsigned char>(tok[0])))
-            for (const char* p = tok; *p; ++p) e.underscores += *p == '_';
+        // As literal conversion counts a "$" or decimal literal's width: the
+        // characters not written (unwritten, leading zeros) count too.
+        if (tok[0] == '$' || std::isdigit(static_cast<unsigned char>(tok[0]))) {
+            int written = static_cast<int>(StringConstant(t.syms, tok).size());
+            e.unwritten += static_cast<int>(std::strlen(tok)) + (tok[0] == '$') - written;
+        }
     }
     return e;
 }
@@ -348,7 +352,7 @@ void WriteElement(Translation& t, const Element& e, DatEmission& em, Out& out) {
     cx.declared = &em.declared;
     std::string text = JoinItems(ConvertValue(cx, e.value));
     bool primary = cx.primary;
-    int width = static_cast<int>(text.size()) + e.underscores;
+    int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateValue(t, e.value);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = Hex(static_cast<unsigned long>(v.i) & 0xFFFFFFFFul);
