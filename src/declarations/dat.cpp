@@ -125,7 +125,7 @@ Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridde
     for (const char* tok : tokens) {
         if (IsOperandToken(tok)) e.empty = false;
         // As literal conversion counts a "$" or decimal literal's width: the
-        // characters not written (unwritten, leading zeros) count too.
+        // characters not written (underscores, leading zeros) count too.
         if (tok[0] == '$' || std::isdigit(static_cast<unsigned char>(tok[0]))) {
             int written = static_cast<int>(StringConstant(t.syms, tok).size());
             e.unwritten += static_cast<int>(std::strlen(tok)) + (tok[0] == '$') - written;
