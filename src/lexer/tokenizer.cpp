@@ -1,11 +1,13 @@
 // Tokenizer and text scanning: splits one source line into strings, comments,
 // commas, operators and words. Every pass calls it once per line and then works
 // on the token list only.
+#include <algorithm>
 #include <cstring>
 
 #include "spinxlat.h"
 
-static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%";
+// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz".
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'";
 
 const char* SkipChars(const char* text, const char* set) {
     while (*text && std::strchr(set, *text)) ++text;
@@ -28,6 +30,18 @@ int GetIndent(const char* line) {
     return column;
 }
 
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal float whose exponent has a sign ("1.0e-3", "1e+6", "2.5E-10"): the
+// word [p, end) is digits, "_" and "." ending in "e" or "E", and a sign and a
+// digit follow it, so the sign belongs to the literal and not to an operator.
+static bool SignedExponentFollows(const char* p, const char* end) {
+    if (!IsDigit(*p) || (end[-1] != 'e' && end[-1] != 'E')) return false;
+    for (const char* q = p; q < end - 1; ++q)
+        if (!IsDigit(*q) && *q != '_' && *q != '.') return false;
+    return (*end == '-' || *end == '+') && IsDigit(end[1]);
+}
+
 // Where the token that starts at p ends.
 static const char* TokenEnd(const char* p) {
     if (*p == '"') {
@@ -42,7 +56,10 @@ static const char* TokenEnd(const char* p) {
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
     const char* end = FindChars(from, kDelimiters);
-    const char* dot = FindChar(p + 1, '.');
+    if (SignedExponentFollows(p, end)) end = FindChars(end + 1, kDelimiters);
+    // Only a dot inside the word can cut it; looking no further than the word's
+    // end keeps the split of a long line in time proportional to its length.
+    const char* dot = std::find(p + 1, end, '.');
     if (dot < end && (std::strncmp(dot, ".byte", 5) == 0 || std::strncmp(dot, ".word", 5) == 0)) end = dot;
     return end;
 }

@@ -33,24 +33,11 @@ void OpenBlock(MethodState& m, int column) {
 static int LevInd(const MethodState& m, int level) { return m.levind[static_cast<size_t>(level)]; }
 static int LevType(const MethodState& m, int level) { return m.levtype[static_cast<size_t>(level)]; }
 
-// Brace-comment lines: an opening line stands for "/*", a closing one for "*/",
-// a line inside for its whole text; a comment that closes on its own line is one
-// "//" entry at the line's indentation.
-static void CarryBraceComment(PubsPass& p) {
-    CommentBuffer& cb = p.t.comments;
-    switch (p.lr.comment) {
-    case 1: AddComment(cb, p.lr.line); break;
-    case 2: AddComment(cb, "/*"); break;
-    case 3: AddComment(cb, "*/"); break;
-    case 4: {
-        std::string entry(static_cast<size_t>(GetIndent(p.lr.line.c_str())), ' ');
-        entry += "//";
-        entry += BraceCommentText(p.lr.line.c_str());
-        AddComment(cb, entry);
-        break;
-    }
-    default: break;
-    }
+// Brace comments, wherever they stand: the line loop hands over their entries
+// ("/*", the lines, "*/" for a comment across lines; indentation, "//" and the
+// text for one within a line), carried ahead of what the line translates to.
+static void CarryBraceComments(PubsPass& p) {
+    for (const std::string& entry : p.lr.carried) AddComment(p.t.comments, entry);
 }
 
 // A "'" comment line: its indentation, "//" and the text after one quote, or
@@ -176,6 +163,7 @@ static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
+        CheckPrecedence(p.t, p.lr);
         TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {
         TranslateHeader(p.t, line, p.out);
@@ -193,9 +181,9 @@ void ProcessPubs(Translation& t, const char*, Out& out) {
     m.levstr.assign(1, std::string());
     for (;;) {
         LineKind kind = ReadLine(p.lr);
-        if (kind == LINE_END) break;
-        if (kind == LINE_BRACE) {
-            CarryBraceComment(p);
+        CarryBraceComments(p);
+        if (kind == LINE_END || kind == LINE_BRACE) {
+            if (kind == LINE_END) break;
             continue;
         }
         m.indent = p.lr.indent;
