@@ -337,7 +337,7 @@ void TranslateStatement(Translation& t, TokenList& line, Out& out);
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.
 // An object's file name as the include line and the member class take it: the
-// OBJ line's third token less its quotes and less any extension.
+// OBJ line's file token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
 // The #define lines of one CON line; `next` walks t.constants.defs, which hold
 // the line's definitions in the same order.
@@ -351,9 +351,9 @@ void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
 void CollectConstants(Translation& t);
 
 // Constant expressions (src/declarations/expressions.cpp): the tokens of a CON
-// value, a DAT element or a count, read with Spin's precedence.
-// One output item of a converted expression; unary operators and "(" are glued
-// to what follows, ")" to what precedes when the items are joined tightly.
+// value, a DAT element or a count, read with Spin's precedence, evaluated and
+// converted into C++ items. An item: unary operators and "(" are glued to what
+// follows, ")" to what precedes when the items are joined tightly.
 struct ValueItem {
     std::string text;
     bool glueNext = false;
@@ -375,7 +375,8 @@ std::string JoinItems(const std::vector<ValueItem>& items);
 // prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
 // and any other name through CppName.
 std::string ConvertToken(const ValueContext& cx, const char* token);
-// True for a Propeller 1 assembly instruction, directive or condition word.
+// True for a Propeller 1 assembly instruction, directive or condition word
+// (src/declarations/assembly.cpp).
 bool IsAssemblyWord(const char* token);
 
 enum DatForm {
