@@ -267,6 +267,33 @@ struct MethodState {
 void OpenBlock(MethodState& m, int column);
 
 // ---------------------------------------------------------------------------
+// The object's CON definitions, collected once by the declaration passes so that
+// constant expressions (enumeration starts and steps, float(), trunc(), round(),
+// DAT repeat counts, object array counts) can be evaluated. Names are looked up
+// ignoring case; the first definition of a name wins.
+// The value of a constant expression.
+struct ConstValue {
+    bool ok = false;       // the expression folds to a constant
+    bool isFloat = false;  // a float expression: `f` holds it, `i` its bits
+    long i = 0;            // 32-bit value, sign-extended
+    float f = 0;
+    bool wide = false;     // a literal in it (or in a constant it names) exceeds $7FFF_FFFF
+};
+struct ConstantDef {
+    std::string name;                // as spelled at the definition
+    std::vector<std::string> value;  // "NAME = value": the value's tokens
+    bool enumerated = false;         // an enumeration member: value is base + offset
+    long offset = 0;
+    int state = 0;                   // 0 not evaluated, 1 being evaluated, 2 `cached` holds it
+    ConstValue cached;
+};
+struct ConstantTable {
+    bool collected = false;
+    std::vector<ConstantDef> defs;
+    std::unordered_map<std::string, int> index;  // upper-cased name -> defs slot
+};
+
+// ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
 struct Translation {
     Source src;
@@ -274,6 +301,12 @@ struct Translation {
     CommentBuffer comments;
     MethodState method;
     std::string name;  // identifier built from the object name
+    // Directory of the source file, where used objects' files are looked for;
+    // empty: file names are taken as written.
+    std::string dir;
+    ConstantTable constants;
+    // Object arrays ("sio[2] : ..."): object symbol slot -> the count's tokens.
+    std::unordered_map<int, std::vector<std::string>> objectCounts;
     std::string inputPath;  // the source's path as opened, for messages
     std::string warnings;   // warning lines for standard error, each ending in "\n"
 };
@@ -304,20 +337,47 @@ void TranslateStatement(Translation& t, TokenList& line, Out& out);
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.
 // An object's file name as the include line and the member class take it: the
-// OBJ line's third token less its quotes and less any extension.
+// OBJ line's file token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
-void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out);
-void PrintHexToken(const char* token, Out& out);
-void PrintDecToken(const char* token, Out& out);
-// A token of a #define value or a VAR line: a registered constant in its
-// definition's spelling, with "<prefix>_" in front when a prefix is given; any
-// other token unchanged.
-std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// The #define lines of one CON line; `next` walks t.constants.defs, which hold
+// the line's definitions in the same order.
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out);
 // A size name (byte, word, long) as a whole token in any letter case: its size
 // code, or -1.
 int SizeNameCode(const char* token);
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out);
 void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
+// Fills t.constants from the CON lines, once per translation.
+void CollectConstants(Translation& t);
+
+// Constant expressions (src/declarations/expressions.cpp): the tokens of a CON
+// value, a DAT element or a count, read with Spin's precedence, evaluated and
+// converted into C++ items. An item: unary operators and "(" are glued to what
+// follows, ")" to what precedes when the items are joined tightly.
+struct ValueItem {
+    std::string text;
+    bool glueNext = false;
+    bool gluePrev = false;
+};
+struct ValueContext {
+    Translation* t;
+    const char* prefix = nullptr;  // header run: this object's constants get "<prefix>_"
+    bool dat = false;              // DAT data: labels are addresses, tracked by `declared`
+    const std::vector<char>* declared = nullptr;  // by symbol slot: label declared so far
+    bool forward = false;  // set: the expression names a label not yet declared
+    bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
+};
+using TokenView = std::vector<const char*>;
+std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
+ConstValue EvaluateValue(Translation& t, const TokenView& tokens);
+std::string JoinItems(const std::vector<ValueItem>& items);
+// A token of a value converted alone: literals, this object's constants (with the
+// prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
+// and any other name through CppName.
+std::string ConvertToken(const ValueContext& cx, const char* token);
+// True for a Propeller 1 assembly instruction, directive or condition word
+// (src/declarations/assembly.cpp).
+bool IsAssemblyWord(const char* token);
 
 enum DatForm {
     DAT_NONE = 0,    // no declaration open
@@ -330,9 +390,18 @@ struct DatState {
     int written = 0;   // 1: the next element needs a separator
     int elements = 0;  // elements written into the open declaration
     int size = 0;      // size code of the open declaration
+    long deferred = 0; // zeros of a repeat held back: the end of an array needs none
+    int label = -1;    // slot of the open declaration's label
+};
+// The writing read's state beyond the open declaration.
+struct DatEmission {
+    DatState ds;
+    std::vector<char> declared;      // by symbol slot: the label's declaration is written
+    std::vector<std::string> links;  // "target = value" for data naming a label declared later
+    bool afterAssembly = false;      // data without a label now continue no declaration
 };
 // `label` is the slot of the label this line declares, -1 when it declares none.
-void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, Out& out);
+void ProcessDat(Translation& t, const TokenList& line, int label, DatEmission& em, Out& out);
 void CheckDatState(DatState& ds, int close, Out& out);
 
 // ---------------------------------------------------------------------------

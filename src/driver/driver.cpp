@@ -151,6 +151,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
     auto t = std::make_unique<Translation>();
     ResetTranslation(*t, bytes, objectName);
     t->inputPath = path;
+    // Used objects' files are looked for beside the source.
+    t->dir = base > 0 ? path.substr(0, base) : std::string(".");
     int status = TranslateFile(*t, objectName, messages);
     warnings += t->warnings;
     return status;

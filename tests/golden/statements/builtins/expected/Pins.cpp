@@ -2,7 +2,7 @@
 #include "spin.h"
 
 // CONSTANTS
-#define _clkmode ( xtal1 + pll16x)
+#define _clkmode ( XTAL1 + PLL16X)
 #define LED 16
 
 // CLASS DECLARATION

@@ -1,5 +1,5 @@
 // CONSTANTS
-#define Pins__clkmode ( xtal1 + pll16x)
+#define Pins__clkmode ( XTAL1 + PLL16X)
 #define Pins_LED 16
 
 // CLASS DECLARATION
