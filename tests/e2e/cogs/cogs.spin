@@ -1,6 +1,8 @@
 ' cognew of a Spin method that waits with waitcnt and reads cnt; the main
 ' cog's own waitcnt; register bits and fields; locks.
 VAR
+  long stacks[8 * 16]
+  long waiters
   long stack[32]
   long started, finished, cogno
 
@@ -47,6 +49,23 @@ PUB locks | id
   lockclr(id)
   result := result * 10 + lockset(id)
   lockret(id)
+
+PRI waitforpin
+  ' waits until the host program raises input pin 0
+  waitpeq(|<0, |<0, 0)
+
+PUB startall | i
+  ' seven cogs wait on a pin, so none is free for the eighth start; this
+  ' cog stops driving the pins first
+  dira := 0
+  repeat i from 0 to 7
+    result := result * 10 + (cognew(waitforpin, @stacks[i * 16]) + 1)
+
+PUB startat(id)
+  result := coginit(id, waitforpin, @stack)
+
+PUB stop(id)
+  cogstop(id)
 
 PUB me
   return cogid

@@ -18,6 +18,17 @@ int main() {
     EXPECT(c.reversedfield(), 0x80);          // bit 0 is the field's top bit
     EXPECT(c.bit(33), 2);                     // a bit index is taken mod 32
     EXPECT(c.bit(-1), Spin(0x80000000));
-    EXPECT(c.locks(), -10);                   // FALSE, TRUE, then FALSE after lockclr
+    EXPECT(c.locks(), -10);
+    // cognew gives cogs 1 to 7, then -1 when all seven are busy (+ 1 each)
+    EXPECT(c.startall(), 23456780);
+    spin_host::SetInputs(1);                  // the waiting cogs go on and end
+    spin_host::WaitCogs();
+    spin_host::SetInputs(0);
+    EXPECT(c.startat(5), 5);                  // coginit takes the cog asked for
+    c.stop(5);                                // and cogstop ends its wait
+    spin_host::WaitCogs();
+    EXPECT(c.startall(), 23456780);           // so every cog is free again
+    spin_host::SetInputs(1);
+    spin_host::WaitCogs();                   // FALSE, TRUE, then FALSE after lockclr
     return Summary();
 }
