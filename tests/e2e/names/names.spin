@@ -1,6 +1,10 @@
 ' Names: result in any letter case, a header whose ":" is followed by a
 ' comment, locals named like C++ keywords and C library names, and another
-' object's constants (part#MODE).
+' object's constants (part#MODE) in methods, CON values and DAT data; the
+' used object named in another letter case than its file (Part.spin).
+CON
+  FAST = part#BAUD * 2
+
 OBJ
   part : "part"
 
@@ -20,3 +24,12 @@ PUB named : r
 PUB otherconstants
   part.set(part#MODE)
   return part.twice + part#BAUD
+
+PUB fromcon
+  return FAST
+
+PUB fromdat(i)
+  return modes[i]
+
+DAT
+  modes long part#MODE, part#MODE + 1
