@@ -308,8 +308,10 @@ void TranslateOperand(Statement& st) {
     else if (IsWord(tok, "long")) MemoryAccess(st, "LONG");
     else if (c == ']' && MemoryBracketOpen(st)) EndMemoryAccess(st);
     else if (IsWord(tok, "constant")) return;
-    else if (IsWord(tok, "to")) LoopBound(st);
-    else if (IsWord(tok, "step")) LoopStep(st);
+    // "to" and "step" are loop words only in a repeat-from header; elsewhere
+    // they are names (a constant STEP), not words to drop.
+    else if (IsWord(tok, "to") && st.loopState == LOOP_FROM) LoopBound(st);
+    else if (IsWord(tok, "step") && st.loopState == LOOP_FROM) LoopStep(st);
     else if (IsWord(tok, "string")) StringLiteral(st);
     else if (c == '\'') TrailingComment(st);
     else if (std::strcmp(tok, "?") == 0) RandomOperator(st);

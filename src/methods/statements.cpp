@@ -6,6 +6,7 @@
 // loop words "to" and "step", the abort trap and the trailing comment are
 // handled here.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "methods/statement.h"
@@ -364,6 +365,25 @@ static int ItemEnd(const Statement& st, int from) {
     return st.count();
 }
 
+static bool IsDecimalNumber(const char* s) {
+    if (!*s) return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9') return false;
+    return true;
+}
+
+// Spin case ranges run either way (12..10); a C++ case range must ascend, so
+// two decimal bounds in descending order change places.
+static void AscendingCaseRange(Statement& st) {
+    if (st.size() == 0 || st.i + 1 >= st.count()) return;
+    const char* lo = st.list.back();
+    char* hi = st.in[static_cast<size_t>(st.i + 1)];
+    if (!IsDecimalNumber(lo) || !IsDecimalNumber(hi) || std::strtoll(lo, nullptr, 10) <= std::strtoll(hi, nullptr, 10))
+        return;
+    st.list.back() = hi;
+    st.in[static_cast<size_t>(st.i + 1)] = const_cast<char*>(lo);  // read, never written in place
+}
+
 // "a..b": spin_range ( a , b ) inside brackets (a lookup list, a register
 // index); the GCC/Clang case range "a ... b" in a case label; as it stands
 // anywhere else.
@@ -373,6 +393,7 @@ void Range(Statement& st) {
         Append(st, ",");
         st.owed[static_cast<size_t>(ItemEnd(st, st.i + 1))] += 1;
     } else if (st.caseLabel && st.i < st.labelColon) {
+        AscendingCaseRange(st);
         Append(st, "...");
     } else {
         Append(st, "..");

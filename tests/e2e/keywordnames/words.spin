@@ -1,6 +1,6 @@
-' Names spelled like the statement words "step" and "to": the method pass
-' takes them for the repeat-from words wherever they stand, so a statement
-' that uses a constant named STEP is lost from the output.
+' Names spelled like the statement words "step" and "to": they are loop words
+' only in a repeat-from header, so a constant named STEP is an ordinary name
+' elsewhere.
 CON
   STEP = 2
 

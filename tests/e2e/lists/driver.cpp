@@ -13,7 +13,7 @@ int main() {
     EXPECT(l.kind(11), 3);
     EXPECT(l.kind(10), 3);
     EXPECT(l.kind(12), 3);
-    DIFFERS(l.downrange(11), 9, 3);  // Spin takes a range in either order
+    EXPECT(l.downrange(11), 3);  // Spin takes a range in either order
     EXPECT(l.downrange(13), 9);
     EXPECT(l.kind(0), 4);
     EXPECT(l.kind(-2), 5);

@@ -13,8 +13,8 @@ PUB kind(x)
     other: result := 9
 
 PUB downrange(x)
-  ' a range written downward: Spin matches 10, 11 and 12; the C++ case
-  ' range "12 ... 10" is empty and matches nothing
+  ' a range written downward: Spin matches 10, 11 and 12; the translator
+  ' writes the C++ case range ascending, "10 ... 12"
   case x
     12..10:
       result := 3
