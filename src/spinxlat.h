@@ -140,6 +140,8 @@ int IsConstant(const SymbolTable& st, const char* token);
 const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
 int PrintNumber(const char* text, Out& out);
 std::string RemoveUnderScore(const char* text);
+// A decimal literal's C++ text: without underscores and without leading zeros.
+std::string DecimalText(const char* token);
 // A character as a C++ character literal, with "'" and "\\" escaped.
 std::string CharLiteral(char c);
 std::string StringConstant(SymbolTable& st, const char* token);
@@ -168,6 +170,12 @@ int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
 // 4 a brace comment that opens and closes on this line (its braces, counted from
 // the first "{", are back to zero at the line's end).
+// Brace comments may stand anywhere outside a string and a "'" comment, and nest;
+// `state` is the depth of the braces still open (0 outside any comment).
+// Codes: 0 the line holds code (brace comments in it are blanked by the line
+// loop), and for a line that is comment only: 1 inside a comment that stays open,
+// 2 opens a comment that stays open, 3 closes the comment open before it,
+// 4 opens and closes its comments on this line.
 int CheckComment(const char* line, int& state);
 // The text of a brace comment that closes on its own line (code 4): between the
 // first "{" and its matching "}", or between "{{" and "}}".
@@ -176,7 +184,7 @@ std::string BraceCommentText(const char* line);
 // What one step of the line loop delivers.
 enum LineKind {
     LINE_END = 0,      // end of input (the source has been rewound)
-    LINE_BRACE,        // part of a brace comment; `comment` holds CheckComment's code
+    LINE_BRACE,        // brace comment only; `comment` holds CheckComment's code
     LINE_EMPTY,        // no tokens
     LINE_QUOTE,        // first token begins with "'"
     LINE_CODE,         // anything else; `tokens` holds the line
@@ -185,14 +193,27 @@ enum LineKind {
 // The one line loop of every pass: read, brace comments, tokenize, comment lines.
 // A section keyword line with more after the keyword ("dat tbl long 1") is
 // delivered as the keyword alone and then the rest as a line of its own.
+// Brace comments within code lines are blanked, so the passes see the code only;
+// a line of code that ends inside an open comment is joined with the lines up to
+// the comment's close and delivered as one line.
 struct LineReader {
     Source* src;
-    std::string line;
+    std::string line;  // the delivered line: comments blanked (tabs kept), joined
+    std::string text;  // the delivered line's Spin text with its brace comments dropped
     TokenList tokens;
-    int commentState = 0;
-    int comment = 0;  // CheckComment code of the last line
-    int indent = 0;   // GetIndent of the last line read (brace comment lines too)
+    int commentState = 0;         // brace depth carried from line to line
+    bool commentDoubled = false;  // the open comment began with "{{"
+    int commentColumn = 0;        // indentation of the line that opened it
+    int comment = 0;     // CheckComment code of the last line
+    int indent = 0;      // GetIndent of the delivered line (of the line as read for comment lines)
     int mode = MODE_CON;
+    int lineNumber = 0;  // physical number (from 1) of the delivered line's first line
+    int physical = 0;    // physical lines read so far by this pass
+    bool ended = false;  // the input ended while a line was joined: the next step is the end
+    // The brace comments met by this step, as comment-buffer entries in source
+    // order: "/*", lines, "*/" for a comment across lines, "<indent>//text" for one
+    // within a line. The method pass carries them; other passes ignore them.
+    std::vector<std::string> carried;
     int restStart = 0;  // >0: the next step delivers tokens from here on
     std::vector<char*> rest;
     explicit LineReader(Source& s) : src(&s) {}
@@ -246,6 +267,33 @@ struct MethodState {
 void OpenBlock(MethodState& m, int column);
 
 // ---------------------------------------------------------------------------
+// The object's CON definitions, collected once by the declaration passes so that
+// constant expressions (enumeration starts and steps, float(), trunc(), round(),
+// DAT repeat counts, object array counts) can be evaluated. Names are looked up
+// ignoring case; the first definition of a name wins.
+// The value of a constant expression.
+struct ConstValue {
+    bool ok = false;       // the expression folds to a constant
+    bool isFloat = false;  // a float expression: `f` holds it, `i` its bits
+    long i = 0;            // 32-bit value, sign-extended
+    float f = 0;
+    bool wide = false;     // a literal in it (or in a constant it names) exceeds $7FFF_FFFF
+};
+struct ConstantDef {
+    std::string name;                // as spelled at the definition
+    std::vector<std::string> value;  // "NAME = value": the value's tokens
+    bool enumerated = false;         // an enumeration member: value is base + offset
+    long offset = 0;
+    int state = 0;                   // 0 not evaluated, 1 being evaluated, 2 `cached` holds it
+    ConstValue cached;
+};
+struct ConstantTable {
+    bool collected = false;
+    std::vector<ConstantDef> defs;
+    std::unordered_map<std::string, int> index;  // upper-cased name -> defs slot
+};
+
+// ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
 struct Translation {
     Source src;
@@ -253,6 +301,14 @@ struct Translation {
     CommentBuffer comments;
     MethodState method;
     std::string name;  // identifier built from the object name
+    // Directory of the source file, where used objects' files are looked for;
+    // empty: file names are taken as written.
+    std::string dir;
+    ConstantTable constants;
+    // Object arrays ("sio[2] : ..."): object symbol slot -> the count's tokens.
+    std::unordered_map<int, std::vector<std::string>> objectCounts;
+    std::string inputPath;  // the source's path as opened, for messages
+    std::string warnings;   // warning lines for standard error, each ending in "\n"
 };
 
 // Output token list of the method pass.
@@ -265,25 +321,63 @@ std::string PrintTokensToString(const OutList& list);
 // statement translation (src/methods/statements.cpp). Both read and update
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
+// Precedence warnings (src/methods/precedence.cpp). PrecedenceDiffers is 1 when
+// an expression of the statement, within one parenthesis group, groups its
+// operators otherwise in Spin than in the C++ written for it. CppBinaryRank is
+// how tightly the C++ written for a binary operator binds (a runtime call binds
+// tightest), -1 for a token the operator table does not write in place or as a
+// call. StatementText is a line's Spin text without indentation and trailing
+// comment. CheckPrecedence adds "<file>:<line>: warning: ..." to t.warnings.
+int PrecedenceDiffers(const TokenList& line);
+int CppBinaryRank(const char* token);
+std::string StatementText(const std::string& text);
+void CheckPrecedence(Translation& t, const LineReader& lr);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
 
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.
 // An object's file name as the include line and the member class take it: the
-// OBJ line's third token less its quotes and less any extension.
+// OBJ line's file token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
-void ProcessConstant(Translation& t, const TokenList& line, const char* objname, Out& out);
-void PrintHexToken(const char* token, Out& out);
-void PrintDecToken(const char* token, Out& out);
-// A token of a #define value or a VAR line: a registered constant in its
-// definition's spelling, with "<prefix>_" in front when a prefix is given; any
-// other token unchanged.
-std::string ConstantReference(const SymbolTable& st, const char* token, const char* prefix);
+// The #define lines of one CON line; `next` walks t.constants.defs, which hold
+// the line's definitions in the same order.
+void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out);
 // A size name (byte, word, long) as a whole token in any letter case: its size
 // code, or -1.
 int SizeNameCode(const char* token);
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out);
 void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
+// Fills t.constants from the CON lines, once per translation.
+void CollectConstants(Translation& t);
+
+// Constant expressions (src/declarations/expressions.cpp): the tokens of a CON
+// value, a DAT element or a count, read with Spin's precedence, evaluated and
+// converted into C++ items. An item: unary operators and "(" are glued to what
+// follows, ")" to what precedes when the items are joined tightly.
+struct ValueItem {
+    std::string text;
+    bool glueNext = false;
+    bool gluePrev = false;
+};
+struct ValueContext {
+    Translation* t;
+    const char* prefix = nullptr;  // header run: this object's constants get "<prefix>_"
+    bool dat = false;              // DAT data: labels are addresses, tracked by `declared`
+    const std::vector<char>* declared = nullptr;  // by symbol slot: label declared so far
+    bool forward = false;  // set: the expression names a label not yet declared
+    bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
+};
+using TokenView = std::vector<const char*>;
+std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
+ConstValue EvaluateValue(Translation& t, const TokenView& tokens);
+std::string JoinItems(const std::vector<ValueItem>& items);
+// A token of a value converted alone: literals, this object's constants (with the
+// prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
+// and any other name through CppName.
+std::string ConvertToken(const ValueContext& cx, const char* token);
+// True for a Propeller 1 assembly instruction, directive or condition word
+// (src/declarations/assembly.cpp).
+bool IsAssemblyWord(const char* token);
 
 enum DatForm {
     DAT_NONE = 0,    // no declaration open
@@ -296,9 +390,18 @@ struct DatState {
     int written = 0;   // 1: the next element needs a separator
     int elements = 0;  // elements written into the open declaration
     int size = 0;      // size code of the open declaration
+    long deferred = 0; // zeros of a repeat held back: the end of an array needs none
+    int label = -1;    // slot of the open declaration's label
+};
+// The writing read's state beyond the open declaration.
+struct DatEmission {
+    DatState ds;
+    std::vector<char> declared;      // by symbol slot: the label's declaration is written
+    std::vector<std::string> links;  // "target = value" for data naming a label declared later
+    bool afterAssembly = false;      // data without a label now continue no declaration
 };
 // `label` is the slot of the label this line declares, -1 when it declares none.
-void ProcessDat(Translation& t, const TokenList& line, int label, DatState& ds, Out& out);
+void ProcessDat(Translation& t, const TokenList& line, int label, DatEmission& em, Out& out);
 void CheckDatState(DatState& ds, int close, Out& out);
 
 // ---------------------------------------------------------------------------
@@ -314,6 +417,8 @@ void ProcessPubs(Translation& t, const char* objname, Out& out);
 // The driver (src/driver/driver.cpp): runs one command line; writes messages to
 // `messages` and returns the exit status.
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages);
+// The same, with the warnings for standard error handed back in `warnings`.
+int RunCommandLine(const std::vector<std::string>& args, std::string& messages, std::string& warnings);
 // Translates a source held in memory; fills the two outputs. Used by tests.
 void TranslateSource(std::string_view bytes, std::string_view objectName, std::string& header,
                      std::string& source);

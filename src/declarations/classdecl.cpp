@@ -1,7 +1,32 @@
 // Class declaration: the object's class <name>_Class with the VAR members and
 // one member per used object (private), the PRI prototypes (private) and the
-// PUB prototypes (public). Both runs register every VAR and method name.
+// PUB prototypes (public). Both runs register every VAR and method name. Every
+// name is written through CppName, so a Spin name that is a C++ keyword or a
+// runtime name compiles.
 #include "spinxlat.h"
+
+// "[ size ]" of a VAR array from the "[" at `open`: the size as a constant
+// expression, each item after a blank. Returns the index of the closing "]" (the
+// last token when there is none).
+static int PrintArraySize(Translation& t, const TokenList& line, int open, const char* prefix, Out& out) {
+    TokenView size;
+    int depth = 0;
+    int i = open + 1;
+    for (; i < line.count() && line[i][0] != '\''; ++i) {
+        if (line[i][0] == '[') ++depth;
+        if (line[i][0] == ']' && depth-- == 0) break;
+        size.push_back(line[i]);
+    }
+    ValueContext cx{&t};
+    cx.prefix = prefix;
+    Write(out, " [");
+    for (const ValueItem& item : ConvertValue(cx, size)) Writef(out, " %s", item.text.c_str());
+    if (i < line.count() && line[i][0] == ']') {
+        Write(out, " ]");
+        return i;
+    }
+    return i - 1;
+}
 
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
@@ -15,11 +40,16 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
             Writef(out, "; //%s\n", token + 1);
             return;
         }
-        Writef(out, " %s", ConstantReference(t.syms, token, prefix).c_str());
         if (nameExpected) {
+            Writef(out, " %s", CppName(token).c_str());
             int slot = AddSymbol(t.syms, token, 0, SYM_VAR);
             if (i + 1 < n && line[i + 1][0] == '[') SetSymbolArray(t.syms, slot, 2);
             nameExpected = false;
+        } else if (token[0] == '[') {
+            i = PrintArraySize(t, line, i, prefix, out);
+            continue;
+        } else {
+            Writef(out, " %s", token);
         }
         if (token[0] == ',') nameExpected = true;
     }
@@ -48,7 +78,7 @@ static void PrintParameters(const TokenList& line, Out& out) {
             Write(out, ",");
             continue;
         }
-        Writef(out, first ? "long %s" : " long %s", token);
+        Writef(out, first ? "long %s" : " long %s", CppName(token).c_str());
         first = false;
     }
     Write(out, ");\n");
@@ -58,7 +88,7 @@ static void ProcessPrototype(Translation& t, const TokenList& line, Out& out) {
     // A header without a method name declares nothing.
     if (line.count() < 2 || line[1][0] == '\'') return;
     AddSymbol(t.syms, line[1], 0, SYM_METHOD);
-    Writef(out, "    long %s(", line[1]);
+    Writef(out, "    long %s(", CppName(line[1]).c_str());
     if (line.count() < 3 || line[2][0] != '(') {
         Write(out, "void);\n");
         return;
@@ -74,9 +104,23 @@ void ProcessPrototypes(Translation& t, const char* keyword, Out& out) {
         if (StrCompNoCase(lr.tokens[0], keyword) == 0) ProcessPrototype(t, lr.tokens, out);
 }
 
-static void PrintObjectMembers(Translation& t, Out& out) {
-    for (const SymbolEntry& e : t.syms.symbol)
-        if (e.type == SYM_OBJECT) Writef(out, "    %s_Class %s;\n", ObjectIdentifier(e.file).c_str(), e.name);
+// "    <id>_Class name;", or "name[n]" for an object array, its count written
+// like a VAR array size.
+static void PrintObjectMembers(Translation& t, const char* prefix, Out& out) {
+    for (int slot = 0; slot < t.syms.numsym(); ++slot) {
+        const SymbolEntry& e = t.syms.symbol[static_cast<size_t>(slot)];
+        if (e.type != SYM_OBJECT) continue;
+        Writef(out, "    %s_Class %s", ObjectIdentifier(e.file).c_str(), CppName(e.name).c_str());
+        auto count = t.objectCounts.find(slot);
+        if (count != t.objectCounts.end()) {
+            TokenView tokens;
+            for (const std::string& s : count->second) tokens.push_back(s.c_str());
+            ValueContext cx{&t};
+            cx.prefix = prefix;
+            Writef(out, "[%s]", JoinItems(ConvertValue(cx, tokens)).c_str());
+        }
+        Write(out, ";\n");
+    }
 }
 
 void ProcessVars(Translation& t, const char* objname, Out& out, int prefix) {
@@ -84,7 +128,7 @@ void ProcessVars(Translation& t, const char* objname, Out& out, int prefix) {
     Writef(out, "class %s_Class {\n", objname);
     Write(out, "private:\n");
     ProcessVarLines(t, prefix ? objname : nullptr, out);
-    PrintObjectMembers(t, out);
+    PrintObjectMembers(t, prefix ? objname : nullptr, out);
     ProcessPrototypes(t, "pri", out);
     Write(out, "public:\n");
     ProcessPrototypes(t, "pub", out);

@@ -1,9 +1,18 @@
-// Object references and includes: registers every OBJ instance and writes the
-// include block that opens <name>.cpp.
+// Object references and includes: registers every OBJ instance (object arrays
+// with their count) and writes the include block that opens <name>.cpp. A used
+// object's file is looked for beside the source as Spin tools look for it: when
+// F.spin is not there but a file whose name differs only in letter case is, that
+// file's spelling names the include and the member's class.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "spinxlat.h"
+
+namespace fs = std::filesystem;
 
 std::string ObjectFileName(const char* token) {
     // Trimmed by position: a quoted name loses both quotes, whatever they are.
@@ -19,13 +28,56 @@ std::string ObjectFileName(const char* token) {
     return file;
 }
 
-// An instance line: the instance name, a colon (not examined) and the file name.
+static bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The object's file name in the spelling of the file that exists: unchanged when
+// <dir>/<file>.spin exists or no file of another letter case does; otherwise
+// the last component as that file spells it (the first in name order, should
+// several differ only in case).
+static std::string ResolveObjectFile(const Translation& t, const std::string& file) {
+    if (t.dir.empty() || file.empty()) return file;
+    std::error_code ec;
+    fs::path wanted = fs::path(t.dir) / (file + ".spin");
+    if (fs::exists(wanted, ec)) return file;
+    size_t slash = file.find_last_of('/');
+    std::string head = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+    std::string name = file.substr(head.size()) + ".spin";
+    std::string found;
+    for (fs::directory_iterator it(fs::path(t.dir) / head, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (SameIgnoringCase(entry, name) && (found.empty() || entry < found)) found = entry;
+    }
+    if (found.empty()) return file;
+    return head + found.substr(0, found.size() - 5);  // less ".spin", in its own case
+}
+
+// An instance line: "name : "file"", or an object array "name[n] : "file"".
+// The token before the file name (normally the colon) is not examined.
 static void ProcessObject(Translation& t, const TokenList& line) {
-    const char* file = CopyString(t.syms, ObjectFileName(line[2]));
-    AddObjectSymbol(t.syms, line[0], file);
+    int fileToken = 2;
+    TokenView count;
+    if (std::strcmp(line[1], "[") == 0) {
+        int close = 2;
+        while (close < line.count() && std::strcmp(line[close], "]") != 0) count.push_back(line[close++]);
+        fileToken = close + 2;
+        if (fileToken >= line.count() || count.empty()) return;
+    }
+    const char* file = CopyString(t.syms, ResolveObjectFile(t, ObjectFileName(line[fileToken])));
+    int slot = AddObjectSymbol(t.syms, line[0], file);
+    if (count.empty()) return;
+    t.objectCounts[slot].assign(count.begin(), count.end());
+    ConstValue v = EvaluateValue(t, count);
+    SetSymbolArray(t.syms, slot, v.ok && !v.isFloat ? static_cast<int>(v.i) : 2);
 }
 
 void ProcessObjects(Translation& t) {
+    CollectConstants(t);
     LineReader lr(t.src);
     while (NextCodeLine(lr))
         if (lr.mode == MODE_OBJ && lr.tokens.count() > 2) ProcessObject(t, lr.tokens);

@@ -90,6 +90,37 @@ static const char kHelp[] =
     "Exit status 0 after a complete translation, 1 after an error message.\n";
 
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages) {
+    std::string warnings;
+    return RunCommandLine(args, messages, warnings);
+}
+
+// Runs the passes of one translation and writes both outputs.
+static int TranslateFile(Translation& t, const std::string& objectName, std::string& messages) {
+    ProcessObjects(t);
+
+    std::string headerPath = objectName + ".h";
+    FILE* hf = std::fopen(headerPath.c_str(), "w");
+    if (!hf) {
+        messages += Message("Can't open %s\n", headerPath);
+        return 1;
+    }
+    Out header;
+    HeaderPasses(t, header);
+    if (!WriteOutput(headerPath, header, messages, hf)) return 1;
+
+    std::string sourcePath = objectName + ".cpp";
+    FILE* cf = std::fopen(sourcePath.c_str(), "w");
+    if (!cf) {
+        messages += Message("Can't open %s\n", sourcePath);
+        return 1;
+    }
+    Out source;
+    SourcePasses(t, source);
+    if (!WriteOutput(sourcePath, source, messages, cf)) return 1;
+    return 0;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::string& messages, std::string& warnings) {
     if (args.size() == 1 && args[0] == "--help") {
         messages += kHelp;
         return 0;
@@ -119,26 +150,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages) 
     std::string objectName = path.substr(0, cut);
     auto t = std::make_unique<Translation>();
     ResetTranslation(*t, bytes, objectName);
-    ProcessObjects(*t);
-
-    std::string headerPath = objectName + ".h";
-    FILE* hf = std::fopen(headerPath.c_str(), "w");
-    if (!hf) {
-        messages += Message("Can't open %s\n", headerPath);
-        return 1;
-    }
-    Out header;
-    HeaderPasses(*t, header);
-    if (!WriteOutput(headerPath, header, messages, hf)) return 1;
-
-    std::string sourcePath = objectName + ".cpp";
-    FILE* cf = std::fopen(sourcePath.c_str(), "w");
-    if (!cf) {
-        messages += Message("Can't open %s\n", sourcePath);
-        return 1;
-    }
-    Out source;
-    SourcePasses(*t, source);
-    if (!WriteOutput(sourcePath, source, messages, cf)) return 1;
-    return 0;
+    t->inputPath = path;
+    // Used objects' files are looked for beside the source.
+    t->dir = base > 0 ? path.substr(0, base) : std::string(".");
+    int status = TranslateFile(*t, objectName, messages);
+    warnings += t->warnings;
+    return status;
 }

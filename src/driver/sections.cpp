@@ -1,6 +1,8 @@
 // Section scanner, brace comments and the one line loop that every pass runs:
-// read a line, let CheckComment take brace-comment lines, tokenize, skip empty
-// and "'" comment lines, and follow the section mode from the first token.
+// read a line, take its brace comments out (wherever they stand; a line of code
+// that ends inside one is joined with the lines up to its close), tokenize, skip
+// comment-only, empty and "'" comment lines, and follow the section mode from
+// the first token. The comments' text is handed on for the method pass.
 #include <cctype>
 
 #include "spinxlat.h"
@@ -41,30 +43,90 @@ static const char* MatchingBrace(const char* open) {
     return nullptr;
 }
 
-// The brace count from `open` to the end of the line: "{" adds one, "}" takes one.
-static int BraceBalance(const char* open) {
-    int depth = 0;
-    for (const char* p = open; *p; ++p) {
-        if (*p == '{') ++depth;
-        if (*p == '}') --depth;
+// One brace comment as it lies on one physical line: [from, to) is all of it
+// there, braces included; [begin, end) its text, without the braces that open
+// and close it.
+struct BracePiece {
+    size_t from = 0;
+    size_t to = 0;
+    size_t begin = 0;
+    size_t end = 0;
+    bool opened = false;  // its "{" stands on this line
+    bool closed = false;  // its matching "}" stands on this line
+};
+
+// One physical line seen through brace comments.
+struct BraceLine {
+    std::string code;  // the line with every comment character blanked, tabs kept
+    std::vector<BracePiece> pieces;
+    bool openedAtStart = false;  // a comment opens at the line's first non-blank
+};
+
+static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+static bool AllBlank(std::string_view s) {
+    for (char c : s)
+        if (!IsBlank(c)) return false;
+    return true;
+}
+
+// Walks one line with the brace depth carried from the lines before. Outside a
+// comment, a double-quoted string and a "'" comment are code: no brace in them
+// opens anything. Inside, every character is comment text and braces count.
+// `doubled` tells that the open comment began with "{{": its closing "}}" is
+// then left out of the carried text, as "{{" is.
+static void ScanBraces(const std::string& line, int& depth, bool& doubled, BraceLine& out) {
+    out.code = line;
+    out.pieces.clear();
+    out.openedAtStart = false;
+    BracePiece piece;
+    bool inString = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (depth == 0) {
+            if (inString) {
+                inString = c != '"';
+                continue;
+            }
+            if (c == '"') inString = true;
+            if (c == '\'') break;  // the rest of the line is a "'" comment
+            if (c != '{') continue;
+            if (AllBlank(std::string_view(line).substr(0, i))) out.openedAtStart = true;
+            doubled = i + 1 < line.size() && line[i + 1] == '{';
+            piece = BracePiece{i, 0, doubled ? i + 2 : i + 1, 0, true, false};
+            depth = doubled ? 2 : 1;
+            out.code[i] = ' ';
+            if (doubled) out.code[++i] = ' ';
+            continue;
+        }
+        if (c == '{') ++depth;
+        if (c == '}' && --depth == 0) {
+            piece.to = i + 1;
+            piece.end = doubled && i > piece.begin && line[i - 1] == '}' ? i - 1 : i;
+            piece.closed = true;
+            out.pieces.push_back(piece);
+        }
+        if (c != '\t') out.code[i] = ' ';
     }
-    return depth;
+    if (depth > 0) {
+        piece.to = piece.end = line.size();
+        out.pieces.push_back(piece);
+    }
+}
+
+// The code of a line that is comment only, from the depth before and after it.
+static int CommentCode(int before, int after) {
+    if (before > 0) return after > 0 ? 1 : 3;
+    return after > 0 ? 2 : 4;
 }
 
 int CheckComment(const char* line, int& state) {
-    const char* p = SkipChars(line, " \t");
-    if (state) {
-        if (*p != '}') return 1;
-        state = 0;
-        return 3;
-    }
-    if (*p != '{') return 0;
-    // "{ note }" and "{{ title }}" close on their own line: a comment line of
-    // their own that leaves the state outside. A line whose count is still above
-    // zero at its end ("{ a } { b") leaves a comment open, like any opening line.
-    if (BraceBalance(p) <= 0) return 4;
-    state = 1;
-    return 2;
+    BraceLine bl;
+    bool doubled = false;
+    int before = state;
+    ScanBraces(line, state, doubled, bl);
+    if (!AllBlank(bl.code) || bl.pieces.empty()) return 0;
+    return CommentCode(before, state);
 }
 
 std::string BraceCommentText(const char* line) {
@@ -78,6 +140,73 @@ std::string BraceCommentText(const char* line) {
         if (inner && inner + 1 == close) return std::string(open + 2, inner);
     }
     return std::string(open + 1, close);
+}
+
+// Text carried inside a C++ block comment: a "*/" in it would end that comment
+// early, so it is written "* /".
+static std::string BlockCommentLine(std::string_view text) {
+    std::string s;
+    for (size_t i = 0; i < text.size(); ++i) {
+        s += text[i];
+        if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') s += ' ';
+    }
+    return s;
+}
+
+// The comment-buffer entries for the brace comments of one physical line. The
+// forms of comment-only lines stay: a line that opens a comment at its start
+// gives "/*" alone, a line inside the comment itself, a line whose "}" is its
+// first non-blank "*/". The first line of a comment opened after code carries
+// its text after "/*", the closing line its text before "}" ahead of "*/". A
+// comment within the line is one "//" entry at the line's indentation.
+static void CarryPieces(LineReader& lr, const std::string& line, const BraceLine& bl) {
+    for (const BracePiece& pc : bl.pieces) {
+        std::string_view all(line.data() + pc.from, pc.to - pc.from);
+        std::string_view text(line.data() + pc.begin, pc.end - pc.begin);
+        if (pc.opened && pc.closed) {
+            std::string entry(static_cast<size_t>(GetIndent(line.c_str())), ' ');
+            entry += "//";
+            entry += BraceCommentText(std::string(all).c_str());
+            lr.carried.push_back(entry);
+        } else if (pc.opened) {
+            lr.carried.push_back("/*");
+            bool wholeLine = bl.openedAtStart && bl.pieces.size() == 1;
+            if (!wholeLine && !text.empty()) lr.carried.push_back(BlockCommentLine(text));
+        } else if (pc.closed) {
+            std::string_view before(line.data(), pc.end);
+            if (!AllBlank(before)) lr.carried.push_back(BlockCommentLine(before));
+            lr.carried.push_back("*/");
+        } else {
+            lr.carried.push_back(BlockCommentLine(line));
+        }
+    }
+}
+
+// The Spin text of the delivered line, for messages: each brace comment
+// dropped, with one blank where it stood between two words and none where a
+// blank is there already.
+struct SpinText {
+    std::string text;
+    bool afterComment = false;
+};
+
+static void AppendSpinText(SpinText& st, const std::string& line, const BraceLine& bl) {
+    size_t k = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (k < bl.pieces.size() && i >= bl.pieces[k].from) {
+            i = bl.pieces[k++].to - 1;
+            st.afterComment = true;
+            continue;
+        }
+        char c = line[i];
+        if (st.afterComment) {
+            bool blankBefore = st.text.empty() || IsBlank(st.text.back());
+            if (blankBefore && IsBlank(c)) continue;
+            if (!blankBefore && !IsBlank(c)) st.text += ' ';
+            st.afterComment = false;
+        }
+        st.text += c;
+    }
 }
 
 // A section keyword whose line carries more ("dat tbl long 1") stands for the
@@ -95,19 +224,94 @@ static bool SplitsAfterKeyword(const TokenList& tl) {
     return c != ':' && c != '=' && c != '\'';
 }
 
+// Reads the next physical line and counts it; false at the end of the input.
+static bool ReadPhysical(LineReader& lr, std::string& raw) {
+    if (!ReadString(raw, *lr.src, lr.src->unicode)) {
+        lr.physical = 0;
+        return false;
+    }
+    ++lr.physical;
+    return true;
+}
+
+// The input ended inside a brace comment: the carried comment is closed.
+static void CloseOpenComment(LineReader& lr) {
+    if (lr.commentState > 0) lr.carried.push_back("*/");
+    lr.commentState = 0;
+    lr.commentDoubled = false;
+}
+
+// Reads one physical line into `bl`, carrying its comments and extending the
+// delivered line and its Spin text.
+static void TakeLine(LineReader& lr, const std::string& raw, BraceLine& bl, SpinText& st) {
+    ScanBraces(raw, lr.commentState, lr.commentDoubled, bl);
+    CarryPieces(lr, raw, bl);
+    lr.line += bl.code;
+    AppendSpinText(st, raw, bl);
+}
+
+// Code that follows a comment at the start of its line stands where that
+// comment's "{" stood, as if the comment were not there: "  { note } x := 1" is
+// "  x := 1", and so is the line "    ends } x := 1" of a comment opened by
+// "  { note" at column 2. So a comment cannot push code into a deeper block.
+static void DropLeadingComments(LineReader& lr, const std::string& raw, int before) {
+    std::string& code = lr.line;
+    size_t first = code.find_first_not_of(" \t");
+    if (first == std::string::npos) return;
+    if (before > 0) {
+        code.replace(0, first, static_cast<size_t>(lr.commentColumn), ' ');
+        return;
+    }
+    size_t indent = raw.find_first_not_of(" \t");
+    if (first > indent) code.erase(indent, first - indent);
+}
+
 LineKind ReadLine(LineReader& lr) {
+    lr.carried.clear();
     if (lr.restStart > 0) {
         lr.tokens.tok = lr.rest;
         lr.restStart = 0;
         lr.comment = 0;
         return LINE_CODE;
     }
-    if (!ReadString(lr.line, *lr.src, lr.src->unicode)) return LINE_END;
-    // Measured for every line: a brace comment line carries its indentation too.
+    if (lr.ended) {
+        lr.ended = false;
+        return LINE_END;
+    }
+    std::string raw;
+    if (!ReadPhysical(lr, raw)) {
+        CloseOpenComment(lr);
+        return LINE_END;
+    }
+    lr.lineNumber = lr.physical;
+    int before = lr.commentState;
+    BraceLine bl;
+    SpinText st;
+    lr.line.clear();
+    TakeLine(lr, raw, bl, st);
+    DropLeadingComments(lr, raw, before);
+    if (AllBlank(lr.line)) {
+        // Measured on the line as read: a comment line carries its indentation.
+        lr.indent = GetIndent(raw.c_str());
+        if (before == 0) lr.commentColumn = lr.indent;
+        lr.comment = bl.pieces.empty() ? 0 : CommentCode(before, lr.commentState);
+        lr.text.clear();
+        return lr.comment ? LINE_BRACE : LINE_EMPTY;
+    }
+    // Code that goes on inside an open comment is joined with the lines up to
+    // the comment's close: in Spin a brace comment is a blank, line ends in it too.
+    while (lr.commentState > 0) {
+        if (!ReadPhysical(lr, raw)) {
+            CloseOpenComment(lr);
+            lr.ended = true;
+            break;
+        }
+        TakeLine(lr, raw, bl, st);
+    }
+    lr.text = std::move(st.text);
     lr.indent = GetIndent(lr.line.c_str());
-    lr.comment = CheckComment(lr.line.c_str(), lr.commentState);
-    if (lr.comment) return LINE_BRACE;
-    if (tokenize(lr.tokens, lr.line.c_str()) == 0) return LINE_EMPTY;
+    lr.comment = 0;
+    tokenize(lr.tokens, lr.line.c_str());
     if (lr.tokens[0][0] == '\'') return LINE_QUOTE;
     if (SplitsAfterKeyword(lr.tokens)) {
         lr.rest.assign(lr.tokens.tok.begin() + 1, lr.tokens.tok.end());

@@ -70,6 +70,15 @@ std::string RemoveUnderScore(const char* text) {
     return s;
 }
 
+std::string DecimalText(const char* token) {
+    // "010" is ten in Spin and eight in C++: the leading zeros go, the last
+    // digit before a "." or an exponent stays ("0", "0.5", "0e3").
+    std::string s = RemoveUnderScore(token);
+    size_t zeros = 0;
+    while (zeros + 1 < s.size() && s[zeros] == '0' && s[zeros + 1] >= '0' && s[zeros + 1] <= '9') ++zeros;
+    return s.substr(zeros);
+}
+
 std::string CharLiteral(char c) {
     std::string s = "'";
     if (c == '\'' || c == '\\') s += '\\';
@@ -95,7 +104,7 @@ std::string StringConstant(SymbolTable& st, const char* token) {
     if (c == '$') return "0x" + RemoveUnderScore(token + 1);
     if (c == '%') return ProcessBinaryConstant(st, token);
     if (c == '"') return QuotedChars(token);
-    if (std::isdigit(static_cast<unsigned char>(c))) return RemoveUnderScore(token);
+    if (std::isdigit(static_cast<unsigned char>(c))) return DecimalText(token);
     return token;
 }
 
@@ -105,7 +114,12 @@ int PrintConstant(SymbolTable& st, const char* token, Out& out) {
         Write(out, "0x");
         return 2 + PrintNumber(token + 1, out);
     }
-    if (std::isdigit(static_cast<unsigned char>(c))) return PrintNumber(token, out);
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+        // The width is the token's length, as for every decimal literal: the DAT
+        // pass's column estimate runs ahead by the characters not written.
+        Write(out, DecimalText(token));
+        return static_cast<int>(std::strlen(token));
+    }
     std::string text = c == '%' ? std::string(ProcessBinaryConstant(st, token))
                        : c == '"' ? QuotedChars(token)
                                   : std::string(token);

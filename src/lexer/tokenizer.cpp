@@ -7,7 +7,8 @@
 
 #include "spinxlat.h"
 
-static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%";
+// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz".
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'";
 
 // kDelimiters as a table, the line's end included: the word scan tests every
 // character of every word of every line of every pass.
@@ -19,6 +20,12 @@ static bool EndsWord(char c) {
         return t;
     }();
     return table[static_cast<unsigned char>(c)];
+}
+
+// The end of a word's characters from `from` on: the next delimiter or the end.
+static const char* WordEnd(const char* from) {
+    while (!EndsWord(*from)) ++from;
+    return from;
 }
 
 const char* SkipChars(const char* text, const char* set) {
@@ -42,6 +49,18 @@ int GetIndent(const char* line) {
     return column;
 }
 
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal float whose exponent has a sign ("1.0e-3", "1e+6", "2.5E-10"): the
+// word [p, end) is digits, "_" and "." ending in "e" or "E", and a sign and a
+// digit follow it, so the sign belongs to the literal and not to an operator.
+static bool SignedExponentFollows(const char* p, const char* end) {
+    if (!IsDigit(*p) || (end[-1] != 'e' && end[-1] != 'E')) return false;
+    for (const char* q = p; q < end - 1; ++q)
+        if (!IsDigit(*q) && *q != '_' && *q != '.') return false;
+    return (*end == '-' || *end == '+') && IsDigit(end[1]);
+}
+
 // Where the token that starts at p ends.
 static const char* TokenEnd(const char* p) {
     if (*p == '"') {
@@ -55,8 +74,8 @@ static const char* TokenEnd(const char* p) {
     // A word: its first character is taken whatever it is. A quaternary literal's
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
-    const char* end = from;
-    while (!EndsWord(*end)) ++end;
+    const char* end = WordEnd(from);
+    if (SignedExponentFollows(p, end)) end = WordEnd(end + 1);
     // Only a dot inside the word can cut it; looking no further than the word's
     // end keeps the split of a long line in time proportional to its length.
     const char* dot = std::find(p + 1, end, '.');

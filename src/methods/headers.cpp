@@ -4,6 +4,7 @@
 // method-local symbols of the previous method are freed and this method's own
 // registered, and pubptr names the variable that every return gives back.
 #include <cctype>
+#include <string>
 
 #include "spinxlat.h"
 
@@ -58,10 +59,13 @@ static void CloseParameterList(HeaderWalk& w, int next) {
 
 static void DeclareReturnName(HeaderWalk& w, const char* name) {
     MethodState& m = w.t.method;
+    std::string cpp = CppName(name);
     PrintBlanks(m.indent + 2, w.out);
-    Writef(w.out, "long %s = 0;\n", name);
+    Writef(w.out, "long %s = 0;\n", cpp.c_str());
     int slot = AddSymbol(w.t.syms, name, 0, SYM_LOCAL);
-    m.pubptr = w.t.syms.symbol[static_cast<size_t>(slot)].name;
+    // Every return and every "result" of the body give back this variable.
+    const char* declared = w.t.syms.symbol[static_cast<size_t>(slot)].name;
+    m.pubptr = IsReservedName(declared) ? CopyString(w.t.syms, cpp) : declared;
 }
 
 // A parameter or local name (also the "[", size and "]" of an array local):
@@ -70,12 +74,8 @@ static void DeclareReturnName(HeaderWalk& w, const char* name) {
 static void DeclareName(HeaderWalk& w, const char* token) {
     AddSymbol(w.t.syms, token, w.value, SYM_LOCAL);
     w.value += 4;
-    if (w.localList) {
-        Write(w.out, token);
-    } else {
-        Write(w.out, " long ");
-        Write(w.out, token);
-    }
+    if (!w.localList) Write(w.out, " long ");
+    Write(w.out, CppName(token));
 }
 
 // Walks the tokens from `i` on; returns the index of a trailing comment, or -1.
@@ -120,7 +120,7 @@ void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
     RemoveLocalSymbols(t.syms);
 
     PrintBlanks(m.indent, out);
-    Writef(out, "long %s_Class::%s", t.name.c_str(), line[1]);
+    Writef(out, "long %s_Class::%s", t.name.c_str(), CppName(line[1]).c_str());
     int i = 2;
     if (w.n > 2 && line[2][0] == '(') {
         Write(out, "(");

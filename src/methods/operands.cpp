@@ -46,6 +46,11 @@ static void OneCharString(Statement& st) {
     Append(st, CopyString(st.t.syms, CharLiteral(Current(st)[1])));
 }
 
+// A name in its C++ spelling, as a text that outlives the statement.
+static const char* PoolName(Statement& st, const char* name) {
+    return IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name;
+}
+
 // @x gives (long) & x; a VAR or DAT array named bare is its own address.
 static void Address(Statement& st) {
     Append(st, "(long)");
@@ -60,7 +65,9 @@ static void Address(Statement& st) {
     // method) takes "&" as well.
     if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
     TakeNext(st);
-    Append(st, name);  // as written, with no suffix
+    // As written, with no suffix; a built-in register in the runtime's spelling.
+    const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
+    Append(st, builtin ? builtin : PoolName(st, name));
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
@@ -174,8 +181,90 @@ static void StringLiteral(Statement& st) {
     Append(st, CopyString(st.t.syms, sb.text));
 }
 
-// Names as declared, literals converted, "()" behind a bare method call and
-// "[0]" behind a bare array name. Every other token is written as it stands.
+// Built-in methods: named bare ("cogid", "reboot") they are called with "()".
+static bool IsBuiltinMethod(const char* spelling) {
+    static const char* const kMethods[] = {
+        "waitcnt", "waitpeq", "waitpne", "waitvid", "cogid", "cognew", "coginit", "cogstop",
+        "locknew", "lockret", "lockset", "lockclr", "reboot", "clkset", "bytefill", "wordfill",
+        "longfill", "bytemove", "wordmove", "longmove", "strsize", "strcomp", "lookup", "lookupz",
+        "lookdown", "lookdownz",
+    };
+    for (const char* m : kMethods)
+        if (std::strcmp(spelling, m) == 0) return true;
+    return false;
+}
+
+static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+
+static int SymbolTypeOf(const Statement& st, const std::string& name) {
+    return GetSymbolType(st.t.syms, FindSymbol(st.t.syms, name.c_str()));
+}
+
+// "obj.m" (or the member part ".m" of "obj[i].m"): the instance as declared and
+// the member in its C++ spelling, which the used object's own run gives it.
+static const char* MemberCall(Statement& st, const char* tok) {
+    const char* dot = std::strchr(tok, '.');
+    std::string inst(tok, dot);
+    std::string text;
+    if (!inst.empty()) {
+        int sym = FindSymbol(st.t.syms, inst.c_str());
+        text = CppName(sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : inst.c_str());
+    }
+    text += '.';
+    text += CppName(dot + 1);
+    return CopyString(st.t.syms, text);
+}
+
+// Whether the input tokens from j on begin a call of a Spin method: of this
+// object, or of a used object ("obj.m", "obj[i].m").
+static bool IsMethodCall(const Statement& st, int j) {
+    if (j >= st.count()) return false;
+    const char* tok = st.in[static_cast<size_t>(j)];
+    int type = GetSymbolType(st.t.syms, FindSymbol(st.t.syms, tok));
+    if (type == SYM_METHOD) return true;
+    if (const char* dot = std::strchr(tok, '.'); dot && IsNameStart(tok[0]))
+        return SymbolTypeOf(st, std::string(tok, dot)) == SYM_OBJECT;
+    if (type != SYM_OBJECT || j + 1 >= st.count() || st.in[static_cast<size_t>(j) + 1][0] != '[') return false;
+    int k = st.groupEnd[static_cast<size_t>(j) + 1];
+    return k < st.count() && st.in[static_cast<size_t>(k)][0] == '.';
+}
+
+// cognew ( call , stack ) and coginit ( id , call , stack ): a first (after the
+// id) argument that calls a Spin method is marked for SPIN_COG.
+static void MarkCogArgument(Statement& st, bool init) {
+    int open = st.i + 1;
+    if (open >= st.count() || st.in[static_cast<size_t>(open)][0] != '(') return;
+    int end = st.groupEnd[static_cast<size_t>(open)];
+    int j = open + 1;
+    if (init) {
+        while (j < end && std::strcmp(st.in[static_cast<size_t>(j)], ",") != 0) {
+            char c = st.in[static_cast<size_t>(j)][0];
+            j = (c == '(' || c == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
+        }
+        ++j;
+    }
+    if (j < end && IsMethodCall(st, j)) st.cogArg[static_cast<size_t>(j)] = 1;
+}
+
+// The text of a name or literal: a symbol as declared, another object's
+// constant, a built-in in the runtime's spelling, "result" as the method's
+// return variable, a literal converted; every name in its C++ spelling.
+static const char* OperandText(Statement& st, const char* tok, int sym) {
+    SymbolTable& syms = st.t.syms;
+    if (sym >= 0) return PoolName(st, syms.symbol[static_cast<size_t>(sym)].name);
+    std::string constant = ObjectConstant(syms, tok);
+    if (!constant.empty()) return CopyString(syms, constant);
+    if (const char* builtin = BuiltinSpelling(tok)) return builtin;
+    if (IsWord(tok, "result")) return st.t.method.pubptr;
+    if (IsConstant(syms, tok)) return CopyString(syms, StringConstant(syms, tok));
+    if (std::strchr(tok, '.') && (IsNameStart(tok[0]) || (tok[0] == '.' && IsNameStart(tok[1]))))
+        return MemberCall(st, tok);
+    if (IsNameStart(tok[0])) return PoolName(st, tok);
+    return tok;
+}
+
+// Names and literals, "()" behind a bare method call and "[0]" behind a bare
+// array name. Every other token is written as it stands.
 static void DefaultRule(Statement& st) {
     const char* tok = Current(st);
     SymbolTable& syms = st.t.syms;
@@ -183,16 +272,23 @@ static void DefaultRule(Statement& st) {
     else if (tok[0] == ']' && !st.brackets.empty()) st.brackets.pop_back();
 
     int sym = FindSymbol(syms, tok);
-    if (sym >= 0) Append(st, syms.symbol[static_cast<size_t>(sym)].name);
-    else if (IsConstant(syms, tok)) Append(st, CopyString(syms, StringConstant(syms, tok)));
-    else Append(st, tok);
+    const char* text = OperandText(st, tok, sym);
+    Append(st, text);
 
     int type = GetSymbolType(syms, sym);
     const char* next = Next(st);
-    // obj.start is another object's method; 3.14 is a number.
-    bool dotted = std::strchr(tok, '.') && (std::isalpha(static_cast<unsigned char>(tok[0])) || tok[0] == '_');
-    if ((dotted || type == SYM_METHOD) && next[0] != '(') Append(st, "()");
+    // obj.start and obj[i].start are another object's methods; 3.14 is a number.
+    bool member = text != tok && std::strchr(text, '.') && (IsNameStart(text[0]) || text[0] == '.');
+    bool builtinMethod = sym < 0 && IsBuiltinMethod(text);
+    if ((member || builtinMethod || type == SYM_METHOD) && next[0] != '(') Append(st, "()");
     if ((type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(syms, sym) > 1 && next[0] != '[') Append(st, "[0]");
+    if (builtinMethod && (std::strcmp(text, "cognew") == 0 || std::strcmp(text, "coginit") == 0))
+        MarkCogArgument(st, std::strcmp(text, "coginit") == 0);
+}
+
+// A "," between the values of a case label: each value gets its own "case".
+static bool LabelComma(const Statement& st) {
+    return st.caseLabel && st.i < st.labelColon && st.opens.empty();
 }
 
 void TranslateOperand(Statement& st) {
@@ -212,9 +308,17 @@ void TranslateOperand(Statement& st) {
     else if (IsWord(tok, "long")) MemoryAccess(st, "LONG");
     else if (c == ']' && MemoryBracketOpen(st)) EndMemoryAccess(st);
     else if (IsWord(tok, "constant")) return;
-    else if (IsWord(tok, "to")) LoopBound(st);
-    else if (IsWord(tok, "step")) LoopStep(st);
+    // "to" and "step" are loop words only in a repeat-from header; elsewhere
+    // they are names (a constant STEP), not words to drop.
+    else if (IsWord(tok, "to") && st.loopState == LOOP_FROM) LoopBound(st);
+    else if (IsWord(tok, "step") && st.loopState == LOOP_FROM) LoopStep(st);
     else if (IsWord(tok, "string")) StringLiteral(st);
     else if (c == '\'') TrailingComment(st);
+    else if (std::strcmp(tok, "?") == 0) RandomOperator(st);
+    else if (std::strcmp(tok, "..") == 0) Range(st);
+    else if (std::strcmp(tok, ",") == 0 && LabelComma(st)) {
+        Append(st, ":");
+        Append(st, "case");
+    } else if (std::strcmp(tok, ":") == 0 && !st.opens.empty()) Append(st, ",");  // lookup ( i : list )
     else DefaultRule(st);
 }

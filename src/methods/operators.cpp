@@ -39,7 +39,7 @@ static bool IsKeywordText(const char* t) {
 
 // Whether an operand can end with this output token, so that an operator
 // behind it is a binary one.
-static bool EndsOperand(const char* t) {
+bool EndsOperand(const char* t) {
     if (IsKeywordText(t)) return false;
     char c = t[0];
     return c == ')' || c == ']' || IsVarChar(c) || IsSuffix(t) || IsIncDec(t) || c == '\'' || c == '"';
@@ -103,6 +103,8 @@ int LocatePrevVar(const OutputTokens& list, int last) {
             } else if (IsUnaryOp(prev) && (j < 2 || !EndsOperand(list.at(j - 2)))) {
                 down = true;  // a unary operator in front, where no operand ends before it
             }
+        } else if (c == '.' && IsVarChar(tok[1]) && prev[0] == ']') {
+            down = true;  // the method of an object array element: obj[i].m
         } else if (c == '[') {
             down = true;  // the opening bracket of an index
         } else if (IsUnaryOp(tok) && Same(prev, "(long)")) {
@@ -117,7 +119,7 @@ int LocatePrevVar(const OutputTokens& list, int last) {
 // Operators that stand in front of an operand: the unary operators, the
 // unary-call operators and the address operators.
 static bool IsPrefixOperator(const char* t) {
-    if (IsUnaryOp(t) || Same(t, "@") || Same(t, "@@")) return true;
+    if (IsUnaryOp(t) || Same(t, "@") || Same(t, "@@") || Same(t, "?")) return true;
     int row = SearchOpsList(t, OpsList);
     return row >= 0 && OpsList[row].kind == OPK_UNARY_CALL && Same(OpsList[row].text, t);
 }
@@ -155,11 +157,13 @@ int LocateNextVar(const InputTokens& in, int start, int* primary) {
     if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
     else if (IsOperandWord(t)) ++j;
     else return j;  // a bracket without a partner, an operator or a comment
-    // Argument lists, indexes, the byte and word views and a postfix "++"/"--".
+    // Argument lists, indexes, the byte and word views, a postfix "++", "--" or
+    // "?", and the method of an object array element.
     while (j < in.end && !OwedAt(in, j)) {
         t = in.tok[j];
         if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
-        else if (Same(t, ".byte") || Same(t, ".word") || IsIncDec(t)) ++j;
+        else if (Same(t, ".byte") || Same(t, ".word") || IsIncDec(t) || Same(t, "?")) ++j;
+        else if (t[0] == '.' && IsVarChar(t[1]) && in.tok[j - 1][0] == ']') ++j;  // obj[i].m
         else break;
     }
     return j;
@@ -167,7 +171,7 @@ int LocateNextVar(const InputTokens& in, int start, int* primary) {
 
 // Where the right operand of the operator at the walk index ends. Operators in
 // a run of prefix operators share one scan: their operands end together.
-static int NextOperandEnd(Statement& st, int start) {
+int NextOperandEnd(Statement& st, int start) {
     if (st.scanFrom >= 0 && start >= st.scanFrom && start <= st.scanPrimary) return st.scanEnd;
     InputTokens in{st.in.data(), st.count(), st.owed.data(), st.groupEnd.data()};
     int primary = start;
@@ -180,7 +184,7 @@ static int NextOperandEnd(Statement& st, int start) {
     return e;
 }
 
-static int PrevOperandStart(const Statement& st) { return LocatePrevVar(OutputTokens{nullptr, &st}, st.size() - 1); }
+int PrevOperandStart(const Statement& st) { return LocatePrevVar(OutputTokens{nullptr, &st}, st.size() - 1); }
 
 // An operand follows the operator: another token that is no comment.
 static bool OperandFollows(const Statement& st) {
@@ -224,14 +228,29 @@ static void EmitAll(Statement& st, const OutList& tokens) {
     for (const char* tok : tokens) Emit(st, tok);
 }
 
-// x OP= y gives x = NAME ( x , y ); the target is the whole left operand.
+// The target of an assignment form: the whole left operand, which must lie
+// behind every earlier copy. -1 when there is none (no operand ends the output,
+// or it would reach back over a copy); the operator is then written as it stands.
+static int AssignTarget(const Statement& st) {
+    if (st.size() == 0 || !EndsOperand(st.list.back())) return -1;
+    int s = PrevOperandStart(st);
+    return s >= st.copyFloor ? s : -1;
+}
+
+// x OP= y gives x = NAME ( x , y ).
 static void AssignCall(Statement& st, const OperatorEntry& op) {
-    OutList target = Slice(st, PrevOperandStart(st));
+    int s = AssignTarget(st);
+    if (s < 0) {
+        TranslateOperand(st);
+        return;
+    }
+    OutList target = Slice(st, s);
     Emit(st, "=");
     Emit(st, op.replacement);
     Emit(st, "(");
     EmitAll(st, target);
     Emit(st, ",");
+    st.copyFloor = st.size();
     st.pendingParens += 1;
     if (LongRightSide(st)) {
         Emit(st, "(");
@@ -241,14 +260,40 @@ static void AssignCall(Statement& st, const OperatorEntry& op) {
 
 // x OP= y gives x = x OP y.
 static void AssignCompare(Statement& st, const OperatorEntry& op) {
-    OutList target = Slice(st, PrevOperandStart(st));
+    int s = AssignTarget(st);
+    if (s < 0) {
+        TranslateOperand(st);
+        return;
+    }
+    OutList target = Slice(st, s);
     Emit(st, "=");
     EmitAll(st, target);
     Emit(st, op.replacement);
+    st.copyFloor = st.size();
     if (LongRightSide(st)) {
         Emit(st, "(");
         st.pendingParens += 1;
     }
+}
+
+// "x?" gives RAND_REV ( x ), "?x" gives RAND_FWD ( x ): the runtime updates the
+// variable and returns its new value. A "?" behind an operand is the backward
+// generator, any other the forward one; a "?" with no operand on either side is
+// written as it stands.
+void RandomOperator(Statement& st) {
+    if (st.size() > 0 && EndsOperand(st.list.back())) {
+        EmitBefore(st, PrevOperandStart(st), {"RAND_REV", "("});
+        Emit(st, ")");
+        return;
+    }
+    int e = NextOperandEnd(st, st.i + 1);
+    if (e == st.i + 1) {
+        Emit(st, "?");
+        return;
+    }
+    Emit(st, "RAND_FWD");
+    Emit(st, "(");
+    st.owed[static_cast<size_t>(e)] += 1;
 }
 
 // The first-token rule: an operator that begins a statement is kept for the

@@ -33,24 +33,11 @@ void OpenBlock(MethodState& m, int column) {
 static int LevInd(const MethodState& m, int level) { return m.levind[static_cast<size_t>(level)]; }
 static int LevType(const MethodState& m, int level) { return m.levtype[static_cast<size_t>(level)]; }
 
-// Brace-comment lines: an opening line stands for "/*", a closing one for "*/",
-// a line inside for its whole text; a comment that closes on its own line is one
-// "//" entry at the line's indentation.
-static void CarryBraceComment(PubsPass& p) {
-    CommentBuffer& cb = p.t.comments;
-    switch (p.lr.comment) {
-    case 1: AddComment(cb, p.lr.line); break;
-    case 2: AddComment(cb, "/*"); break;
-    case 3: AddComment(cb, "*/"); break;
-    case 4: {
-        std::string entry(static_cast<size_t>(GetIndent(p.lr.line.c_str())), ' ');
-        entry += "//";
-        entry += BraceCommentText(p.lr.line.c_str());
-        AddComment(cb, entry);
-        break;
-    }
-    default: break;
-    }
+// Brace comments, wherever they stand: the line loop hands over their entries
+// ("/*", the lines, "*/" for a comment across lines; indentation, "//" and the
+// text for one within a line), carried ahead of what the line translates to.
+static void CarryBraceComments(PubsPass& p) {
+    for (const std::string& entry : p.lr.carried) AddComment(p.t.comments, entry);
 }
 
 // A "'" comment line: its indentation, "//" and the text after one quote, or
@@ -96,6 +83,18 @@ static void WriteLoopCloser(PubsPass& p, const char* first) {
     }
 }
 
+// A case statement that closes right after a label whose statement stood on
+// the label line: that arm ends with "break;" too.
+static void EndInlineArm(PubsPass& p) {
+    MethodState& m = p.t.method;
+    if (m.armInline != m.level) return;
+    if (p.mode == MODE_PUB) {
+        PrintBlanks(LevInd(m, m.level) + 2, p.out);
+        Write(p.out, "break;\n");
+    }
+    m.armInline = -1;
+}
+
 // Closes the current level because of a line that begins with `first`. Only a
 // method section writes anything: the blocks of other sections follow their
 // indentation silently.
@@ -107,6 +106,7 @@ static void CloseBlock(PubsPass& p, const char* first) {
         PrintBlanks(LevInd(m, m.level), p.out);
         Write(p.out, "break;\n");
     }
+    EndInlineArm(p);
     --m.level;
     if (write) {
         PrintBlanks(LevInd(m, m.level), p.out);
@@ -123,6 +123,7 @@ static void CloseAtEnd(PubsPass& p) {
     bool write = p.mode == MODE_PUB;
     while (m.level > 0) {
         if (write && m.level == 1) Writef(p.out, "  return %s;\n", m.pubptr);
+        EndInlineArm(p);
         --m.level;
         if (write) {
             PrintBlanks(LevInd(m, m.level), p.out);
@@ -162,6 +163,7 @@ static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
+        CheckPrecedence(p.t, p.lr);
         TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {
         TranslateHeader(p.t, line, p.out);
@@ -179,9 +181,9 @@ void ProcessPubs(Translation& t, const char*, Out& out) {
     m.levstr.assign(1, std::string());
     for (;;) {
         LineKind kind = ReadLine(p.lr);
-        if (kind == LINE_END) break;
-        if (kind == LINE_BRACE) {
-            CarryBraceComment(p);
+        CarryBraceComments(p);
+        if (kind == LINE_END || kind == LINE_BRACE) {
+            if (kind == LINE_END) break;
             continue;
         }
         m.indent = p.lr.indent;

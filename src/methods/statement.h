@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "spinxlat.h"
@@ -53,6 +54,15 @@ struct Statement {
     int loopState = LOOP_NONE;
     int leadingOperator = -1;  // OpsList row of an operator that begins the statement
     bool caseLabel = false;    // a case-label line takes no leading-operator form
+    int labelColon = -1;       // input index of a case label's ":" (-1: none)
+    // Output position behind the last target copy of an assignment form or an
+    // abort trap: a later target never starts in front of it, so no line copies
+    // a copy and the output stays linear in the input.
+    int copyFloor = 0;
+    // cogArg[j]: input token j begins a method call that cognew/coginit starts.
+    std::vector<char> cogArg;
+    // Texts of the input tokens the statement splits ("7..0", "x?").
+    std::deque<std::string> pieces;
     // Open "[" of the statement, innermost last: true for the "[" of a memory
     // access (byte[...], word[...], long[...]), false for an index.
     std::vector<bool> brackets;
@@ -81,8 +91,22 @@ void LoopBound(Statement& st);
 void LoopStep(Statement& st);
 void TrailingComment(Statement& st);
 
+// Splits the tokens the token loop takes apart: a range "a..b" into "a", "..",
+// "b", and the random operator "?" from the name it stands beside (statements.cpp).
+void SplitTokens(Statement& st);
+// A Spin range "..": a runtime range in brackets, a case range in a label.
+void Range(Statement& st);
+
 // Operator rules (operators.cpp).
 int IsVarChar(int c);
+// Whether an operand can end with this output token.
+bool EndsOperand(const char* t);
+// Where the right operand of the operator at the walk index ends, and where the
+// operand that the output ends with starts.
+int NextOperandEnd(Statement& st, int start);
+int PrevOperandStart(const Statement& st);
+// The random operators: "?x" and "x?".
+void RandomOperator(Statement& st);
 int IsUnaryOp(const char* token);
 // "()", "[0]" and "(long)": tokens that hold their own closing bracket.
 int IsWholeBracket(const char* token);

@@ -6,6 +6,7 @@
 // loop words "to" and "step", the abort trap and the trailing comment are
 // handled here.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "methods/statement.h"
@@ -165,7 +166,8 @@ static bool RepeatStart(Statement& st, int& start) {
         SetBlockKind(st, BLK_REPEAT_FROM);
         st.loopState = LOOP_FROM;
         int sym = FindSymbol(st.t.syms, st.in[1]);
-        Append(st, sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : st.in[1]);
+        const char* name = sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : st.in[1];
+        Append(st, IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name);
         Append(st, "=");
         start = 3;
     } else {
@@ -190,6 +192,7 @@ static void CaseLabelStart(Statement& st, int& start) {
         Append(st, "case");
     }
     int colon = LabelColon(st);
+    st.labelColon = colon;
     if (colon >= 0 && colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] != '\'') {
         st.needSemicolon = true;
         st.t.method.armInline = st.t.method.level;
@@ -249,24 +252,162 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
     return true;
 }
 
-// The abort trap "\": the trapped call runs only when setjmp returns 0. In an
-// assignment the target receives the abort value or the call's result.
+// The abort trap "\". As a statement ("\f(x)") the trapped call runs only when
+// setjmp returns 0; as the whole right side of an assignment ("x := \f(x)") the
+// target receives the abort value or the call's result. Anywhere else in an
+// expression the call is written SPIN_TRAP ( call ), which the runtime runs
+// under a trap of its own. A trap right in front of another traps nothing more.
 void AbortTrap(Statement& st) {
+    if (std::strcmp(Next(st), "\\") == 0) return;
     int n = st.size();
-    if (n > 1 && std::strcmp(st.list[static_cast<size_t>(n) - 1], "=") == 0) {
-        int s = LocatePrevVar(OutputTokens{nullptr, &st}, n - 2);
-        OutList target = Slice(st, s);
-        target.pop_back();  // the "="
-        Truncate(st, s);
-        Append(st, "if (!(");
-        for (const char* tok : target) Append(st, tok);
-        Append(st, "=");
-        Append(st, "setjmp(envbuf)))");
-        for (const char* tok : target) Append(st, tok);
-        Append(st, "=");
-    } else {
+    if (n == 0) {
         Append(st, "if (!setjmp(envbuf))");
+        return;
     }
+    int e = NextOperandEnd(st, st.i + 1);
+    bool wholeRest = e == st.count() || (e < st.count() && st.in[static_cast<size_t>(e)][0] == '\'');
+    if (n > 1 && wholeRest && std::strcmp(st.list[static_cast<size_t>(n) - 1], "=") == 0) {
+        int s = LocatePrevVar(OutputTokens{nullptr, &st}, n - 2);
+        if (s == 0 && st.copyFloor == 0) {
+            OutList target = Slice(st, s);
+            target.pop_back();  // the "="
+            Truncate(st, s);
+            Append(st, "if (!(");
+            for (const char* tok : target) Append(st, tok);
+            Append(st, "=");
+            Append(st, "setjmp(envbuf)))");
+            for (const char* tok : target) Append(st, tok);
+            Append(st, "=");
+            st.copyFloor = st.size();
+            return;
+        }
+    }
+    Append(st, "SPIN_TRAP");
+    Append(st, "(");
+    st.owed[static_cast<size_t>(e)] += 1;
+}
+
+// Spin writes a range with no blanks ("7..0", "X..Y") and the random operator
+// glued to its variable ("?x", "x?"); the token loop takes them as tokens of
+// their own.
+static void SplitToken(Statement& st, char* tok, std::vector<char*>& out) {
+    auto piece = [&](const char* from, size_t len) {
+        st.pieces.emplace_back(from, len);
+        out.push_back(st.pieces.back().data());
+    };
+    for (;;) {
+        size_t len = std::strlen(tok);
+        if (tok[0] == '"' || tok[0] == '\'' || len < 2) break;
+        if (tok[0] == '?') {
+            piece("?", 1);
+            ++tok;
+            continue;
+        }
+        const char* dots = std::strstr(tok, "..");
+        if (dots && dots != tok) {
+            piece(tok, static_cast<size_t>(dots - tok));
+            tok += dots - tok;
+            continue;
+        }
+        if (dots) {  // the token begins with ".."
+            piece("..", 2);
+            tok += 2;
+            if (!*tok) return;
+            continue;
+        }
+        if (tok[len - 1] == '?') {
+            piece(tok, len - 1);
+            piece("?", 1);
+            return;
+        }
+        break;
+    }
+    out.push_back(tok);
+}
+
+void SplitTokens(Statement& st) {
+    bool any = false;
+    for (const char* tok : st.in)
+        if (tok[0] != '"' && tok[0] != '\'' && tok[1] && (std::strchr(tok, '?') || std::strstr(tok, ".."))) any = true;
+    if (!any) return;
+    std::vector<char*> split;
+    for (char* tok : st.in) SplitToken(st, tok, split);
+    st.in.swap(split);
+}
+
+// The output position where the list item that the output ends with begins:
+// behind the innermost open bracket or behind the last "," inside it.
+static int ItemStart(const Statement& st) {
+    int floor = st.opens.empty() ? 0 : st.opens.back() + 1;
+    for (int j = st.size() - 1; j >= floor; --j) {
+        int gap = st.gap[static_cast<size_t>(j)];
+        if (gap > 0 && j - gap >= floor) {
+            j -= gap;  // a bracket group of the item
+            continue;
+        }
+        if (std::strcmp(st.list[static_cast<size_t>(j)], ",") == 0) return j + 1;
+    }
+    return floor;
+}
+
+// The input position where the list item that begins at `from` ends: a "," or a
+// ":" outside brackets, a closing bracket of an enclosing group, or a ")" owed
+// by a runtime call.
+static int ItemEnd(const Statement& st, int from) {
+    int j = from;
+    while (j < st.count()) {
+        if (st.owed[static_cast<size_t>(j)] > 0) return j;
+        const char* tok = st.in[static_cast<size_t>(j)];
+        char c = tok[0];
+        if (c == ',' || c == ')' || c == ']' || c == '\'' || std::strcmp(tok, ":") == 0) return j;
+        j = (c == '(' || c == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
+    }
+    return st.count();
+}
+
+static bool IsDecimalNumber(const char* s) {
+    if (!*s) return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9') return false;
+    return true;
+}
+
+// Spin case ranges run either way (12..10); a C++ case range must ascend, so
+// two decimal bounds in descending order change places.
+static void AscendingCaseRange(Statement& st) {
+    if (st.size() == 0 || st.i + 1 >= st.count()) return;
+    const char* lo = st.list.back();
+    char* hi = st.in[static_cast<size_t>(st.i + 1)];
+    if (!IsDecimalNumber(lo) || !IsDecimalNumber(hi) || std::strtoll(lo, nullptr, 10) <= std::strtoll(hi, nullptr, 10))
+        return;
+    st.list.back() = hi;
+    st.in[static_cast<size_t>(st.i + 1)] = const_cast<char*>(lo);  // read, never written in place
+}
+
+// "a..b": spin_range ( a , b ) inside brackets (a lookup list, a register
+// index); the GCC/Clang case range "a ... b" in a case label; as it stands
+// anywhere else.
+void Range(Statement& st) {
+    if (!st.opens.empty()) {
+        EmitBefore(st, ItemStart(st), {"spin_range", "("});
+        Append(st, ",");
+        st.owed[static_cast<size_t>(ItemEnd(st, st.i + 1))] += 1;
+    } else if (st.caseLabel && st.i < st.labelColon) {
+        AscendingCaseRange(st);
+        Append(st, "...");
+    } else {
+        Append(st, "..");
+    }
+}
+
+// The method call that cognew or coginit starts: SPIN_COG ( call ) hands it to
+// the runtime unevaluated.
+static void CogArgument(Statement& st) {
+    InputTokens in{st.in.data(), st.count(), st.owed.data(), st.groupEnd.data()};
+    int e = LocateNextVar(in, st.i);
+    Append(st, "SPIN_COG");
+    Append(st, "(");
+    st.owed[static_cast<size_t>(e)] += 1;
 }
 
 // "to" in a repeat-from header: the start assignment and "do" are written now;
@@ -335,6 +476,7 @@ void RunStatement(Statement& st) {
     }
     PrintComments(st.t.comments, st.out);
     if (st.count() == 0) return;
+    SplitTokens(st);
     // An "until" line that closes a plain repeat's body is its end condition.
     bool untilCloses = IsWord(st.in[0], "until") && m.levtype[static_cast<size_t>(m.level)] == BLK_REPEAT;
     SetBlockKind(st, BLK_PLAIN);
@@ -352,10 +494,12 @@ void RunStatement(Statement& st) {
     st.commentSeen = false;
     st.leadingOperator = -1;
     st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
+    st.cogArg.assign(static_cast<size_t>(st.count()), 0);
     FindGroups(st);
     for (st.i = start; st.i <= st.count(); ++st.i) {
         EmitOwed(st, st.i);
         if (st.i == st.count() || st.commentSeen) break;
+        if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
         TranslateToken(st);
         if (st.commentSeen) break;
     }

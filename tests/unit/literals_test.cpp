@@ -24,6 +24,16 @@ const Conversion kConversions[] = {
     {"3.14", "3.14", 4},
     {"0", "0", 1},
     {"7_", "7", 2},
+    // Leading zeros go ("010" is ten in Spin, eight in C++); a lone zero stays.
+    {"010", "10", 3},
+    {"0_10", "10", 4},
+    {"000", "0", 3},
+    {"0.5", "0.5", 3},
+    {"00.5", "0.5", 4},
+    {"007e2", "7e2", 5},
+    {"0e3", "0e3", 3},
+    {"1.0e-3", "1.0e-3", 6},
+    {"100", "100", 3},
     // Binary: one hexadecimal digit per group of four, counted from the right.
     {"%1010", "0xa", 3},
     {"%0", "0x0", 3},

@@ -165,3 +165,13 @@ TEST(ProcessPubs, RunsAgainFromAFreshState) {
     EXPECT_EQ(t->src.pos, 0u);
     EXPECT_EQ(t->method.level, 0);
 }
+
+// Spin names that are C++ keywords or runtime names are written with "_" in the
+// definition, the parameters, the locals and the return variable.
+TEST(TranslateHeader, ReservedNamesGetAnUnderscore) {
+    auto t = NewTranslation();
+    EXPECT_EQ(TranslateHeaderLine(*t, "PUB delete(char, int) : new | time, SHR"),
+              "\nlong Obj_Class::delete_( long char_,  long int_)\n{\n  long new_ = 0;\n  long time_, SHR_;\n");
+    EXPECT_STREQ(t->method.pubptr, "new_");
+    EXPECT_GE(FindSymbol(t->syms, "new"), 0);  // registered by its Spin name
+}

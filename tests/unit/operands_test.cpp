@@ -61,7 +61,7 @@ TEST_F(Operands, EdgeCases) {
         {"x := single", "x = single ;"},          // a DAT scalar
         {"x := 3.14", "x = 3.14 ;"},              // a number with a point is no call
         {"x := \"a.b\"", "x = 'a', '.', 'b' ;"},  // nor a string with a period
-        {"x := obj#LIMIT", "x = obj#LIMIT ;"},
+        {"x := obj#LIMIT", "x = motor_LIMIT ;"},  // the used object's header constant
         {"x := cnt", "x = cnt ;"},                // undeclared names pass unchanged
         {"waitcnt(cnt + 80_000)", "waitcnt ( cnt + 80000 ) ;"},
         {"x := %%13", "x = 0x7 ;"},

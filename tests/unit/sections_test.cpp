@@ -65,7 +65,7 @@ void ExpectComments(const std::vector<CommentStep>& steps) {
     }
 }
 
-TEST(CheckComment, BlockCommentsAreRunsOfWholeLines) {
+TEST(CheckComment, CommentOnlyLinesKeepTheirCodes) {
     ExpectComments({
         {"x := 1", 0, 0},
         {"}", 0, 0},  // a "}" outside any comment is an ordinary line
@@ -73,10 +73,13 @@ TEST(CheckComment, BlockCommentsAreRunsOfWholeLines) {
         {"  \t{ opens", 2, 1},
         {"PUB inside", 1, 1},
         {"", 1, 1},
-        {"x } not first", 1, 1},
-        {"{ nested }", 1, 1},  // no nesting once inside
-        {" \t} closes", 3, 0},
-        {"{{", 2, 1},
+        {"{ nested }", 1, 1},  // braces nest: still inside after it
+        {"{ deeper", 1, 2},
+        {"} back", 1, 1},
+        {" \t}", 3, 0},
+        {"{ again", 2, 1},
+        {"} closes", 0, 0},  // code after the "}" is a code line
+        {"{{", 2, 2},
         {"}}", 3, 0},
         {"y", 0, 0},
     });
@@ -88,9 +91,8 @@ TEST(CheckComment, ABraceCommentClosedOnItsLineIsALineOfItsOwn) {
         {"con", 0, 0},  // the next line is code again
         {"  {{ title }}", 4, 0},
         {"\t{a{b}c}", 4, 0},
-        {"{ note } x := 1", 4, 0},
         {"{}", 4, 0},
-        {"{a}}", 4, 0},  // a stray "}" does not open anything
+        {"{ a } { b }", 4, 0},
         {"x", 0, 0},
     });
 }
@@ -100,8 +102,25 @@ TEST(CheckComment, ALineThatLeavesACommentOpenOpensIt) {
         {"{ a } { b", 2, 1},
         {"{ c }", 1, 1},
         {"}", 3, 0},
-        {"{{ doc {x}", 2, 1},
+        {"{{ doc {x}", 2, 2},
         {"}}", 3, 0},
+        {"text before }", 0, 0},  // from the outside state: an ordinary line
+    });
+}
+
+TEST(CheckComment, CodeAroundACommentMakesACodeLine) {
+    ExpectComments({
+        {"{ note } x := 1", 0, 0},
+        {"x := 1 { note }", 0, 0},
+        {"x{a}y", 0, 0},
+        {"{a}}", 0, 0},  // the stray "}" after the comment is code
+        {"x := 1 { opens", 0, 1},
+        {"still inside", 1, 1},
+        {"text } y := 2", 0, 0},  // the comment ends wherever its "}" stands
+        {"s := \"{\" ' {", 0, 0},  // no brace opens in a string or a "'" comment
+        {"a'{", 0, 0},
+        {"{ don't }", 4, 0},  // inside a comment a quote is text
+        {"{ \"}\" }", 0, 0},  // and a string does not hide a "}": `" }` is code
     });
 }
 
@@ -245,6 +264,148 @@ TEST(LineLoop, EveryPassStartsAfreshAtTheTop) {
         EXPECT_EQ(lr.mode, MODE_CON);
         EXPECT_FALSE(NextCodeLine(lr));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Brace comments within code lines, as the line loop delivers them.
+
+struct Delivered {
+    LineKind kind;
+    std::string tokens;   // the tokens, joined by one blank
+    std::string carried;  // the carried entries, joined by "|"
+    int indent;
+    int lineNumber;
+};
+
+std::vector<Delivered> Deliveries(const std::string& bytes) {
+    Source src;
+    src.bytes = bytes;
+    LineReader lr(src);
+    std::vector<Delivered> out;
+    for (;;) {
+        LineKind kind = ReadLine(lr);
+        Delivered d{kind, "", "", lr.indent, lr.lineNumber};
+        if (kind == LINE_CODE || kind == LINE_QUOTE)
+            for (int i = 0; i < lr.tokens.count(); ++i) d.tokens += (i ? " " : "") + std::string(lr.tokens[i]);
+        for (size_t i = 0; i < lr.carried.size(); ++i) d.carried += (i ? "|" : "") + lr.carried[i];
+        if (kind == LINE_END) d.indent = d.lineNumber = 0;
+        out.push_back(d);
+        if (kind == LINE_END || out.size() > 100) break;
+    }
+    EXPECT_EQ(src.pos, 0u);
+    return out;
+}
+
+void ExpectDeliveries(const std::string& bytes, const std::vector<Delivered>& expected) {
+    auto got = Deliveries(bytes);
+    ASSERT_EQ(got.size(), expected.size()) << bytes;
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + " of [" + bytes + "]");
+        EXPECT_EQ(got[i].kind, expected[i].kind);
+        EXPECT_EQ(got[i].tokens, expected[i].tokens);
+        EXPECT_EQ(got[i].carried, expected[i].carried);
+        EXPECT_EQ(got[i].indent, expected[i].indent);
+        EXPECT_EQ(got[i].lineNumber, expected[i].lineNumber);
+    }
+}
+
+TEST(BraceComments, CodeBeforeAndAfterACommentIsKept) {
+    ExpectDeliveries("  x := 1 { set } + 2\n{ lead } y\n\tz{a}w\n", {
+        {LINE_CODE, "x := 1 + 2", "  // set ", 2, 1},
+        {LINE_CODE, "y", "// lead ", 0, 2},  // code after a leading comment takes the line's indentation
+        {LINE_CODE, "z w", "        //a", 8, 3},  // a comment separates words like a blank
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, CommentOnlyLinesKeepTheirEntries) {
+    ExpectDeliveries("  { one }\n{\n  inside\n}\n  {{ doc }}\n{ a } { b }\n{{\n*/ x\n}}\n", {
+        {LINE_BRACE, "", "  // one ", 2, 1},
+        {LINE_BRACE, "", "/*", 0, 2},
+        {LINE_BRACE, "", "  inside", 2, 3},
+        {LINE_BRACE, "", "*/", 0, 4},
+        {LINE_BRACE, "", "  // doc ", 2, 5},
+        {LINE_BRACE, "", "// a |// b ", 0, 6},
+        {LINE_BRACE, "", "/*", 0, 7},
+        {LINE_BRACE, "", "* / x", 0, 8},  // "*/" in carried text would end the C++ comment
+        {LINE_BRACE, "", "*/", 0, 9},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, ACommentEndsWhereverItsBraceStands) {
+    // Before this mend a "}" that was not the first character of its line never
+    // closed the comment, and the rest of the file was lost.
+    ExpectDeliveries("{ opens\n  note }\nx := 1\n  {{ doc\n      more }} y := 2\n", {
+        {LINE_BRACE, "", "/*", 0, 1},
+        {LINE_BRACE, "", "  note |*/", 2, 2},
+        {LINE_CODE, "x := 1", "", 0, 3},
+        {LINE_BRACE, "", "/*", 2, 4},
+        // The code after the close stands where the comment's "{" stood.
+        {LINE_CODE, "y := 2", "      more |*/", 2, 5},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, NestedBracesCloseAtTheMatchingOne) {
+    ExpectDeliveries("a {x {y} z} b\n{ p { q }\n r } c\n", {
+        {LINE_CODE, "a b", "//x {y} z", 0, 1},
+        {LINE_BRACE, "", "/*", 0, 2},
+        {LINE_CODE, "c", " r |*/", 0, 3},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, AStatementContinuedInsideACommentIsJoined) {
+    ExpectDeliveries("  x := a + { first\n\n   middle\n  last } b ' tail\n  y := 1 {\n}\nz\n", {
+        {LINE_CODE, "x := a + b ' tail", "/*| first||   middle|  last |*/", 2, 1},
+        {LINE_CODE, "y := 1", "/*|*/", 2, 5},
+        {LINE_CODE, "z", "", 0, 7},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, BracesInStringsAndQuoteCommentsOpenNothing) {
+    ExpectDeliveries("s := string(\"{\") ' a { b\nt := 1\n", {
+        {LINE_CODE, "s := string ( \"{\" ) ' a { b", "", 0, 1},
+        {LINE_CODE, "t := 1", "", 0, 2},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, ACommentOpenAtTheEndIsClosed) {
+    ExpectDeliveries("a\n{ never closed\nb\n", {
+        {LINE_CODE, "a", "", 0, 1},
+        {LINE_BRACE, "", "/*", 0, 2},
+        {LINE_BRACE, "", "b", 0, 3},
+        {LINE_END, "", "*/", 0, 0},
+    });
+    // A statement joined up to the end: delivered, then the end.
+    ExpectDeliveries("x := 1 { open\nmore\n", {
+        {LINE_CODE, "x := 1", "/*| open|more|*/", 0, 1},
+        {LINE_END, "", "", 0, 0},
+    });
+}
+
+TEST(BraceComments, EveryPassSeesTheCleanedLines) {
+    const std::string source =
+        "CON X = 1 { one } + 2\n"
+        "VAR long a { the count\n"
+        "  } , b\n"
+        "DAT { table } t long 1, { two } 2\n";
+    auto lines = CodeLines(source);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1].tokens, (Toks{"X", "=", "1", "+", "2"}));
+    EXPECT_EQ(lines[3].tokens, (Toks{"long", "a", ",", "b"}));
+    EXPECT_EQ(lines[5].tokens, (Toks{"t", "long", "1", ",", "2"}));
+}
+
+TEST(BraceComments, TheSpinTextDropsTheComments) {
+    Source src;
+    src.bytes = "  x := a{c}+b {d}  << 2 { open\n  more } ' tail\n";
+    LineReader lr(src);
+    ASSERT_EQ(ReadLine(lr), LINE_CODE);
+    EXPECT_EQ(lr.text, "  x := a +b << 2 ' tail");
 }
 
 }  // namespace

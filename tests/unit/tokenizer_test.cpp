@@ -47,8 +47,25 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"x&y", {"x&y"}},
         {"{note}", {"{note}"}},
         {"x;y", {"x;y"}},
-        // A quote inside a word starts neither a string nor a comment.
-        {"it's", {"it's"}},
+        // A "'" ends a word and starts a comment: "50'Hz" is 50 and a comment.
+        {"it's", {"it", "'s"}},
+        {"x := 50'Hz", {"x", ":=", "50", "'Hz"}},
+        {"i'array index", {"i", "'array index"}},
+        {"$FF'mask", {"$FF", "'mask"}},
+        {"f(x)'call", {"f", "(", "x", ")", "'call"}},
+        // Floats with a signed exponent are one word; other signs stay operators.
+        {"x := 1.0e-3", {"x", ":=", "1.0e-3"}},
+        {"1e+6*2", {"1e+6", "*", "2"}},
+        {"2.5E-10", {"2.5E-10"}},
+        {"1_000.0e-1_0", {"1_000.0e-1_0"}},
+        {"1e6", {"1e6"}},
+        {"1.5-x", {"1.5", "-", "x"}},
+        {"1e-x", {"1e", "-", "x"}},  // no digit after the sign: no exponent
+        {"name-1", {"name", "-", "1"}},
+        {"xe-3", {"xe", "-", "3"}},
+        {"$1E-3", {"$1E", "-", "3"}},  // hexadecimal: "E" is a digit
+        {"1.e-2", {"1.e-2"}},
+        {"3e-", {"3e", "-"}},
         {"a\"b c\"", {"a\"b", "c\""}},
         // A word may begin with a delimiter that is no operator.
         {"$FF", {"$FF"}},

@@ -79,6 +79,7 @@ long Ctl_Class::run( long n)
       break;
     }
     default : r = 0;
+      break;
   }
   if (!( r = setjmp(envbuf))) r = check(n);
   return r;

@@ -16,5 +16,5 @@ public:
 static long count = 7;
 static byte sio[2] = {1, 2};
 static long first = 1;
-static long second[2] = {2};
+static long second[2] = {(long)&first, 2};
 

@@ -1,0 +1,738 @@
+// Constant expressions of the declaration passes. A CON value, a DAT element or
+// a count is parsed with Spin's operator precedence into a small tree, which is
+// both evaluated (32-bit integers or 32-bit floats, as the Spin compiler folds
+// them) and written back as C++ items: literals converted, constants in their
+// definition's spelling, Spin operators that C++ lacks as the runtime calls over
+// the operands Spin gives them, and float(), trunc() and round() of constant
+// arguments folded to their values. A value the parser does not read is
+// converted token by token.
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "spinxlat.h"
+
+namespace {
+
+enum NodeKind { NK_ATOM, NK_PAREN, NK_UNARY, NK_BINARY, NK_FUNC, NK_ADDRESS };
+
+struct Node {
+    int kind;
+    const char* tok;  // the atom, the operator or the function name
+    int a = -1;
+    int b = -1;
+    int height = 1;   // levels of the tree below and including this node
+};
+
+// Nesting beyond these is read token by token: no input can exhaust the stack
+// of the parser, or of the walks over its tree (a long chain "1 + 1 + ..."
+// nests to the left).
+constexpr int kMaxDepth = 200;
+constexpr int kMaxHeight = 1000;
+
+struct Parser {
+    const TokenView& toks;
+    size_t i = 0;
+    std::vector<Node> nodes;
+    bool failed = false;
+    int depth = 0;
+    explicit Parser(const TokenView& t) : toks(t) {}
+};
+
+// Binary operators by Spin's precedence, loosest first. "not" is a prefix
+// operator of its own level.
+const char* const kLevels[][7] = {
+    {"or", nullptr},
+    {"and", nullptr},
+    {nullptr},
+    {"<", ">", "<>", "==", "=<", "=>", nullptr},
+    {"#>", "<#", nullptr},
+    {"+", "-", nullptr},
+    {"*", "**", "/", "//", nullptr},
+    {"|", "^", nullptr},
+    {"&", nullptr},
+    {"->", "<-", ">>", "<<", "~>", "><", nullptr},
+};
+constexpr int kLevelCount = 10;
+constexpr int kNotLevel = 2;
+const char* const kUnary[] = {"-", "+", "!", "||", "^^", "|<", ">|", "~", "~~", nullptr};
+
+bool Is(const char* token, const char* text) { return token && StrCompNoCase(token, text) == 0; }
+
+bool InList(const char* token, const char* const* list) {
+    for (int i = 0; list[i]; ++i)
+        if (Is(token, list[i])) return true;
+    return false;
+}
+
+const char* Peek(const Parser& p) { return p.i < p.toks.size() ? p.toks[p.i] : nullptr; }
+
+int AddNode(Parser& p, int kind, const char* tok, int a = -1, int b = -1) {
+    int height = 1;
+    for (int child : {a, b})
+        if (child >= 0) height = std::max(height, p.nodes[static_cast<size_t>(child)].height + 1);
+    if (height > kMaxHeight) p.failed = true;
+    p.nodes.push_back(Node{kind, tok, a, b, height});
+    return static_cast<int>(p.nodes.size()) - 1;
+}
+
+// A literal or a name: what an operand may be.
+bool IsAtom(const char* token) {
+    unsigned char c = static_cast<unsigned char>(token[0]);
+    if (Is(token, "or") || Is(token, "and") || Is(token, "not")) return false;
+    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"';
+}
+
+bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token, "trunc") || Is(token, "round"); }
+
+int ParseLevel(Parser& p, int level);
+
+bool Expect(Parser& p, const char* text) {
+    if (!Is(Peek(p), text)) {
+        p.failed = true;
+        return false;
+    }
+    ++p.i;
+    return true;
+}
+
+int ParsePrimary(Parser& p) {
+    const char* tok = Peek(p);
+    if (!tok) {
+        p.failed = true;
+        return -1;
+    }
+    if (Is(tok, "(")) {
+        ++p.i;
+        int inner = ParseLevel(p, 0);
+        Expect(p, ")");
+        return AddNode(p, NK_PAREN, tok, inner);
+    }
+    if (!IsAtom(tok)) {
+        p.failed = true;
+        return -1;
+    }
+    ++p.i;
+    if (IsFoldedFunction(tok) && Is(Peek(p), "(")) {
+        ++p.i;
+        int arg = ParseLevel(p, 0);
+        Expect(p, ")");
+        return AddNode(p, NK_FUNC, tok, arg);
+    }
+    return AddNode(p, NK_ATOM, tok);
+}
+
+int ParseUnary(Parser& p) {
+    const char* tok = Peek(p);
+    if (++p.depth > kMaxDepth) p.failed = true;
+    if (p.failed) return -1;
+    int n;
+    if (tok && InList(tok, kUnary)) {
+        ++p.i;
+        n = AddNode(p, NK_UNARY, tok, ParseUnary(p));
+    } else if (Is(tok, "@")) {
+        ++p.i;
+        const char* name = Peek(p);
+        if (!name || !IsAtom(name)) {
+            p.failed = true;
+            return -1;
+        }
+        ++p.i;
+        n = AddNode(p, NK_ADDRESS, name);
+    } else {
+        n = ParsePrimary(p);
+    }
+    --p.depth;
+    return n;
+}
+
+int ParseLevel(Parser& p, int level) {
+    if (p.failed) return -1;
+    if (level == kLevelCount) return ParseUnary(p);
+    if (level == kNotLevel) {
+        if (!Is(Peek(p), "not")) return ParseLevel(p, level + 1);
+        const char* tok = p.toks[p.i++];
+        if (++p.depth > kMaxDepth) p.failed = true;
+        int operand = ParseLevel(p, level);
+        --p.depth;
+        return AddNode(p, NK_UNARY, tok, operand);
+    }
+    int left = ParseLevel(p, level + 1);
+    while (!p.failed && Peek(p) && InList(Peek(p), kLevels[level])) {
+        const char* op = p.toks[p.i++];
+        int right = ParseLevel(p, level + 1);
+        left = AddNode(p, NK_BINARY, op, left, right);
+    }
+    return left;
+}
+
+// The tree's root, or -1 when the tokens are no expression this parser reads.
+int Parse(Parser& p) {
+    if (p.toks.empty()) return -1;
+    int root = ParseLevel(p, 0);
+    if (p.failed || p.i != p.toks.size()) return -1;
+    return root;
+}
+
+// ---------------------------------------------------------------------------
+// Evaluation.
+
+long Sx32(uint32_t u) {
+    return (u & 0x80000000u) ? -static_cast<long>(~u) - 1 : static_cast<long>(u);
+}
+uint32_t U32(long v) { return static_cast<uint32_t>(static_cast<unsigned long>(v)); }
+
+ConstValue IntValue(long v) {
+    ConstValue c;
+    c.ok = true;
+    c.i = Sx32(U32(v));
+    return c;
+}
+
+ConstValue FloatValue(float f) {
+    ConstValue c;
+    c.ok = true;
+    c.isFloat = true;
+    c.f = f;
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    c.i = Sx32(bits);
+    return c;
+}
+
+unsigned DigitValue(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (std::isdigit(u)) return u - '0';
+    if (std::isxdigit(u)) return static_cast<unsigned>(std::tolower(u) - 'a' + 10);
+    return 99;
+}
+
+// Digits in a base, "_" passed over; false when a character is no digit of it.
+// A literal beyond 32 bits (no Spin constant) keeps its low 32 bits and is wide.
+bool ReadDigits(const char* p, unsigned base, ConstValue& v) {
+    unsigned long long value = 0;
+    bool any = false;
+    bool over = false;
+    for (; *p; ++p) {
+        if (*p == '_') continue;
+        unsigned d = DigitValue(*p);
+        if (d >= base) return false;
+        value = value * base + d;
+        if (value > 0xFFFFFFFFull) {
+            over = true;
+            value &= 0xFFFFFFFFull;
+        }
+        any = true;
+    }
+    if (!any) return false;
+    v = IntValue(static_cast<long>(value));
+    v.wide = over || value > 0x7FFFFFFFull;
+    return true;
+}
+
+bool IsFloatText(const char* token) {
+    if (!std::isdigit(static_cast<unsigned char>(token[0]))) return false;
+    return std::strchr(token, '.') || std::strchr(token, 'e') || std::strchr(token, 'E');
+}
+
+bool LiteralValue(const char* token, ConstValue& v) {
+    char c = token[0];
+    if (c == '$') return ReadDigits(token + 1, 16, v);
+    if (c == '%' && token[1] == '%') return ReadDigits(token + 2, 4, v);
+    if (c == '%') return ReadDigits(token + 1, 2, v);
+    if (c == '"') {
+        size_t len = std::strlen(token);
+        if (len != 3 || token[2] != '"') return false;
+        v = IntValue(static_cast<unsigned char>(token[1]));
+        return true;
+    }
+    if (IsFloatText(token)) {
+        std::string text = RemoveUnderScore(token);
+        char* end = nullptr;
+        float f = std::strtof(text.c_str(), &end);
+        if (!end || *end || !std::isfinite(f)) return false;
+        v = FloatValue(f);
+        return true;
+    }
+    if (std::isdigit(static_cast<unsigned char>(c))) return ReadDigits(token, 10, v);
+    return false;
+}
+
+// Built-in constants that a CON value may name.
+bool BuiltinValue(const char* token, ConstValue& v) {
+    static const struct {
+        const char* name;
+        long value;
+    } kValues[] = {{"TRUE", -1},       {"FALSE", 0},     {"POSX", 0x7FFFFFFF}, {"NEGX", -0x7FFFFFFF - 1},
+                   {"RCFAST", 0x001},  {"RCSLOW", 0x002}, {"XINPUT", 0x004},   {"XTAL1", 0x008},
+                   {"XTAL2", 0x010},   {"XTAL3", 0x020},  {"PLL1X", 0x040},    {"PLL2X", 0x080},
+                   {"PLL4X", 0x100},   {"PLL8X", 0x200},  {"PLL16X", 0x400}};
+    if (Is(token, "PI")) {
+        v = FloatValue(3.14159265f);
+        return true;
+    }
+    for (const auto& b : kValues)
+        if (Is(token, b.name)) {
+            v = IntValue(b.value);
+            return true;
+        }
+    return false;
+}
+
+struct Evaluator {
+    Translation& t;
+    const Parser& p;
+    int depth = 0;
+    bool truncated = false;  // the depth limit was met: the result is not final
+    bool wide = false;
+};
+
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
+
+ConstValue ConstantValue(Evaluator& ev, const char* name) {
+    ConstantTable& ct = ev.t.constants;
+    std::string key(name);
+    for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    auto it = ct.index.find(key);
+    if (it == ct.index.end()) return ConstValue();
+    ConstantDef& def = ct.defs[static_cast<size_t>(it->second)];
+    if (def.state == 2) return def.cached;
+    if (def.state == 1) return ConstValue();  // defined in terms of itself
+    if (ev.depth > kMaxDepth) {
+        ev.truncated = true;
+        return ConstValue();
+    }
+    def.state = 1;
+    TokenView view;
+    for (const std::string& s : def.value) view.push_back(s.c_str());
+    bool truncated = false;
+    ConstValue v;
+    if (def.enumerated && view.empty()) {
+        v = IntValue(def.offset);
+    } else {
+        v = EvaluateTokens(ev.t, view, ev.depth + 1, truncated);
+        if (def.enumerated) {
+            bool wide = v.wide;
+            v = v.ok && !v.isFloat ? IntValue(Sx32(U32(v.i) + U32(def.offset))) : ConstValue();
+            v.wide = wide;
+        }
+    }
+    if (truncated) {
+        ev.truncated = true;
+        def.state = 0;
+    } else {
+        def.state = 2;
+        def.cached = v;
+    }
+    return v;
+}
+
+ConstValue Operand(Evaluator& ev, const char* token) {
+    ConstValue v;
+    if (LiteralValue(token, v) || BuiltinValue(token, v)) return v;
+    return ConstantValue(ev, token);
+}
+
+uint32_t Reverse(uint32_t u, unsigned bits) {
+    uint32_t r = 0;
+    for (unsigned k = 0; k < bits; ++k, u >>= 1) r = (r << 1) | (u & 1u);
+    return r;
+}
+
+ConstValue UnaryInt(const char* op, long a) {
+    uint32_t u = U32(a);
+    if (Is(op, "-")) return IntValue(Sx32(0u - u));
+    if (Is(op, "+")) return IntValue(a);
+    if (Is(op, "!")) return IntValue(~a);
+    if (Is(op, "not")) return IntValue(a == 0 ? -1 : 0);
+    if (Is(op, "||")) return IntValue(a < 0 ? Sx32(0u - u) : a);
+    if (Is(op, "^^")) return IntValue(static_cast<long>(std::sqrt(static_cast<double>(u))));
+    if (Is(op, "|<")) return IntValue(Sx32(1u << (u & 31u)));
+    if (Is(op, ">|")) {
+        long n = 0;
+        while (u) ++n, u >>= 1;
+        return IntValue(n);
+    }
+    if (Is(op, "~")) return IntValue(static_cast<int8_t>(u & 0xFFu));
+    if (Is(op, "~~")) return IntValue(static_cast<int16_t>(u & 0xFFFFu));
+    return ConstValue();
+}
+
+ConstValue BinaryInt(const char* op, long a, long b) {
+    uint32_t ua = U32(a), ub = U32(b);
+    unsigned n = ub & 31u;
+    if (Is(op, "+")) return IntValue(Sx32(ua + ub));
+    if (Is(op, "-")) return IntValue(Sx32(ua - ub));
+    if (Is(op, "*")) return IntValue(Sx32(ua * ub));
+    if (Is(op, "**")) return IntValue(static_cast<long>((static_cast<long long>(a) * b) >> 32));
+    if (Is(op, "/") || Is(op, "//")) {
+        if (b == 0) return ConstValue();  // Spin rejects it
+        if (a == -0x7FFFFFFF - 1 && b == -1) return IntValue(Is(op, "/") ? a : 0);
+        return IntValue(Is(op, "/") ? a / b : a % b);
+    }
+    if (Is(op, "&")) return IntValue(a & b);
+    if (Is(op, "|")) return IntValue(a | b);
+    if (Is(op, "^")) return IntValue(a ^ b);
+    if (Is(op, "<<")) return IntValue(Sx32(ua << n));
+    if (Is(op, ">>")) return IntValue(Sx32(ua >> n));
+    if (Is(op, "~>")) return IntValue(a >> n);
+    if (Is(op, "->")) return IntValue(Sx32(n ? (ua >> n) | (ua << (32 - n)) : ua));
+    if (Is(op, "<-")) return IntValue(Sx32(n ? (ua << n) | (ua >> (32 - n)) : ua));
+    if (Is(op, "><")) return IntValue(Sx32(Reverse(ua, n ? n : 32)));
+    if (Is(op, "#>")) return IntValue(a < b ? b : a);
+    if (Is(op, "<#")) return IntValue(a < b ? a : b);
+    if (Is(op, "<")) return IntValue(a < b ? -1 : 0);
+    if (Is(op, ">")) return IntValue(a > b ? -1 : 0);
+    if (Is(op, "<>")) return IntValue(a != b ? -1 : 0);
+    if (Is(op, "==")) return IntValue(a == b ? -1 : 0);
+    if (Is(op, "=<")) return IntValue(a <= b ? -1 : 0);
+    if (Is(op, "=>")) return IntValue(a >= b ? -1 : 0);
+    if (Is(op, "and")) return IntValue(a && b ? -1 : 0);
+    if (Is(op, "or")) return IntValue(a || b ? -1 : 0);
+    return ConstValue();
+}
+
+// Float comparisons give float 1.0 for true, as the Spin compiler folds them.
+ConstValue FloatTruth(bool b) { return FloatValue(b ? 1.0f : 0.0f); }
+
+ConstValue BinaryFloat(const char* op, float a, float b) {
+    if (Is(op, "+")) return FloatValue(a + b);
+    if (Is(op, "-")) return FloatValue(a - b);
+    if (Is(op, "*")) return FloatValue(a * b);
+    if (Is(op, "/")) return b == 0 ? ConstValue() : FloatValue(a / b);
+    if (Is(op, "#>")) return FloatValue(a < b ? b : a);
+    if (Is(op, "<#")) return FloatValue(a < b ? a : b);
+    if (Is(op, "<")) return FloatTruth(a < b);
+    if (Is(op, ">")) return FloatTruth(a > b);
+    if (Is(op, "<>")) return FloatTruth(a != b);
+    if (Is(op, "==")) return FloatTruth(a == b);
+    if (Is(op, "=<")) return FloatTruth(a <= b);
+    if (Is(op, "=>")) return FloatTruth(a >= b);
+    return ConstValue();
+}
+
+ConstValue Finite(ConstValue v) { return v.ok && v.isFloat && !std::isfinite(v.f) ? ConstValue() : v; }
+
+// float(), trunc() and round(): trunc toward zero, round half up (round(-2.5)
+// is -2), both to a 32-bit integer.
+ConstValue Function(const char* name, const ConstValue& a) {
+    if (!a.ok) return ConstValue();
+    if (Is(name, "float")) return a.isFloat ? ConstValue() : FloatValue(static_cast<float>(a.i));
+    if (!a.isFloat) return ConstValue();
+    double d = Is(name, "trunc") ? std::trunc(static_cast<double>(a.f)) : std::floor(static_cast<double>(a.f) + 0.5);
+    if (!(d >= -2147483648.0 && d < 2147483648.0)) return ConstValue();
+    return IntValue(static_cast<long>(d));
+}
+
+ConstValue Evaluate(Evaluator& ev, int n) {
+    if (n < 0) return ConstValue();
+    const Node& node = ev.p.nodes[static_cast<size_t>(n)];
+    ConstValue v;
+    switch (node.kind) {
+    case NK_ATOM:
+        v = Operand(ev, node.tok);
+        ev.wide = ev.wide || v.wide;
+        return v;
+    case NK_PAREN:
+        return Evaluate(ev, node.a);
+    case NK_FUNC:
+        return Function(node.tok, Evaluate(ev, node.a));
+    case NK_UNARY: {
+        ConstValue a = Evaluate(ev, node.a);
+        if (!a.ok) return a;
+        if (!a.isFloat) return UnaryInt(node.tok, a.i);
+        if (Is(node.tok, "-")) return FloatValue(-a.f);
+        if (Is(node.tok, "+")) return a;
+        if (Is(node.tok, "||")) return FloatValue(std::fabs(a.f));
+        if (Is(node.tok, "^^")) return Finite(FloatValue(std::sqrt(a.f)));
+        return ConstValue();
+    }
+    case NK_BINARY: {
+        ConstValue a = Evaluate(ev, node.a);
+        ConstValue b = Evaluate(ev, node.b);
+        if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
+        return a.isFloat ? Finite(BinaryFloat(node.tok, a.f, b.f)) : BinaryInt(node.tok, a.i, b.i);
+    }
+    default:
+        return ConstValue();  // an address is no constant
+    }
+}
+
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated) {
+    Parser p(tokens);
+    int root = Parse(p);
+    if (root < 0) {
+        // No value, but a wide literal is still worth knowing.
+        ConstValue none;
+        for (const char* tok : tokens) {
+            ConstValue lit;
+            if (LiteralValue(tok, lit) && lit.wide) none.wide = true;
+        }
+        return none;
+    }
+    Evaluator ev{t, p};
+    ev.depth = depth;
+    ConstValue v = Evaluate(ev, root);
+    v.wide = ev.wide;
+    truncated = truncated || ev.truncated;
+    return v;
+}
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+const OperatorEntry* OperatorRow(const char* token) {
+    for (int i = 0; OpsList[i].text; ++i)
+        if (StrCompNoCase(token, OpsList[i].text) == 0) return &OpsList[i];
+    return nullptr;
+}
+
+std::string IntText(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
+
+std::string HexText(long v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(U32(v)));
+    return buf;
+}
+
+// A DAT label named in DAT data stands for its address: "(long)&x", or
+// "(long)x" for an array, which is its own address.
+bool LabelReference(ValueContext& cx, const char* name, std::string& text) {
+    const SymbolTable& st = cx.t->syms;
+    int slot = FindSymbol(st, name);
+    if (!cx.dat || GetSymbolType(st, slot) != SYM_DAT) return false;
+    const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
+    text = std::string("(long)") + (e.array > 1 ? "" : "&") + CppName(e.name);
+    if (!cx.declared || static_cast<size_t>(slot) >= cx.declared->size() || !(*cx.declared)[static_cast<size_t>(slot)])
+        cx.forward = true;
+    return true;
+}
+
+std::string OperandText(ValueContext& cx, const char* token) {
+    std::string text;
+    if (LabelReference(cx, token, text)) return text;
+    return ConvertToken(cx, token);
+}
+
+// How tightly C++ binds a binary operator as it is written; Spin's tree decides
+// the operands, and parentheses are added where C++ would read them otherwise.
+int CppPrecedence(const std::string& op) {
+    static const struct {
+        const char* op;
+        int prec;
+    } kPrec[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
+                 {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
+                 {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
+    for (const auto& e : kPrec)
+        if (op == e.op) return e.prec;
+    return 0;
+}
+constexpr int kUnaryPrecedence = 15;
+
+// Comparisons and the logical operators give Spin's TRUE, -1, where C++ gives 1.
+bool IsLogical(const char* op) {
+    static const char* const kLogical[] = {"<", ">", "<>", "==", "=<", "=>", "and", "or", "not", nullptr};
+    return InList(op, kLogical);
+}
+
+void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out);
+
+// An operand of a runtime call, joined tightly, without the parentheses that
+// the call's own make redundant.
+std::string Argument(ValueContext& cx, const Parser& p, int n) {
+    const Node& node = p.nodes[static_cast<size_t>(n)];
+    std::vector<ValueItem> items;
+    Render(cx, p, node.kind == NK_PAREN ? node.a : n, 0, false, items);
+    return JoinItems(items);
+}
+
+std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : IntText(v.i); }
+
+void Open(std::vector<ValueItem>& out) { out.push_back({"(", true, false}); }
+void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
+
+void RenderBinary(ValueContext& cx, const Parser& p, const Node& node, int outer, bool right,
+                  std::vector<ValueItem>& out) {
+    std::string op = ConvertToken(cx, node.tok);
+    int prec = CppPrecedence(op);
+    bool logical = IsLogical(node.tok);
+    bool paren = !logical && (prec < outer || (prec == outer && right));
+    if (logical) {
+        out.push_back({"-", true, false});
+        Open(out);
+    } else if (paren) {
+        Open(out);
+    }
+    Render(cx, p, node.a, prec, false, out);
+    out.push_back({op});
+    Render(cx, p, node.b, prec, true, out);
+    if (logical || paren) Close(out);
+}
+
+void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
+    const Node& node = p.nodes[static_cast<size_t>(n)];
+    switch (node.kind) {
+    case NK_ATOM:
+        out.push_back({OperandText(cx, node.tok)});
+        return;
+    case NK_ADDRESS: {
+        std::string text;
+        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + CppName(node.tok);
+        out.push_back({text});
+        return;
+    }
+    case NK_PAREN:
+        Open(out);
+        Render(cx, p, node.a, 0, false, out);
+        Close(out);
+        return;
+    case NK_FUNC: {
+        Evaluator ev{*cx.t, p};
+        ConstValue v = Function(node.tok, Evaluate(ev, node.a));
+        if (v.ok) {
+            out.push_back({FoldedText(v)});
+        } else {
+            out.push_back({std::string(node.tok) + "(" + Argument(cx, p, node.a) + ")"});
+        }
+        return;
+    }
+    case NK_UNARY: {
+        const OperatorEntry* row = OperatorRow(node.tok);
+        if (row && row->kind == OPK_UNARY_CALL) {
+            out.push_back({std::string(row->replacement) + "(" + Argument(cx, p, node.a) + ")"});
+            return;
+        }
+        bool logical = IsLogical(node.tok);
+        if (logical) {
+            out.push_back({"-", true, false});
+            Open(out);
+        }
+        out.push_back({ConvertToken(cx, node.tok), true, false});
+        Render(cx, p, node.a, kUnaryPrecedence, true, out);
+        if (logical) Close(out);
+        return;
+    }
+    case NK_BINARY: {
+        const OperatorEntry* row = OperatorRow(node.tok);
+        if (row && row->kind == OPK_BINARY_CALL) {
+            out.push_back({std::string(row->replacement) + "(" + Argument(cx, p, node.a) + ", " +
+                           Argument(cx, p, node.b) + ")"});
+            return;
+        }
+        RenderBinary(cx, p, node, outer, right, out);
+        return;
+    }
+    }
+}
+
+bool IsOperatorItem(const char* token) { return !IsAtom(token) && !Is(token, ")"); }
+
+// Token by token, for what the parser does not read: a "-", "+", "!" or "~"
+// where an operand is due is glued to it.
+void RenderTokens(ValueContext& cx, const TokenView& tokens, std::vector<ValueItem>& out) {
+    bool operandDue = true;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const char* tok = tokens[k];
+        std::string text;
+        if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], text)) {
+            out.push_back({text});
+            ++k;
+            operandDue = false;
+            continue;
+        }
+        bool unary = operandDue && (Is(tok, "-") || Is(tok, "+") || Is(tok, "!") || Is(tok, "~"));
+        out.push_back({IsAtom(tok) ? OperandText(cx, tok) : ConvertToken(cx, tok), unary || Is(tok, "("),
+                       Is(tok, ")")});
+        operandDue = IsOperatorItem(tok);
+    }
+}
+
+bool IsPrimary(const Parser& p, int n) {
+    const Node& node = p.nodes[static_cast<size_t>(n)];
+    if (node.kind == NK_UNARY) {
+        const OperatorEntry* row = OperatorRow(node.tok);
+        return (row && row->kind == OPK_UNARY_CALL) || IsPrimary(p, node.a);
+    }
+    if (node.kind == NK_BINARY) {
+        const OperatorEntry* row = OperatorRow(node.tok);
+        return (row && row->kind == OPK_BINARY_CALL) || IsLogical(node.tok);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ConvertToken(const ValueContext& cx, const char* token) {
+    SymbolTable& st = cx.t->syms;
+    unsigned char c = static_cast<unsigned char>(token[0]);
+    if (c == '"' || c == '$' || c == '%' || std::isdigit(c)) return StringConstant(st, token);
+    std::string object = ObjectConstant(st, token);
+    if (!object.empty()) return object;
+    int slot = FindSymbol(st, token);
+    if (GetSymbolType(st, slot) == SYM_CONST) {
+        // C++ macros are case-sensitive, Spin names are not: the definition's
+        // spelling is the one the #define gave the macro.
+        const char* defined = st.symbol[static_cast<size_t>(slot)].name;
+        if (cx.prefix && GetSymbolArray(st, slot) != 0) return std::string(cx.prefix) + "_" + defined;
+        return CppName(defined);
+    }
+    if (const char* builtin = BuiltinSpelling(token)) return builtin;
+    if (const OperatorEntry* row = OperatorRow(token)) {
+        if (row->kind == OPK_RENAME && row->replacement) return row->replacement;
+        return token;
+    }
+    if (!IsAtom(token)) return token;
+    return CppName(token);
+}
+
+std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
+    std::vector<ValueItem> items;
+    Parser p(tokens);
+    int root = Parse(p);
+    if (root >= 0) {
+        // A value holding float(), trunc() or round() is folded whole when it
+        // can be: its other operands are constants of the same float or integer
+        // kind, and only the folded value keeps Spin's meaning.
+        bool folds = false;
+        for (const Node& node : p.nodes) folds = folds || node.kind == NK_FUNC;
+        if (folds) {
+            Evaluator ev{*cx.t, p};
+            ConstValue v = Evaluate(ev, root);
+            if (v.ok) {
+                cx.primary = true;
+                return {{FoldedText(v)}};
+            }
+        }
+        Render(cx, p, root, 0, false, items);
+        cx.primary = IsPrimary(p, root);
+        return items;
+    }
+    RenderTokens(cx, tokens, items);
+    size_t glued = 0;
+    while (glued < items.size() && items[glued].glueNext && items[glued].text != "(") ++glued;
+    cx.primary = items.size() == glued + 1;
+    return items;
+}
+
+ConstValue EvaluateValue(Translation& t, const TokenView& tokens) {
+    bool truncated = false;
+    return EvaluateTokens(t, tokens, 0, truncated);
+}
+
+std::string JoinItems(const std::vector<ValueItem>& items) {
+    std::string text;
+    for (size_t k = 0; k < items.size(); ++k) {
+        bool glued = k > 0 && (items[k - 1].glueNext || items[k].gluePrev);
+        // "- -1" must not become the decrement "--1".
+        char last = text.empty() ? 0 : text.back();
+        char first = items[k].text.empty() ? 0 : items[k].text[0];
+        if (glued && (last == '-' || last == '+') && first == last) glued = false;
+        if (k > 0 && !glued) text += ' ';
+        text += items[k].text;
+    }
+    return text;
+}

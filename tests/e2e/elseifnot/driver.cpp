@@ -1,0 +1,12 @@
+// Not built: elseifnot is written unchanged.
+#include "spin.h"
+#include "branch.h"
+#include "check.h"
+
+int main() {
+    branch_Class b{};
+    EXPECT(b.pick(1), 1);
+    EXPECT(b.pick(0), 2);
+    EXPECT(b.pick(5), 3);
+    return Summary();
+}

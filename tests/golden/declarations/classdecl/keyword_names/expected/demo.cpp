@@ -1,0 +1,24 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+
+// CONSTANTS
+#define char_ 1
+#define new_ ( char_ + 1)
+#define union_ 0
+#define BYTE_ 1
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long int_ , register_ [ char_ ];
+    byte class_;
+    word default_;
+    serial_Class delete_;
+public:
+};
+
+// DAT VARIABLES
+static long static_[2] = {new_, 2};
+static byte SHR_ = 1;
+

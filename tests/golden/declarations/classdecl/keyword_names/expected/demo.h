@@ -1,0 +1,16 @@
+// CONSTANTS
+#define demo_char 1
+#define demo_new ( demo_char + 1)
+#define demo_union 0
+#define demo_BYTE 1
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long int_ , register_ [ demo_char ];
+    byte class_;
+    word default_;
+    serial_Class delete_;
+public:
+};
+

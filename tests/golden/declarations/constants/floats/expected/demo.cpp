@@ -1,0 +1,30 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+
+// CONSTANTS
+#define HALF 1.5
+#define MIX ( 2.0 * HALF)
+#define SEP 1000.25
+#define F3 0x40400000
+#define FN 0xC0E00000
+#define T1 (-2)
+#define T2 2
+#define R1 3
+#define R2 (-2)
+#define R3 (-3)
+#define R4 5
+#define SCALE 1501
+#define FP 0x3FC00000
+#define UNK float(serial_N)
+#define BAD trunc(3)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    serial_Class io;
+public:
+};
+
+// DAT VARIABLES
+

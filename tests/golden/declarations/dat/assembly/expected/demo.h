@@ -1,0 +1,9 @@
+// CONSTANTS
+#define demo_PIN 16
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

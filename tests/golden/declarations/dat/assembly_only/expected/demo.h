@@ -1,0 +1,8 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

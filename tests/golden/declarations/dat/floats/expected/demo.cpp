@@ -1,0 +1,18 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define HALF 0.5
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+
+// DAT VARIABLES
+static long f[6] = {0x3FC00000, (long)0xBFC00000, 0x3F000000, 0x40000000,
+    0x40000000, 0x447A0000};
+static long t = 3;
+static byte b = (byte)0x3F800000;
+

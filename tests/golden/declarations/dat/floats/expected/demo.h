@@ -1,0 +1,9 @@
+// CONSTANTS
+#define demo_HALF 0.5
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+};
+

@@ -1,0 +1,1 @@
+' a used object; only its name is read

@@ -1,0 +1,1 @@
+' a used object in the case it is named

@@ -1,0 +1,1 @@
+' not beside the source: not used

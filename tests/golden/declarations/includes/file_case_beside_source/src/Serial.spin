@@ -1,0 +1,1 @@
+' looked for beside top.spin, not in the working folder

@@ -1,0 +1,2 @@
+OBJ
+  sio : "serial"

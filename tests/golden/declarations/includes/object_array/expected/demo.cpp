@@ -1,0 +1,21 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "led.h"
+#include "serial.h"
+#include "pwm.h"
+
+// CONSTANTS
+#define COUNT 2
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    led_Class led[4];
+    serial_Class sio;
+    pwm_Class pwm[COUNT];
+    led_Class ext[serial_N + 1];
+public:
+};
+
+// DAT VARIABLES
+

@@ -1,0 +1,63 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define RATE 9600
+#define MASK ( 0xFF + 1)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long count , total;
+public:
+    long main(void);
+};
+
+// DAT VARIABLES
+static long table[3] = {1, 2, 3};
+
+
+  // baud 
+  // low byte 
+  // a whole-line note 
+  // the count 
+// two 
+long demo_Class::main(void)
+{
+  long result = 0;
+  long a, b;
+  // one 
+  a = 1 + 2;
+  // lead 
+  b = a;
+/*
+ continued
+      across lines 
+*/
+  a = b + 3;
+  // here 
+  // and here 
+  b = a * 2;
+  // doc 
+  a = 4;
+  // cond 
+  if (a == 4)
+  {
+    //first
+    b = 0;
+    a = 0;
+  }
+/*
+    block * / with closer
+*/
+  a = 5; // quote { not a brace
+  b = strsize((long)"{");
+/*
+    ends here 
+*/
+  a = 6;
+  return result;
+}
+/*
+  b := 7
+*/

@@ -1,0 +1,12 @@
+// CONSTANTS
+#define demo_RATE 9600
+#define demo_MASK ( 0xFF + 1)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long count , total;
+public:
+    long main(void);
+};
+

@@ -1,0 +1,27 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+    long main(void);
+};
+
+// DAT VARIABLES
+
+
+long demo_Class::main(void)
+{
+  long result = 0;
+  long a, b;
+  a = b + 1 << 2;
+  b = (a + 1) << 2;
+  while (a &1 == 0) // a loop
+  {
+    a = a * MULHIGH(b, 3);
+  }
+  return result;
+}

@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+    long main(void);
+};
+

@@ -1,0 +1,13 @@
+// CONSTANTS
+#define demo_BAUD 115200
+#define demo_ZERO 0
+#define demo_FREQ 50 //Hz
+#define demo_OCT ( 10 + 7)
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+    long main(void);
+};
+

@@ -1,0 +1,41 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Trap_Class {
+private:
+    long table [ 4 ];
+    long check(long v);
+public:
+    long run(long x);
+};
+
+// DAT VARIABLES
+
+
+long Trap_Class::run( long x)
+{
+  long r = 0;
+  if (!setjmp(envbuf)) check(x);
+  if (!( r = setjmp(envbuf))) r = check(x);
+  if (!( table[1] = setjmp(envbuf))) table[1] = check(x);
+  if (SPIN_TRAP(check(x)) < 0)
+  {
+    r = 1 + SPIN_TRAP(check(- x));
+  }
+  r = SPIN_TRAP(check(x)) + 1;
+  return SPIN_TRAP(check(r));
+}
+
+long Trap_Class::check( long v)
+{
+  long result = 0;
+  if (v < 0)
+  {
+    longjmp(envbuf,v);
+  }
+  result = v;
+  return result;
+}

@@ -1,0 +1,11 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Trap_Class {
+private:
+    long table [ 4 ];
+    long check(long v);
+public:
+    long run(long x);
+};
+

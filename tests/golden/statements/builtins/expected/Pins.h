@@ -1,0 +1,14 @@
+// CONSTANTS
+#define Pins__clkmode ( XTAL1 + PLL16X)
+#define Pins_LED 16
+
+// CLASS DECLARATION
+class Pins_Class {
+private:
+    long stack [ 32 ];
+    long stack2 [ 32 ];
+    long blink(long pin, long n);
+public:
+    long start(void);
+};
+

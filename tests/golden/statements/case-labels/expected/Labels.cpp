@@ -1,0 +1,62 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define LOW 10
+#define HIGH 19
+
+// CLASS DECLARATION
+class Labels_Class {
+private:
+public:
+    long classify(long n);
+    long tail(long n);
+};
+
+// DAT VARIABLES
+
+
+long Labels_Class::classify( long n)
+{
+  long kind = 0;
+  switch ( n)
+  {
+    case 1 : case 3 : case 5 : kind = 1;
+      break;
+    case 2 : case 4 :
+    {
+      kind = 2;
+      break;
+    }
+    case 6 ... 9 : kind = 3;
+    {
+      kind += n;
+      break;
+    }
+    case LOW ... HIGH : case 30 : kind = 4; // teens
+      break;
+    case 0x20 ... 0x2F :
+    {
+      kind = 5;
+      break;
+    }
+    case HIGH + 41 ... HIGH + 43 : kind = 6;
+      break;
+    default : kind = 0;
+      break;
+  }
+  return kind;
+}
+
+long Labels_Class::tail( long n)
+{
+  long result = 0;
+  switch ( n)
+  {
+    case 0 : result = 1;
+      break;
+    case 1 ... 2 : result = 2;
+      break;
+  }
+  return result;
+}

@@ -1,0 +1,12 @@
+// CONSTANTS
+#define Labels_LOW 10
+#define Labels_HIGH 19
+
+// CLASS DECLARATION
+class Labels_Class {
+private:
+public:
+    long classify(long n);
+    long tail(long n);
+};
+

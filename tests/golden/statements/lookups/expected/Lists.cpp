@@ -1,0 +1,32 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define TOP 9
+
+// CLASS DECLARATION
+class Lists_Class {
+private:
+    long seed;
+public:
+    long pick(long i);
+};
+
+// DAT VARIABLES
+
+
+long Lists_Class::pick( long i)
+{
+  long v = 0;
+  v = lookupz(i, 10, spin_range(20, 25), 'x', 'y');
+  v = lookup(i, spin_range(TOP, 1), 0xFF);
+  v = lookdown(v, 3, spin_range(5, TOP));
+  v = lookdownz(v, 'a', 'b', 'c') + lookup(i + 1, 7, 8);
+  v = RAND_FWD(seed);
+  v = RAND_REV(seed);
+  RAND_FWD(seed);
+  RAND_REV(seed);
+  v = RAND_FWD(seed) + 1.5;
+  v = 1000.25; // a float stands alone
+  return v;
+}

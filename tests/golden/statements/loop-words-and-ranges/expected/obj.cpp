@@ -1,0 +1,36 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define STEP 3
+
+// CLASS DECLARATION
+class obj_Class {
+private:
+public:
+    long m(long x);
+};
+
+// DAT VARIABLES
+
+
+long obj_Class::m( long x)
+{
+  long result = 0;
+  long i;
+  x += STEP;
+  i = 10;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, 10, 1, STEP));
+  switch ( x)
+  {
+    case 10 ... 12 : x = 0;
+      break;
+    case 1 ... 3 : x = 1;
+      break;
+  }
+  return result;
+}

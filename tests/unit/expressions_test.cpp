@@ -1,0 +1,304 @@
+// Constant expressions of the declaration passes: Spin's values (integer and
+// float folding, precedence, names), the C++ text written for them, the
+// assembly word table, and what the passes register for the method pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "spinxlat.h"
+
+namespace {
+
+// A translation over `source` with its CON definitions collected and, for
+// named-constant spelling, registered as the header run registers them.
+std::unique_ptr<Translation> WithConstants(const char* source) {
+    auto t = std::make_unique<Translation>();
+    t->src.bytes = source;
+    t->name = "demo";
+    ProcessObjects(*t);
+    Out out;
+    ProcessConstants(*t, "demo", out);
+    return t;
+}
+
+struct Tokens {
+    TokenList list;
+    TokenView view;
+    explicit Tokens(const char* text) {
+        tokenize(list, text);
+        view.assign(list.tok.begin(), list.tok.end());
+    }
+};
+
+std::string Text(Translation& t, const char* value, const char* prefix = nullptr, bool dat = false) {
+    Tokens tk(value);
+    ValueContext cx{&t};
+    cx.prefix = prefix;
+    cx.dat = dat;
+    return JoinItems(ConvertValue(cx, tk.view));
+}
+
+}  // namespace
+
+TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
+    auto t = WithConstants("CON\n  FOUR = 4\n  Neg = -1\n  #2, A, B[3], C\n  LOOP = LOOP + 1\n"
+                           "OBJ\n  io : \"serial\"\n");
+    const struct {
+        const char* expr;
+        long value;
+    } cases[] = {
+        {"1 + 2 << 3", 17},         // shifts bind tighter than "+"
+        {"3 * 6 & 5", 12},          // "&" tighter than "*"
+        {"2 | 4 * 3", 18},
+        {"$FF_FF", 0xFFFF},
+        {"%1010", 10},
+        {"%%33", 15},
+        {"\"A\"", 65},
+        {"four * 2", 8},            // names in any case
+        {"-neg", 1},
+        {"A + B + C", 2 + 3 + 6},
+        {"7 // 2", 1},
+        {"-7 // 2", -1},
+        {"-7 / 2", -3},
+        {"1 << 32", 1},             // counts use their low 5 bits
+        {"-1 >> 28", 15},
+        {"-16 ~> 2", -4},
+        {"1 -> 1", -0x7FFFFFFF - 1},
+        {"1 >< 0", -0x7FFFFFFF - 1},
+        {"|< 5", 32},
+        {">| 0", 0},
+        {">| -1", 32},
+        {"^^ -1", 65535},
+        {"|| NEGX", -0x7FFFFFFF - 1},
+        {"$7FFF_FFFF + 1", -0x7FFFFFFF - 1},  // wraps at 32 bits
+        {"3 #> 5", 5},
+        {"3 <# 5", 3},
+        {"1 == 1", -1},
+        {"1 <> 1", 0},
+        {"not 0", -1},
+        {"1 and 0 or 2", -1},
+        {"TRUE", -1},
+        {"xtal1 + pll16x", 0x408},
+        {"(1 + 2) * 3", 9},
+        {"trunc(-2.7)", -2},
+        {"trunc(2.7)", 2},
+        {"round(2.5)", 3},
+        {"round(-2.5)", -2},
+        {"round(-2.7)", -3},
+    };
+    for (const auto& c : cases) {
+        Tokens tk(c.expr);
+        ConstValue v = EvaluateValue(*t, tk.view);
+        EXPECT_TRUE(v.ok) << c.expr;
+        EXPECT_FALSE(v.isFloat) << c.expr;
+        EXPECT_EQ(v.i, c.value) << c.expr;
+    }
+}
+
+TEST(EvaluateValue, FloatsAreTheir32BitPatterns) {
+    auto t = WithConstants("CON\n  HALF = 0.5\n");
+    const struct {
+        const char* expr;
+        long bits;
+    } cases[] = {
+        {"1.5", 0x3FC00000}, {"float(3)", 0x40400000}, {"-1.5", -0x40400000},
+        {"HALF * 4.0", 0x40000000}, {"1_000.0", 0x447A0000}, {"PI", 0x40490FDB},
+        {"2.0 > 1.0", 0x3F800000},  // a float comparison gives float 1.0
+    };
+    for (const auto& c : cases) {
+        Tokens tk(c.expr);
+        ConstValue v = EvaluateValue(*t, tk.view);
+        EXPECT_TRUE(v.ok && v.isFloat) << c.expr;
+        EXPECT_EQ(v.i, c.bits) << c.expr;
+    }
+}
+
+TEST(EvaluateValue, WhatIsNoConstant) {
+    auto t = WithConstants("CON\n  LOOP = LOOP + 1\n  A = B\n  B = A\n  F = 1.5\nOBJ\n  io : \"serial\"\n");
+    const char* cases[] = {
+        "LOOP",        // defined by itself
+        "A",           // a cycle
+        "io#N",        // another object's constant
+        "unknown",
+        "1 / 0",
+        "F + 1",       // float and integer are not mixed
+        "trunc(3)",    // trunc of an integer
+        "float(1.5)",
+        "trunc(1.0e30)",
+        "1 +",
+        "(1",
+        "@x",
+        "",
+    };
+    for (const char* c : cases) {
+        Tokens tk(c);
+        EXPECT_FALSE(EvaluateValue(*t, tk.view).ok) << c;
+    }
+}
+
+TEST(EvaluateValue, WideLiteralsAreMarked) {
+    auto t = WithConstants("CON\n  ALL = $FFFF_FFFF\n  SMALL = 5\n");
+    const struct {
+        const char* expr;
+        bool wide;
+    } cases[] = {{"$8000_0000", true}, {"$7FFF_FFFF", false}, {"ALL & 1", true}, {"SMALL", false},
+                 {"-$8000_0000", true}, {"4294967295", true}, {"$1_0000_0000", true}, {"io#X | $FFFF_FFFF", true}};
+    for (const auto& c : cases) {
+        Tokens tk(c.expr);
+        EXPECT_EQ(EvaluateValue(*t, tk.view).wide, c.wide) << c.expr;
+    }
+}
+
+TEST(ConvertValue, CppTextKeepsSpinsMeaning) {
+    auto t = WithConstants("CON\n  Max = 4\n  char = 1\nOBJ\n  io : \"serial\"\n");
+    const struct {
+        const char* value;
+        const char* cpp;  // .cpp run
+        const char* h;    // header run
+    } cases[] = {
+        {"MAX * 2", "Max * 2", "demo_Max * 2"},
+        {"char + 1", "char_ + 1", "demo_char + 1"},
+        {"io#BAUD", "serial_BAUD", "serial_BAUD"},
+        {"xtal1 + PLL16x", "XTAL1 + PLL16X", "XTAL1 + PLL16X"},
+        {"$1F_FF | %101", "0x1FFF | 0x5", "0x1FFF | 0x5"},
+        {"10 // 3", "10 % 3", "10 % 3"},
+        {"1 <> 2", "-(1 != 2)", "-(1 != 2)"},
+        {"!Max", "~Max", "~demo_Max"},
+        {"a >> 2", "SHR(a, 2)", "SHR(a, 2)"},
+        {"(x + 1) ~> 2", "SAR(x + 1, 2)", "SAR(x + 1, 2)"},
+        {"a + b #> c", "LIM_MIN(a + b, c)", "LIM_MIN(a + b, c)"},
+        {"a * b ** c", "MULHIGH(a * b, c)", "MULHIGH(a * b, c)"},
+        {"|< 3 + 1", "DEC(3) + 1", "DEC(3) + 1"},
+        {"1 + 2 << 3", "1 + (2 << 3)", "1 + (2 << 3)"},
+        {"(1 + 2) << 3", "(1 + 2) << 3", "(1 + 2) << 3"},
+        {"a - (b - c)", "a - (b - c)", "a - (b - c)"},
+        {"a - b - c", "a - b - c", "a - b - c"},
+        {"a & b == 0", "-((a & b) == 0)", "-((a & b) == 0)"},
+        {"not a", "-(!a)", "-(!a)"},
+        {"- -1", "- -1", "- -1"},
+        {"float(3) + 0.5", "0x40600000", "0x40600000"},
+        {"float(io#N)", "float(serial_N)", "float(serial_N)"},
+        {"1 2 )", "1 2)", "1 2)"},  // no expression: token by token
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(*t, c.value), c.cpp) << c.value;
+        EXPECT_EQ(Text(*t, c.value, "demo"), c.h) << c.value;
+    }
+}
+
+TEST(ConvertValue, NestingBeyondTheParserIsWrittenTokenByToken) {
+    auto t = WithConstants("");
+    std::string deep(100000, '(');
+    deep += "1";
+    deep += std::string(100000, ')');
+    Tokens tk(deep.c_str());
+    ValueContext cx{t.get()};
+    EXPECT_EQ(ConvertValue(cx, tk.view).size(), 200001u);
+    EXPECT_FALSE(EvaluateValue(*t, tk.view).ok);
+}
+
+TEST(ConvertValue, LongOperatorChainsAreWrittenTokenByToken) {
+    auto t = WithConstants("");
+    std::string chain = "1";
+    for (int i = 0; i < 3000; ++i) chain += " >> 1";  // beyond the tree's height limit
+    Tokens tk(chain.c_str());
+    ValueContext cx{t.get()};
+    EXPECT_EQ(ConvertValue(cx, tk.view).size(), 6001u);
+    EXPECT_FALSE(EvaluateValue(*t, tk.view).ok);
+    Tokens shorter("1 + 1 + 1 + 1");
+    EXPECT_EQ(EvaluateValue(*t, shorter.view).i, 4);
+}
+
+TEST(EvaluateValue, LongChainsOfConstantsEndWithoutExhaustingTheStack) {
+    std::string source = "CON\n  C0 = 1\n";
+    for (int i = 1; i <= 5000; ++i) source += "  C" + std::to_string(i) + " = C" + std::to_string(i - 1) + " + 1\n";
+    auto t = WithConstants(source.c_str());
+    Tokens near("C100");
+    ConstValue v = EvaluateValue(*t, near.view);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.i, 101);
+    Tokens far("C5000");
+    EvaluateValue(*t, far.view);  // beyond the depth limit: no value, no crash
+}
+
+TEST(IsAssemblyWord, InstructionsDirectivesAndConditions) {
+    const char* yes[] = {"mov", "MOV", "Djnz", "jmpret", "rdlong", "wrword", "waitvid", "xor", "abs", "org",
+                         "fit", "res", "file", "if_z", "IF_NC_AND_Z", "if_always", "nop", "and", "or"};
+    const char* no[] = {"long", "byte", "entry", "movx", "if_", "if", "loop", ":loop", "wc", "wz", "nr", ""};
+    for (const char* w : yes) EXPECT_TRUE(IsAssemblyWord(w)) << w;
+    for (const char* w : no) EXPECT_FALSE(IsAssemblyWord(w)) << w;
+}
+
+TEST(Registration, EnumerationsListsAndObjectArrays) {
+    auto t = WithConstants("CON\n  #1, A, B, X = 9, Y = 8\nOBJ\n  led[4] : \"led\"\n  pwm[A + 2] : \"pwm\"\n"
+                           "  ext[io#N] : \"led\"\n  io : \"serial\"\n");
+    for (const char* name : {"A", "B", "X", "Y"}) {
+        int slot = FindSymbol(t->syms, name);
+        ASSERT_GE(slot, 0) << name;
+        EXPECT_EQ(GetSymbolType(t->syms, slot), SYM_CONST) << name;
+    }
+    const struct {
+        const char* name;
+        int array;
+    } objects[] = {{"led", 4}, {"pwm", 3}, {"ext", 2}, {"io", 0}};
+    for (const auto& o : objects) {
+        int slot = FindSymbol(t->syms, o.name);
+        ASSERT_GE(slot, 0) << o.name;
+        EXPECT_EQ(GetSymbolType(t->syms, slot), SYM_OBJECT) << o.name;
+        EXPECT_EQ(GetSymbolArray(t->syms, slot), o.array) << o.name;
+    }
+}
+
+TEST(Registration, AssemblyLabelsAreOneLongArrays) {
+    auto t = WithConstants("DAT\n        org 0\nentry   mov a, b\n:loop   jmp #:loop\nmask    long $FF\n"
+                           "alone\n        nop\nbuf     res 4\n");
+    Out out;
+    ProcessDats(*t, out);
+    for (const char* name : {"entry", "alone", "buf"}) {
+        int slot = FindSymbol(t->syms, name);
+        ASSERT_GE(slot, 0) << name;
+        EXPECT_EQ(GetSymbolType(t->syms, slot), SYM_DAT) << name;
+        EXPECT_EQ(t->syms.symbol[static_cast<size_t>(slot)].size, 2) << name;
+        EXPECT_EQ(GetSymbolArray(t->syms, slot), 2) << name;  // an array to the method pass
+    }
+    EXPECT_EQ(GetSymbolArray(t->syms, FindSymbol(t->syms, "mask")), 1);
+    EXPECT_EQ(FindSymbol(t->syms, ":loop"), -1);
+    EXPECT_EQ(FindSymbol(t->syms, "org"), -1);
+    EXPECT_EQ(FindSymbol(t->syms, "nop"), -1);
+}
+
+TEST(Prototypes, KeywordNamesGetATrailingUnderscore) {
+    Translation t;
+    t.src.bytes = "PUB this(default, union) : switch\nPUB Start(char)\n";
+    Out out;
+    ProcessPrototypes(t, "pub", out);
+    EXPECT_EQ(out.text, "    long this_(long default_, long union_);\n    long Start(long char_);\n");
+}
+
+TEST(ObjectFiles, SeveralSpellingsOnDiskTakeTheFirstInNameOrder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("spinxlat_case_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* f : {"Serial.spin", "SERIAL.spin", "exact.spin", "Exact.spin"}) std::ofstream(dir / f) << "\n";
+    if (fs::exists(dir / "serial.spin")) {  // a file system that ignores case
+        fs::remove_all(dir);
+        GTEST_SKIP();
+    }
+    auto t = std::make_unique<Translation>();
+    t->src.bytes = "OBJ\n  a : \"serial\"\n  b : \"exact\"\n  c : \"other\"\n";
+    t->dir = dir.string();
+    ProcessObjects(*t);
+    const struct {
+        const char* instance;
+        const char* file;
+    } cases[] = {{"a", "SERIAL"}, {"b", "exact"}, {"c", "other"}};
+    for (const auto& c : cases) {
+        int slot = FindSymbol(t->syms, c.instance);
+        ASSERT_GE(slot, 0) << c.instance;
+        EXPECT_STREQ(t->syms.symbol[static_cast<size_t>(slot)].file, c.file) << c.instance;
+    }
+    fs::remove_all(dir);
+}

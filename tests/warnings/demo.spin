@@ -1,0 +1,5 @@
+PUB main | a, b
+  a := b + 1 << 2
+  b := (a + 1) << 2
+  repeat while a & 1 == 0 ' a loop
+    a := a * b ** 3
