@@ -84,7 +84,7 @@ void Method(Gen& g) {
     g.Line("  case a");
     g.Line("    0: r := t");
     g.Line("    1..5:");
-    g.Line("      r := u[1] - b ^ " + N("l", m));
+    g.Line("      r := (u[1] - b) ^ " + N("l", m));
     g.Line("    other:");
     g.Line(m > 0 ? "      r := " + N("m", m - 1) + "(t, b)" : "      r := t");
     g.Line("  repeat while r < 100");
