@@ -237,43 +237,49 @@ static int AssignTarget(const Statement& st) {
     return s >= st.copyFloor ? s : -1;
 }
 
-// x OP= y gives x = NAME ( x , y ).
-static void AssignCall(Statement& st, const OperatorEntry& op) {
-    int s = AssignTarget(st);
-    if (s < 0) {
-        TranslateOperand(st);
-        return;
-    }
-    OutList target = Slice(st, s);
-    Emit(st, "=");
-    Emit(st, op.replacement);
-    Emit(st, "(");
-    EmitAll(st, target);
-    Emit(st, ",");
+// The right side of an assignment form: no later copy reaches back over what is
+// written so far, and a right side longer than one token gets "(" and one more
+// owed ")".
+static void OpenRightSide(Statement& st) {
     st.copyFloor = st.size();
-    st.pendingParens += 1;
     if (LongRightSide(st)) {
         Emit(st, "(");
         st.pendingParens += 1;
     }
 }
 
+// x OP= y gives x = NAME ( x , y ).
+static void AssignCall(Statement& st, const OperatorEntry& op, const OutList& target) {
+    Emit(st, "=");
+    Emit(st, op.replacement);
+    Emit(st, "(");
+    EmitAll(st, target);
+    Emit(st, ",");
+    st.pendingParens += 1;
+    OpenRightSide(st);
+}
+
 // x OP= y gives x = x OP y.
-static void AssignCompare(Statement& st, const OperatorEntry& op) {
+static void AssignCompare(Statement& st, const OperatorEntry& op, const OutList& target) {
+    Emit(st, "=");
+    EmitAll(st, target);
+    Emit(st, op.replacement);
+    OpenRightSide(st);
+}
+
+// An assignment form with its target copied, or the operator as it stands when
+// there is no target to copy.
+static void AssignForm(Statement& st, const OperatorEntry& op) {
     int s = AssignTarget(st);
     if (s < 0) {
         TranslateOperand(st);
         return;
     }
     OutList target = Slice(st, s);
-    Emit(st, "=");
-    EmitAll(st, target);
-    Emit(st, op.replacement);
-    st.copyFloor = st.size();
-    if (LongRightSide(st)) {
-        Emit(st, "(");
-        st.pendingParens += 1;
-    }
+    if (op.kind == OPK_ASSIGN_CALL)
+        AssignCall(st, op, target);
+    else
+        AssignCompare(st, op, target);
 }
 
 // "x?" gives RAND_REV ( x ), "?x" gives RAND_FWD ( x ): the runtime updates the
@@ -331,11 +337,11 @@ void TranslateToken(Statement& st) {
         else TranslateOperand(st);
         break;
     case OPK_ASSIGN_CALL:
-        if (OperandFollows(st)) AssignCall(st, op);
+        if (OperandFollows(st)) AssignForm(st, op);
         else TranslateOperand(st);
         break;
     case OPK_ASSIGN_COMPARE:
-        if (OperandFollows(st)) AssignCompare(st, op);
+        if (OperandFollows(st)) AssignForm(st, op);
         else TranslateOperand(st);
         break;
     default:
