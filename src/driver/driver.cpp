@@ -150,6 +150,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
     std::string objectName = path.substr(0, cut);
     auto t = std::make_unique<Translation>();
     ResetTranslation(*t, bytes, objectName);
+    std::string().swap(bytes);  // the translation holds its copy: not the source twice
     t->inputPath = path;
     // Used objects' files are looked for beside the source.
     t->dir = base > 0 ? path.substr(0, base) : std::string(".");
