@@ -350,7 +350,7 @@ void ProcessPrototypes(Translation& t, const char* keyword, Out& out);
 // Fills t.constants from the CON lines, once per translation.
 void CollectConstants(Translation& t);
 
-// Constant expressions (src/declarations/expressions.cpp): the tokens of a CON
+// Constant expressions (src/expressions/constants.cpp): the tokens of a CON
 // value, a DAT element or a count, read with Spin's precedence, evaluated and
 // converted into C++ items. An item: unary operators and "(" are glued to what
 // follows, ")" to what precedes when the items are joined tightly.
