@@ -1,5 +1,5 @@
 // Constant expressions of the declaration passes. A CON value, a DAT element or
-// a count is parsed with Spin's operator precedence into a small tree, which is
+// a count is read by the expression reader (reader.cpp) into a small tree, which is
 // both evaluated (32-bit integers or 32-bit floats, as the Spin compiler folds
 // them) and written back as C++ items: literals converted, constants in their
 // definition's spelling, Spin operators that C++ lacks as the runtime calls over
@@ -14,169 +14,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "spinxlat.h"
+#include "expressions/expressions.h"
 
 namespace {
 
-enum NodeKind { NK_ATOM, NK_PAREN, NK_UNARY, NK_BINARY, NK_FUNC, NK_ADDRESS };
-
-struct Node {
-    int kind;
-    const char* tok;  // the atom, the operator or the function name
-    int a = -1;
-    int b = -1;
-    int height = 1;   // levels of the tree below and including this node
-};
-
-// Nesting beyond these is read token by token: no input can exhaust the stack
-// of the parser, or of the walks over its tree (a long chain "1 + 1 + ..."
-// nests to the left).
-constexpr int kMaxDepth = 200;
-constexpr int kMaxHeight = 1000;
-
-struct Parser {
-    const TokenView& toks;
-    size_t i = 0;
-    std::vector<Node> nodes;
-    bool failed = false;
-    int depth = 0;
-    explicit Parser(const TokenView& t) : toks(t) {}
-};
-
-// Binary operators by Spin's precedence, loosest first. "not" is a prefix
-// operator of its own level.
-const char* const kLevels[][7] = {
-    {"or", nullptr},
-    {"and", nullptr},
-    {nullptr},
-    {"<", ">", "<>", "==", "=<", "=>", nullptr},
-    {"#>", "<#", nullptr},
-    {"+", "-", nullptr},
-    {"*", "**", "/", "//", nullptr},
-    {"|", "^", nullptr},
-    {"&", nullptr},
-    {"->", "<-", ">>", "<<", "~>", "><", nullptr},
-};
-constexpr int kLevelCount = 10;
-constexpr int kNotLevel = 2;
-const char* const kUnary[] = {"-", "+", "!", "||", "^^", "|<", ">|", "~", "~~", nullptr};
-
 bool Is(const char* token, const char* text) { return token && StrCompNoCase(token, text) == 0; }
 
-bool InList(const char* token, const char* const* list) {
-    for (int i = 0; list[i]; ++i)
-        if (Is(token, list[i])) return true;
-    return false;
-}
-
-const char* Peek(const Parser& p) { return p.i < p.toks.size() ? p.toks[p.i] : nullptr; }
-
-int AddNode(Parser& p, int kind, const char* tok, int a = -1, int b = -1) {
-    int height = 1;
-    for (int child : {a, b})
-        if (child >= 0) height = std::max(height, p.nodes[static_cast<size_t>(child)].height + 1);
-    if (height > kMaxHeight) p.failed = true;
-    p.nodes.push_back(Node{kind, tok, a, b, height});
-    return static_cast<int>(p.nodes.size()) - 1;
-}
-
-// A literal or a name: what an operand may be.
-bool IsAtom(const char* token) {
-    unsigned char c = static_cast<unsigned char>(token[0]);
-    if (Is(token, "or") || Is(token, "and") || Is(token, "not")) return false;
-    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"';
-}
-
-bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token, "trunc") || Is(token, "round"); }
-
-int ParseLevel(Parser& p, int level);
-
-bool Expect(Parser& p, const char* text) {
-    if (!Is(Peek(p), text)) {
-        p.failed = true;
-        return false;
-    }
-    ++p.i;
-    return true;
-}
-
-int ParsePrimary(Parser& p) {
-    const char* tok = Peek(p);
-    if (!tok) {
-        p.failed = true;
-        return -1;
-    }
-    if (Is(tok, "(")) {
-        ++p.i;
-        int inner = ParseLevel(p, 0);
-        Expect(p, ")");
-        return AddNode(p, NK_PAREN, tok, inner);
-    }
-    if (!IsAtom(tok)) {
-        p.failed = true;
-        return -1;
-    }
-    ++p.i;
-    if (IsFoldedFunction(tok) && Is(Peek(p), "(")) {
-        ++p.i;
-        int arg = ParseLevel(p, 0);
-        Expect(p, ")");
-        return AddNode(p, NK_FUNC, tok, arg);
-    }
-    return AddNode(p, NK_ATOM, tok);
-}
-
-int ParseUnary(Parser& p) {
-    const char* tok = Peek(p);
-    if (++p.depth > kMaxDepth) p.failed = true;
-    if (p.failed) return -1;
-    int n;
-    if (tok && InList(tok, kUnary)) {
-        ++p.i;
-        n = AddNode(p, NK_UNARY, tok, ParseUnary(p));
-    } else if (Is(tok, "@")) {
-        ++p.i;
-        const char* name = Peek(p);
-        if (!name || !IsAtom(name)) {
-            p.failed = true;
-            return -1;
-        }
-        ++p.i;
-        n = AddNode(p, NK_ADDRESS, name);
-    } else {
-        n = ParsePrimary(p);
-    }
-    --p.depth;
-    return n;
-}
-
-int ParseLevel(Parser& p, int level) {
-    if (p.failed) return -1;
-    if (level == kLevelCount) return ParseUnary(p);
-    if (level == kNotLevel) {
-        if (!Is(Peek(p), "not")) return ParseLevel(p, level + 1);
-        const char* tok = p.toks[p.i++];
-        if (++p.depth > kMaxDepth) p.failed = true;
-        int operand = ParseLevel(p, level);
-        --p.depth;
-        return AddNode(p, NK_UNARY, tok, operand);
-    }
-    int left = ParseLevel(p, level + 1);
-    while (!p.failed && Peek(p) && InList(Peek(p), kLevels[level])) {
-        const char* op = p.toks[p.i++];
-        int right = ParseLevel(p, level + 1);
-        left = AddNode(p, NK_BINARY, op, left, right);
-    }
-    return left;
-}
-
-// The tree's root, or -1 when the tokens are no expression this parser reads.
-int Parse(Parser& p) {
-    if (p.toks.empty()) return -1;
-    int root = ParseLevel(p, 0);
-    if (p.failed || p.i != p.toks.size()) return -1;
-    return root;
-}
+constexpr int kMaxDepth = 200;  // constants defined through constants, as deep as the reader nests
 
 // ---------------------------------------------------------------------------
 // Evaluation.
@@ -285,7 +129,7 @@ bool BuiltinValue(const char* token, ConstValue& v) {
 
 struct Evaluator {
     Translation& t;
-    const Parser& p;
+    const ExprParser& p;
     int depth = 0;
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
@@ -463,8 +307,8 @@ ConstValue Evaluate(Evaluator& ev, int n) {
 }
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated) {
-    Parser p(tokens);
-    int root = Parse(p);
+    ExprParser p(tokens);
+    int root = ParseExpression(p);
     if (root < 0) {
         // No value, but a wide literal is still worth knowing.
         ConstValue none;
@@ -533,17 +377,11 @@ int CppPrecedence(const std::string& op) {
 }
 constexpr int kUnaryPrecedence = 15;
 
-// Comparisons and the logical operators give Spin's TRUE, -1, where C++ gives 1.
-bool IsLogical(const char* op) {
-    static const char* const kLogical[] = {"<", ">", "<>", "==", "=<", "=>", "and", "or", "not", nullptr};
-    return InList(op, kLogical);
-}
-
-void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out);
+void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right, std::vector<ValueItem>& out);
 
 // An operand of a runtime call, joined tightly, without the parentheses that
 // the call's own make redundant.
-std::string Argument(ValueContext& cx, const Parser& p, int n) {
+std::string Argument(ValueContext& cx, const ExprParser& p, int n) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
     std::vector<ValueItem> items;
     Render(cx, p, node.kind == NK_PAREN ? node.a : n, 0, false, items);
@@ -555,11 +393,11 @@ std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : 
 void Open(std::vector<ValueItem>& out) { out.push_back({"(", true, false}); }
 void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
 
-void RenderBinary(ValueContext& cx, const Parser& p, const Node& node, int outer, bool right,
+void RenderBinary(ValueContext& cx, const ExprParser& p, const Node& node, int outer, bool right,
                   std::vector<ValueItem>& out) {
     std::string op = ConvertToken(cx, node.tok);
     int prec = CppPrecedence(op);
-    bool logical = IsLogical(node.tok);
+    bool logical = IsLogicalOperator(node.tok);
     bool paren = !logical && (prec < outer || (prec == outer && right));
     if (logical) {
         out.push_back({"-", true, false});
@@ -573,7 +411,7 @@ void RenderBinary(ValueContext& cx, const Parser& p, const Node& node, int outer
     if (logical || paren) Close(out);
 }
 
-void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
+void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
     switch (node.kind) {
     case NK_ATOM:
@@ -606,7 +444,7 @@ void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std
             out.push_back({std::string(row->replacement) + "(" + Argument(cx, p, node.a) + ")"});
             return;
         }
-        bool logical = IsLogical(node.tok);
+        bool logical = IsLogicalOperator(node.tok);
         if (logical) {
             out.push_back({"-", true, false});
             Open(out);
@@ -629,7 +467,7 @@ void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std
     }
 }
 
-bool IsOperatorItem(const char* token) { return !IsAtom(token) && !Is(token, ")"); }
+bool IsOperatorItem(const char* token) { return !IsReaderAtom(token) && !Is(token, ")"); }
 
 // Token by token, for what the parser does not read: a "-", "+", "!" or "~"
 // where an operand is due is glued to it.
@@ -645,13 +483,13 @@ void RenderTokens(ValueContext& cx, const TokenView& tokens, std::vector<ValueIt
             continue;
         }
         bool unary = operandDue && (Is(tok, "-") || Is(tok, "+") || Is(tok, "!") || Is(tok, "~"));
-        out.push_back({IsAtom(tok) ? OperandText(cx, tok) : ConvertToken(cx, tok), unary || Is(tok, "("),
+        out.push_back({IsReaderAtom(tok) ? OperandText(cx, tok) : ConvertToken(cx, tok), unary || Is(tok, "("),
                        Is(tok, ")")});
         operandDue = IsOperatorItem(tok);
     }
 }
 
-bool IsPrimary(const Parser& p, int n) {
+bool IsPrimary(const ExprParser& p, int n) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
     if (node.kind == NK_UNARY) {
         const OperatorEntry* row = OperatorRow(node.tok);
@@ -659,7 +497,7 @@ bool IsPrimary(const Parser& p, int n) {
     }
     if (node.kind == NK_BINARY) {
         const OperatorEntry* row = OperatorRow(node.tok);
-        return (row && row->kind == OPK_BINARY_CALL) || IsLogical(node.tok);
+        return (row && row->kind == OPK_BINARY_CALL) || IsLogicalOperator(node.tok);
     }
     return true;
 }
@@ -685,14 +523,14 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
         if (row->kind == OPK_RENAME && row->replacement) return row->replacement;
         return token;
     }
-    if (!IsAtom(token)) return token;
+    if (!IsReaderAtom(token)) return token;
     return CppName(token);
 }
 
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
     std::vector<ValueItem> items;
-    Parser p(tokens);
-    int root = Parse(p);
+    ExprParser p(tokens);
+    int root = ParseExpression(p);
     if (root >= 0) {
         // A value holding float(), trunc() or round() is folded whole when it
         // can be: its other operands are constants of the same float or integer
