@@ -195,6 +195,87 @@ constexpr long DEC(long /*target*/, long a) { return DEC(a); }
 constexpr long ENC(long /*target*/, long a) { return ENC(a); }
 
 // ---------------------------------------------------------------------------
+// Expression helpers: what the translator writes where C++ has no operator that
+// computes Spin's value. Each takes its operands as 32-bit values. A target `v`
+// is anything readable as a value and assignable from a long (a variable of any
+// size, a memory view, a register or one of its bit fields, a wrapper type).
+//
+// a / b and a // b by a divisor that is not a constant: x / 0 = 0, x // 0 = 0,
+// NEGX / -1 = NEGX and NEGX // -1 = 0, as the Propeller computes them.
+constexpr long SPIN_DIV(long a, long b) {
+    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    if (y == 0) return 0;
+    if (y == -1) return spin_rt::Sx32(0u - spin_rt::U32(x));
+    return x / y;
+}
+constexpr long SPIN_MOD(long a, long b) {
+    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    if (y == 0 || y == -1) return 0;
+    return x % y;
+}
+
+// The comparisons as values, for the compare-assign forms: TRUE is -1.
+constexpr long SPIN_EQ(long a, long b) { return a == b ? -1 : 0; }
+constexpr long SPIN_NE(long a, long b) { return a != b ? -1 : 0; }
+constexpr long SPIN_LT(long a, long b) { return a < b ? -1 : 0; }
+constexpr long SPIN_GT(long a, long b) { return a > b ? -1 : 0; }
+constexpr long SPIN_LE(long a, long b) { return a <= b ? -1 : 0; }
+constexpr long SPIN_GE(long a, long b) { return a >= b ? -1 : 0; }
+
+// "a and b", "a or b" whose right operand has an effect: both are evaluated,
+// left to right (the braced list SPIN_AND({a, b}) sequences them), and the
+// result is TRUE (-1) or FALSE (0).
+namespace spin_rt {
+struct Both {
+    bool a, b;
+    template <class A, class B>
+    constexpr Both(A x, B y) : a(static_cast<long>(x) != 0), b(static_cast<long>(y) != 0) {}
+};
+}  // namespace spin_rt
+constexpr long SPIN_AND(spin_rt::Both v) { return v.a && v.b ? -1 : 0; }
+constexpr long SPIN_OR(spin_rt::Both v) { return v.a || v.b ? -1 : 0; }
+
+// x~ and x~~ inside an expression: the old value, then x is cleared or set.
+template <class V>
+inline long POST_CLEAR(V&& v) {
+    long old = static_cast<long>(v);
+    v = 0;
+    return old;
+}
+template <class V>
+inline long POST_SET(V&& v) {
+    long old = static_cast<long>(v);
+    v = -1;
+    return old;
+}
+
+// ~x and ~~x inside an expression: x is sign-extended in place and that value
+// is the result.
+template <class V>
+inline long SEXB_SET(V&& v) {
+    long x = SEXB(static_cast<long>(v));
+    v = x;
+    return x;
+}
+template <class V>
+inline long SEXW_SET(V&& v) {
+    long x = SEXW(static_cast<long>(v));
+    v = x;
+    return x;
+}
+
+// x op= y inside an expression where C++ has no such operator: x := op(x, y),
+// and the result is the value stored. `op` is one of the functions above or an
+// operator function (SHR, ROL, LIM_MAX, ...). The target is named once, so it
+// is evaluated once.
+template <class V>
+inline long SPIN_ASSIGN(V&& v, long (*op)(long, long), long y) {
+    long x = op(static_cast<long>(v), y);
+    v = x;
+    return x;
+}
+
+// ---------------------------------------------------------------------------
 // The random operators: "?x" is RAND_FWD(x), "x?" is RAND_REV(x). Each steps the
 // variable's 32-bit value through the generator, stores it back and returns the
 // value the variable then holds. The generator is xorshift32 (Marsaglia's

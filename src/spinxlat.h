@@ -261,6 +261,9 @@ struct MethodState {
     // while no statement of a body below it has followed; -1 otherwise. The next
     // label of that level first ends the arm with "break;".
     int armInline = -1;
+    // The statement line being translated, for warnings.
+    int line = 0;
+    const std::string* lineText = nullptr;
 };
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
@@ -321,17 +324,9 @@ std::string PrintTokensToString(const OutList& list);
 // statement translation (src/methods/statements.cpp). Both read and update
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
-// Precedence warnings (src/methods/precedence.cpp). PrecedenceDiffers is 1 when
-// an expression of the statement, within one parenthesis group, groups its
-// operators otherwise in Spin than in the C++ written for it. CppBinaryRank is
-// how tightly the C++ written for a binary operator binds (a runtime call binds
-// tightest), -1 for a token the operator table does not write in place or as a
-// call. StatementText is a line's Spin text without indentation and trailing
-// comment. CheckPrecedence adds "<file>:<line>: warning: ..." to t.warnings.
-int PrecedenceDiffers(const TokenList& line);
-int CppBinaryRank(const char* token);
+// A line's Spin text without indentation and trailing comment, as warnings
+// quote it (src/methods/expression.cpp).
 std::string StatementText(const std::string& text);
-void CheckPrecedence(Translation& t, const LineReader& lr);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
 
 // ---------------------------------------------------------------------------

@@ -23,8 +23,10 @@ static const char* const kReserved[] = {
     "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
     "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
     // names of the runtime header and of generated code
-    "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
-    "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
+    "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "POST_CLEAR", "POST_SET",
+    "RAND_FWD", "RAND_REV", "REV", "ROL", "ROR", "SAR", "SEXB", "SEXB_SET", "SEXW", "SEXW_SET", "SHR",
+    "SPIN_AND", "SPIN_ASSIGN", "SPIN_COG", "SPIN_DIV", "SPIN_EQ", "SPIN_GE", "SPIN_GT", "SPIN_LE",
+    "SPIN_LT", "SPIN_MOD", "SPIN_NE", "SPIN_OR", "SPIN_TRAP", "SQRT", "WORD",
     "byte", "envbuf", "repeat_count", "repeat_from", "spin_host", "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",

@@ -163,7 +163,8 @@ static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
-        CheckPrecedence(p.t, p.lr);
+        p.t.method.line = p.lr.lineNumber;
+        p.t.method.lineText = &p.lr.text;
         TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {
         TranslateHeader(p.t, line, p.out);

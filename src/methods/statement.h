@@ -148,5 +148,10 @@ void FindGroups(Statement& st);
 void TranslateToken(Statement& st);
 void LeadingOperatorForm(Statement& st);
 
+// The expression of a statement from input index `start` on, written from the
+// expression reader's tree when that changes what the statement computes
+// (expression.cpp); false leaves the statement to the token loop.
+bool WriteStatementExpression(Statement& st, int start);
+
 // Operand rules (operands.cpp).
 void TranslateOperand(Statement& st);

@@ -496,6 +496,10 @@ void RunStatement(Statement& st) {
     st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
     st.cogArg.assign(static_cast<size_t>(st.count()), 0);
     FindGroups(st);
+    if (WriteStatementExpression(st, start)) {
+        FinishStatement(st);
+        return;
+    }
     for (st.i = start; st.i <= st.count(); ++st.i) {
         EmitOwed(st, st.i);
         if (st.i == st.count() || st.commentSeen) break;

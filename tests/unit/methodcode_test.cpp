@@ -47,7 +47,7 @@ TEST_F(MethodCode, RandomOperators) {
         {"i?", "RAND_REV ( i ) ;"},
         {"x := arr[1]? + ?arr[2]", "x = RAND_REV ( arr [ 1 ] ) + RAND_FWD ( arr [ 2 ] ) ;"},
         {"x := ?i >> 4", "x = SHR ( RAND_FWD ( i ) , 4 ) ;"},
-        {"x := 1 << ?i", "x = 1 << RAND_FWD ( i ) ;"},
+        {"x := 1 << ?i", "x = 1 << ( RAND_FWD ( i ) & 31 ) ;"},
         {"x := ?", "x = ? ;"},  // no operand on either side
         {"x := \"a?\"", "x = 'a', '?' ;"},
     };
@@ -130,6 +130,6 @@ TEST_F(MethodCode, RepeatedAssignmentsAndTrapsStayLinear) {
     EXPECT_LT(Tokens(mixed.c_str()).size(), 40 * mixed.size());
     // The well-formed forms are unchanged.
     EXPECT_EQ(Tokens("x **= y"), "x = MULHIGH ( x , y ) ;");
-    EXPECT_EQ(Tokens("x === y + 1"), "x = x == ( y + 1 ) ;");
+    EXPECT_EQ(Tokens("x === y + 1"), "x = - ( x == ( y + 1 ) ) ;");
     EXPECT_EQ(Tokens("x += i **= 2"), "x += i = MULHIGH ( i , 2 ) ;");
 }

@@ -3,3 +3,6 @@ PUB main | a, b
   b := (a + 1) << 2
   repeat while a & 1 == 0 ' a loop
     a := a * b ** 3
+  a := (b + 1
+  b := a * * 2
+  f(a b)

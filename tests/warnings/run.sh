@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs spinxlat on a source whose statements group their operators otherwise in
-# C++ than in Spin: the warnings go to standard error, naming the file as opened
+# Runs spinxlat on a source with statements whose operators C++ ranks otherwise
+# (no warning: the output groups as Spin) and expressions the reader cannot read:
+# their warnings go to standard error, naming the file as opened
 # and the line; standard output stays empty and the exit status 0.
 set -u
 bin=$1

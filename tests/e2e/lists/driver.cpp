@@ -43,8 +43,8 @@ int main() {
     EXPECT(l.findrange(8), 6);
     EXPECT(l.forwardback(12345), 12345);   // x? undoes ?x
     EXPECT(l.forwardback(-7), -7);
-    EXPECT(l.moves(12345), 1);       // ?x changes x (C++ gives <> as 1)
-    EXPECT(l.seedzero(), 1);         // seed 0 steps like seed 1
-    EXPECT(l.randomvalue(99), 1);    // ?x yields the new value of x
+    EXPECT(l.moves(12345), -1);      // ?x changes x (<> gives TRUE)
+    EXPECT(l.seedzero(), -1);        // seed 0 steps like seed 1
+    EXPECT(l.randomvalue(99), -1);   // ?x yields the new value of x
     return Summary();
 }

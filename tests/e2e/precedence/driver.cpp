@@ -1,26 +1,24 @@
-// Documented differences between Spin and the generated C++: operator
-// precedence, truth values, and operators whose side effect the translation
-// does not reproduce. Each DIFFERS states what the C++ computes and what Spin
-// computes; an EXPECT shows the parenthesised form that is right.
+// Operator precedence, truth values and write-back operators: the generated C++
+// groups as Spin groups, gives TRUE as -1 and stores what Spin stores.
 #include "spin.h"
 #include "prec.h"
 #include "check.h"
 
 int main() {
     prec_Class p{};
-    DIFFERS(p.shiftplus(1, 2), 24, 17);     // C++: (1 + 2) << 3
+    EXPECT(p.shiftplus(1, 2), 17);          // 1 + (2 << 3)
     EXPECT(p.parenthesised(1, 2), 17);
-    DIFFERS(p.capped(60, 70), 130, 100);   // C++: a + LIM_MAX(b, 100)
-    DIFFERS(p.mulband(3, 6), 0, 12);        // C++: (3 * 6) & 5
-    DIFFERS(p.borbymul(2, 4), 14, 18);      // C++: 2 | (4 * 3)
-    DIFFERS(p.maskzero(0x100), 0, 1);       // C++: x & (0xFF == 0)
-    DIFFERS(p.lessvalue(1, 2), 1, -1);      // a comparison is 1 in C++, TRUE is -1
+    EXPECT(p.capped(60, 70), 100);          // (60 + 70) <# 100
+    EXPECT(p.mulband(3, 6), 12);            // 3 * (6 & 5)
+    EXPECT(p.borbymul(2, 4), 18);           // (2 | 4) * 3
+    EXPECT(p.maskzero(0x100), 1);           // ($100 & $FF) == 0
+    EXPECT(p.lessvalue(1, 2), -1);          // TRUE is -1
     EXPECT(p.lessvalue(2, 1), 0);
-    DIFFERS(p.andvalue(3, 5), 1, -1);
-    DIFFERS(p.notvalue(0), 1, -1);
-    DIFFERS(p.compareassign(5), 1, -1);
-    DIFFERS(p.postclearvalue(7), 0, 7);     // C++: result = a = 0
-    DIFFERS(p.prefixsignstore(0xFF), -1 + 0xFF, -2);
-    DIFFERS(p.bothsides(), 1000 + 2, 1000 + 4);  // C++ && and || short-circuit
+    EXPECT(p.andvalue(3, 5), -1);
+    EXPECT(p.notvalue(0), -1);
+    EXPECT(p.compareassign(5), -1);
+    EXPECT(p.postclearvalue(7), 7);         // result gets 7, a is cleared
+    EXPECT(p.prefixsignstore(0xFF), -2);    // ~a is -1 and stored into a
+    EXPECT(p.bothsides(), 1000 + 4);        // four calls: and/or evaluate both sides
     return Summary();
 }

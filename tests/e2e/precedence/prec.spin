@@ -1,6 +1,6 @@
-' Expressions whose value differs because the translator writes operators in
-' place and C++ ranks them otherwise than Spin, and values that C++ gives
-' as 1 where Spin gives TRUE (-1).
+' Expressions whose operators C++ ranks otherwise than Spin, values that C++
+' gives as 1 where Spin gives TRUE (-1), and write-back operators inside
+' expressions.
 VAR
   long calls
 
@@ -23,7 +23,7 @@ PUB maskzero(x)
   return 0
 
 PUB capped(a, b)
-  ' Spin: (a + b) <# 100; the runtime call takes only its neighbours
+  ' Spin: (a + b) <# 100
   return a + b <# 100
 
 PUB parenthesised(a, b)

@@ -17,11 +17,11 @@ long demo_Class::main(void)
 {
   long result = 0;
   long a, b;
-  a = b + 1 << 2;
+  a = b + (1 << 2);
   b = (a + 1) << 2;
-  while (a &1 == 0) // a loop
+  while ((a &1) == 0) // a loop
   {
-    a = a * MULHIGH(b, 3);
+    a = MULHIGH(a * b, 3);
   }
   return result;
 }

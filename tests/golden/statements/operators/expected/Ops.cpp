@@ -27,7 +27,7 @@ long Ops_Class::calc( long a,  long b)
   y = a;
   y = SHR(y, 1);
   y = LIM_MIN(y, (b + 1));
-  y = y == a;
+  y = - (y == a);
   y = - y;
   y = ABS(y);
   y = ~ y;

@@ -1,0 +1,557 @@
+// Method expressions written from the expression reader's tree. The reader
+// (src/expressions/reader.cpp) reads a statement's expression with Spin's ranks;
+// this writer decides, for every node, the C++ that computes Spin's value:
+// operators C++ has are written in place, with parentheses exactly where C++
+// would group otherwise; a runtime call takes its node's whole operands; a
+// comparison or a logical operator used as a number gives TRUE as -1; "and" and
+// "or" evaluate both operands when the right one has an effect; division by a
+// divisor that may be 0 or -1 and shifts by a count that may lie outside 0..31
+// go through the runtime or are masked; write-back operators and assignments
+// stand anywhere in an expression.
+//
+// Every leaf (names, literals, brackets, memory access and views, "@", string,
+// constant, the list separators of a lookup) is written by the operand rules
+// (operands.cpp) at its own input position, so the leaves come out exactly as
+// the token loop writes them. The walk first runs dry: a statement whose tree
+// would be written as the token loop writes it is left to the token loop, so the
+// output of every statement that already computed Spin's value stays as it was.
+#include <cstring>
+
+#include "expressions/expressions.h"
+#include "methods/statement.h"
+
+namespace {
+
+enum Context { CTX_VALUE, CTX_TEST };
+
+// How tightly the C++ written for a node binds (higher binds tighter).
+constexpr int kPrimary = 16;
+constexpr int kPrefix = 15;
+constexpr int kAssign = 2;
+
+struct Writer {
+    Statement& st;
+    const ExprParser& p;
+    int base;            // input index of the expression's first token
+    bool dry = true;     // only decide whether the tree writes anything new
+    bool changed = false;
+    const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
+};
+
+bool Same(const char* a, const char* b) { return StrCompNoCase(a, b) == 0; }
+
+void Put(Writer& w, const char* text) {
+    if (!w.dry) Emit(w.st, text);
+}
+
+// The operand rules write the input token at `at` (they may take more tokens).
+void Leaf(Writer& w, int at) {
+    if (w.dry) return;
+    w.st.i = w.base + at;
+    TranslateOperand(w.st);
+}
+
+const OperatorEntry* Row(const char* tok) {
+    int row = SearchOpsList(tok, OpsList);
+    return row >= 0 && Same(OpsList[row].text, tok) ? &OpsList[row] : nullptr;
+}
+
+// C++ ranks of the operators written in place.
+int CppRank(const char* op) {
+    static const struct {
+        const char* op;
+        int rank;
+    } kRanks[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
+                  {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
+                  {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
+    for (const auto& r : kRanks)
+        if (std::strcmp(op, r.op) == 0) return r.rank;
+    return kPrimary;
+}
+
+// The C++ spelling of an operator written in place.
+const char* InPlace(const char* tok) {
+    const OperatorEntry* row = Row(tok);
+    return row && row->replacement ? row->replacement : tok;
+}
+
+bool IsCall(const char* tok, int kind) {
+    const OperatorEntry* row = Row(tok);
+    return row && row->kind == kind;
+}
+
+bool IsAndOr(const char* tok) { return Same(tok, "and") || Same(tok, "or"); }
+
+// The constant value of a node's tokens, when they fold.
+ConstValue Folded(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    TokenView view;
+    for (int k = node.first; k <= node.last; ++k) view.push_back(w.p.toks[static_cast<size_t>(k)]);
+    return EvaluateValue(w.st.t, view);
+}
+
+// A divisor that C++ divides by as Spin does: a constant other than 0 and -1.
+bool SafeDivisor(const Writer& w, int n) {
+    ConstValue v = Folded(w, n);
+    return v.ok && !v.isFloat && v.i != 0 && v.i != -1;
+}
+
+bool SafeCount(const Writer& w, int n) {
+    ConstValue v = Folded(w, n);
+    return v.ok && !v.isFloat && v.i >= 0 && v.i <= 31;
+}
+
+// Whether evaluating a node has an effect: a call, an assignment, a write-back
+// operator, a random step, a trap; a bare method name is a call too.
+bool HasEffect(const Writer& w, int n) {
+    if (n < 0) return false;
+    const Node& node = w.N(n);
+    switch (node.kind) {
+    case NK_CALL: case NK_ASSIGN: case NK_POSTFIX: case NK_TRAP: return true;
+    case NK_UNARY:
+        if (Same(node.tok, "++") || Same(node.tok, "--") || Same(node.tok, "?") || Same(node.tok, "~") ||
+            Same(node.tok, "~~"))
+            return true;
+        break;
+    case NK_ATOM: {
+        int sym = FindSymbol(w.st.t.syms, node.tok);
+        if (GetSymbolType(w.st.t.syms, sym) == SYM_METHOD || std::strchr(node.tok, '.')) return true;
+        return false;
+    }
+    default: break;
+    }
+    for (int k = node.b; k >= 0 && node.kind == NK_CALL; k = w.N(k).next)
+        if (HasEffect(w, k)) return true;
+    return HasEffect(w, node.a) || (node.kind != NK_CALL && HasEffect(w, node.b));
+}
+
+bool IsTarget(const Writer& w, int n) {
+    int kind = w.N(n).kind;
+    return kind == NK_ATOM || kind == NK_INDEX || kind == NK_MEMORY || kind == NK_VIEW;
+}
+
+// The kinds of assignment operators.
+enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE };
+
+AssignForm FormOf(const Writer& w, const Node& node) {
+    const char* t = node.tok;
+    if (Same(t, "/=") || Same(t, "//=")) return SafeDivisor(w, node.b) ? AF_IN_PLACE : AF_DIVIDE;
+    if (Same(t, "<<=") || Same(t, "~>=")) return SafeCount(w, node.b) ? AF_IN_PLACE : AF_SHIFT;
+    const OperatorEntry* row = Row(t);
+    if (row && row->kind == OPK_ASSIGN_CALL) return AF_CALL;
+    if (row && row->kind == OPK_ASSIGN_COMPARE) return AF_COMPARE;
+    if (Same(t, "<=") || Same(t, ">=")) return AF_COMPARE;
+    return AF_IN_PLACE;
+}
+
+// The runtime function of an assignment form's operation.
+const char* AssignFunction(const char* t) {
+    if (Same(t, "/=")) return "SPIN_DIV";
+    if (Same(t, "//=")) return "SPIN_MOD";
+    if (Same(t, "<<=")) return nullptr;
+    if (Same(t, "===")) return "SPIN_EQ";
+    if (Same(t, "<>=")) return "SPIN_NE";
+    if (Same(t, "=<=")) return "SPIN_LE";
+    if (Same(t, "=>=")) return "SPIN_GE";
+    if (Same(t, "<=")) return "SPIN_LT";
+    if (Same(t, ">=")) return "SPIN_GT";
+    const OperatorEntry* row = Row(t);
+    return row && row->kind == OPK_ASSIGN_CALL ? row->replacement : nullptr;
+}
+
+// The C++ comparison of a compare-assign form.
+const char* CompareOf(const char* t) {
+    if (Same(t, "<=")) return "<";
+    if (Same(t, ">=")) return ">";
+    return Row(t)->replacement;
+}
+
+bool IsPlainBinary(const Writer& w, int n);
+
+int Rank(const Writer& w, int n, Context cx) {
+    const Node& node = w.N(n);
+    switch (node.kind) {
+    case NK_ADDRESS: return kPrefix;
+    case NK_UNARY:
+        if (IsCall(node.tok, OPK_UNARY_CALL) || Same(node.tok, "?")) return kPrimary;
+        return kPrefix;
+    case NK_BINARY:
+        if (IsCall(node.tok, OPK_BINARY_CALL)) return kPrimary;
+        if (IsAndOr(node.tok) && HasEffect(w, node.b)) return kPrimary;
+        if (IsLogicalOperator(node.tok) && cx == CTX_VALUE) return kPrefix;
+        if ((Same(node.tok, "/") || Same(node.tok, "//")) && !SafeDivisor(w, node.b)) return kPrimary;
+        return CppRank(InPlace(node.tok));
+    case NK_ASSIGN: {
+        AssignForm form = FormOf(w, node);
+        return form == AF_IN_PLACE || form == AF_SHIFT || !HasEffect(w, node.a) ? kAssign : kPrimary;
+    }
+    default: return kPrimary;
+    }
+}
+
+bool IsPlainBinary(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    return node.kind == NK_ASSIGN || (node.kind == NK_BINARY && Rank(w, n, CTX_VALUE) < kPrimary) ||
+           (node.kind == NK_UNARY && Same(node.tok, "not"));
+}
+
+void Write(Writer& w, int n, Context cx, int outer, bool right);
+
+void Value(Writer& w, int n, int outer = 0, bool right = false) { Write(w, n, CTX_VALUE, outer, right); }
+
+// An operand of a runtime call: a whole expression.
+void Argument(Writer& w, int n) { Value(w, n); }
+
+void Call2(Writer& w, const char* name, int a, int b) {
+    Put(w, name);
+    Put(w, "(");
+    Argument(w, a);
+    Put(w, ",");
+    Argument(w, b);
+    Put(w, ")");
+}
+
+void Call1(Writer& w, const char* name, int a) {
+    Put(w, name);
+    Put(w, "(");
+    Argument(w, a);
+    Put(w, ")");
+}
+
+// "-(" ... ")": a C++ truth value (1) as Spin's TRUE (-1).
+void OpenTruth(Writer& w) {
+    w.changed = true;
+    Put(w, "-");
+    Put(w, "(");
+}
+
+void WriteBinary(Writer& w, int n, Context cx) {
+    const Node& node = w.N(n);
+    const char* t = node.tok;
+    if (IsCall(t, OPK_BINARY_CALL)) {
+        // The token loop takes the operands next to the operator only.
+        if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
+            w.changed = true;
+        Call2(w, Row(t)->replacement, node.a, node.b);
+        return;
+    }
+    if (IsAndOr(t) && HasEffect(w, node.b)) {
+        w.changed = true;
+        Put(w, Same(t, "and") ? "SPIN_AND" : "SPIN_OR");
+        Put(w, "(");
+        Put(w, "{");
+        Write(w, node.a, CTX_TEST, 0, false);
+        Put(w, ",");
+        Write(w, node.b, CTX_TEST, 0, false);
+        Put(w, "}");
+        Put(w, ")");
+        return;
+    }
+    if ((Same(t, "/") || Same(t, "//")) && !SafeDivisor(w, node.b)) {
+        w.changed = true;
+        Call2(w, Same(t, "/") ? "SPIN_DIV" : "SPIN_MOD", node.a, node.b);
+        return;
+    }
+    bool truth = IsLogicalOperator(t) && cx == CTX_VALUE;
+    if (truth) OpenTruth(w);
+    Context inner = IsAndOr(t) ? CTX_TEST : CTX_VALUE;
+    const char* op = InPlace(t);
+    int rank = CppRank(op);
+    Write(w, node.a, inner, rank, false);
+    Put(w, op);
+    if (Same(t, "<<") && !SafeCount(w, node.b)) {
+        // Spin takes the count's low 5 bits.
+        w.changed = true;
+        Put(w, "(");
+        Value(w, node.b, CppRank("&"), false);
+        Put(w, "&");
+        Put(w, "31");
+        Put(w, ")");
+    } else {
+        Write(w, node.b, inner, rank, true);
+    }
+    if (truth) Put(w, ")");
+}
+
+void WriteUnary(Writer& w, int n, Context cx) {
+    const Node& node = w.N(n);
+    const char* t = node.tok;
+    if ((Same(t, "~") || Same(t, "~~")) && IsTarget(w, node.a)) {
+        // Inside an expression the sign-extended value is stored back.
+        w.changed = true;
+        Call1(w, Same(t, "~") ? "SEXB_SET" : "SEXW_SET", node.a);
+        return;
+    }
+    if (IsCall(t, OPK_UNARY_CALL)) {
+        Call1(w, Row(t)->replacement, node.a);
+        return;
+    }
+    if (Same(t, "?")) {
+        Call1(w, "RAND_FWD", node.a);
+        return;
+    }
+    if (Same(t, "@@")) {
+        // Written by the token loop's rule for it, then the operand.
+        if (!w.dry) {
+            w.st.i = w.base + node.at;
+            TranslateToken(w.st);
+        }
+        Write(w, node.a, CTX_VALUE, kPrefix, false);
+        return;
+    }
+    if (Same(t, "not")) {
+        bool truth = cx == CTX_VALUE;
+        if (truth) OpenTruth(w);
+        Put(w, "!");
+        Write(w, node.a, CTX_TEST, kPrefix, false);
+        if (truth) Put(w, ")");
+        return;
+    }
+    Put(w, InPlace(t));
+    Write(w, node.a, CTX_VALUE, kPrefix, false);
+}
+
+// The suffixes of the operand behind "@", whose name the address rule writes.
+void AddressSuffixes(Writer& w, int n) {
+    const Node& node = w.N(n);
+    if (node.kind == NK_ATOM) return;
+    AddressSuffixes(w, node.a);
+    if (node.kind == NK_INDEX) {
+        Leaf(w, node.at);
+        Value(w, node.b);
+        Leaf(w, node.end);
+    } else {
+        Leaf(w, node.at);  // a member or a view
+    }
+}
+
+bool AddressOfName(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    if (node.kind == NK_ATOM) return true;
+    return (node.kind == NK_INDEX || node.kind == NK_MEMBER) && AddressOfName(w, node.a);
+}
+
+void WriteArguments(Writer& w, const Node& call) {
+    Leaf(w, call.at);  // "("
+    for (int k = call.b; k >= 0; k = w.N(k).next) {
+        const Node& arg = w.N(k);
+        bool cog = !w.dry && w.st.cogArg[static_cast<size_t>(w.base + arg.first)];
+        if (cog) {
+            Put(w, "SPIN_COG");
+            Put(w, "(");
+        }
+        Value(w, k);
+        if (cog) Put(w, ")");
+        Leaf(w, arg.sep);  // ",", ":" or the ")"
+    }
+    if (call.b < 0) Leaf(w, call.end);
+}
+
+// The copy form of an assignment that C++ has no operator for: the target is
+// written twice (x = SHR ( x , ( y ) ), x = - ( x == y )), the right side in
+// brackets when it is more than one token. The second copy repeats the written
+// tokens: the operand rules edit some input tokens in place (a hexadecimal
+// literal), so they write each token once.
+void CopyForm(Writer& w, const Node& node, AssignForm form) {
+    bool wrap = node.last - node.at > 1;
+    int from = w.st.size();
+    Value(w, node.a, kPrimary);
+    OutList target = w.dry ? OutList() : Slice(w.st, from);
+    Put(w, "=");
+    if (form == AF_COMPARE) {
+        w.changed = true;
+        Put(w, "-");
+        Put(w, "(");
+        for (const char* tok : target) Put(w, tok);
+        Put(w, CompareOf(node.tok));
+        if (wrap) Put(w, "(");
+        Value(w, node.b, wrap ? 0 : CppRank("=="), true);
+        if (wrap) Put(w, ")");
+        Put(w, ")");
+        return;
+    }
+    if (form == AF_DIVIDE) w.changed = true;
+    Put(w, AssignFunction(node.tok));
+    Put(w, "(");
+    for (const char* tok : target) Put(w, tok);
+    Put(w, ",");
+    if (wrap) Put(w, "(");
+    Value(w, node.b);
+    if (wrap) Put(w, ")");
+    Put(w, ")");
+}
+
+void WriteAssign(Writer& w, int n) {
+    const Node& node = w.N(n);
+    AssignForm form = FormOf(w, node);
+    switch (form) {
+    case AF_IN_PLACE:
+        Value(w, node.a, kPrimary);
+        Put(w, InPlace(node.tok));
+        Value(w, node.b, kAssign, true);
+        return;
+    case AF_SHIFT:
+        w.changed = true;
+        Value(w, node.a, kPrimary);
+        Put(w, InPlace(node.tok));
+        Put(w, "(");
+        Value(w, node.b, CppRank("&"));
+        Put(w, "&");
+        Put(w, "31");
+        Put(w, ")");
+        return;
+    default:
+        if (!HasEffect(w, node.a)) {
+            CopyForm(w, node, form);
+            return;
+        }
+        // A target with an effect is named once.
+        w.changed = true;
+        Put(w, "SPIN_ASSIGN");
+        Put(w, "(");
+        Value(w, node.a);
+        Put(w, ",");
+        Put(w, AssignFunction(node.tok));
+        Put(w, ",");
+        Value(w, node.b);
+        Put(w, ")");
+        return;
+    }
+}
+
+void Write(Writer& w, int n, Context cx, int outer, bool right) {
+    const Node& node = w.N(n);
+    int rank = Rank(w, n, cx);
+    bool paren = rank < outer || (rank == outer && right && rank != kAssign);
+    if (paren) {
+        w.changed = true;
+        Put(w, "(");
+    }
+    switch (node.kind) {
+    case NK_ATOM:
+    case NK_STRING: Leaf(w, node.at); break;
+    case NK_PAREN:
+        Leaf(w, node.at);
+        Write(w, node.a, cx, 0, false);
+        Leaf(w, node.end);
+        break;
+    case NK_CONSTANT:
+        Leaf(w, node.at);
+        Write(w, node.a, CTX_VALUE, 0, false);
+        break;
+    case NK_CALL:
+        Value(w, node.a, kPrimary);
+        WriteArguments(w, node);
+        break;
+    case NK_INDEX:
+        Value(w, node.a, kPrimary);
+        Leaf(w, node.at);
+        Value(w, node.b);
+        Leaf(w, node.end);
+        break;
+    case NK_MEMORY:
+        Leaf(w, node.at);  // opens BYTE ( and takes the "["
+        Value(w, node.a);
+        Leaf(w, node.end);
+        break;
+    case NK_VIEW:
+    case NK_MEMBER:
+        Value(w, node.a, kPrimary);
+        Leaf(w, node.at);
+        break;
+    case NK_RANGE: Call2(w, "spin_range", node.a, node.b); break;
+    case NK_ADDRESS:
+        Leaf(w, node.at);  // "(long)", "&" and the name
+        AddressSuffixes(w, node.a);
+        break;
+    case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;
+    case NK_POSTFIX:
+        if (Same(node.tok, "~") || Same(node.tok, "~~")) {
+            w.changed = true;
+            Call1(w, Same(node.tok, "~") ? "POST_CLEAR" : "POST_SET", node.a);
+        } else if (Same(node.tok, "?")) {
+            Call1(w, "RAND_REV", node.a);
+        } else {
+            Value(w, node.a, kPrimary);
+            Put(w, node.tok);
+        }
+        break;
+    case NK_ASSIGN: WriteAssign(w, n); break;
+    case NK_UNARY: WriteUnary(w, n, cx); break;
+    case NK_BINARY: WriteBinary(w, n, cx); break;
+    default: break;
+    }
+    if (paren) Put(w, ")");
+}
+
+void WriteRoot(Writer& w, int root, Context cx) { Write(w, root, cx, 0, false); }
+
+// The statement's own forms the token loop keeps: an operator alone on its
+// operand (-x, x~, ++x, ~x) and an abort trap as the statement or as the whole
+// right side of an assignment.
+bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
+    const Node& node = w.N(root);
+    if (node.kind == NK_TRAP) return true;
+    if (node.kind == NK_ASSIGN && w.N(node.b).kind == NK_TRAP) return true;
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
+}
+
+bool IsConditionWord(const char* t) {
+    static const char* const kWords[] = {"if", "ifnot", "elseif", "elseifnot", "while", "until"};
+    for (const char* k : kWords)
+        if (Same(t, k)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string StatementText(const std::string& text) {
+    size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos) return std::string();
+    size_t to = from;
+    bool inString = false;
+    for (; to < text.size(); ++to) {
+        if (text[to] == '"') inString = !inString;
+        if (text[to] == '\'' && !inString) break;
+    }
+    size_t last = text.find_last_not_of(" \t", to == 0 ? 0 : to - 1);
+    return last == std::string::npos || last < from ? std::string() : text.substr(from, last + 1 - from);
+}
+
+// The expression of a statement from input index `start` on, written from the
+// tree when that changes what the statement computes. Returns false when the
+// token loop is to write the statement: the tree would be written alike, the
+// statement is of a form the token loop keeps, or the reader cannot read it (then
+// with a warning naming the line).
+bool WriteStatementExpression(Statement& st, int start) {
+    if (st.caseLabel || st.loopState == LOOP_FROM || start >= st.count()) return false;
+    const char* first = st.in[0];
+    if (Same(first, "quit") || Same(first, "next") || Same(first, "other")) return false;
+    int end = start;
+    while (end < st.count() && st.in[static_cast<size_t>(end)][0] != '\'') ++end;
+    if (end == start) return false;
+    TokenView view(st.in.begin() + start, st.in.begin() + end);
+    ExprParser p(view, true);
+    int root = ParseExpression(p);
+    if (root < 0) {
+        MethodState& m = st.t.method;
+        st.t.warnings += st.t.inputPath + ":" + std::to_string(m.line) +
+                         ": warning: expression not read, written as it stands: " +
+                         (m.lineText ? StatementText(*m.lineText) : std::string()) + "\n";
+        return false;
+    }
+    bool plain = start == 0;
+    Context cx = CTX_VALUE;
+    if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
+        cx = CTX_TEST;
+    Writer w{st, p, start};
+    if (KeptByTokenLoop(w, root, plain)) return false;
+    if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
+    WriteRoot(w, root, cx);
+    if (!w.changed) return false;
+    w.dry = false;
+    WriteRoot(w, root, cx);
+    st.i = end;
+    if (end < st.count()) TrailingComment(st);
+    return true;
+}
