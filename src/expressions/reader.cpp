@@ -223,6 +223,11 @@ int ParseMethodPrimary(ExprParser& p) {
         } else if (InList(t, kAssignments) && IsTargetKind(p, n)) {
             ++p.i;
             return Add(p, NK_ASSIGN, t, at, n, ParseLevel(p, 0));
+        } else if ((Is(t, "or") || Is(t, "and")) && p.i + 1 < p.toks.size() && Is(p.toks[p.i + 1], "=") &&
+                   IsTargetKind(p, n)) {
+            // "x or= y", "x and= y": the word operator and "=" are two tokens.
+            p.i += 2;
+            return Add(p, NK_ASSIGN, Is(t, "or") ? "or=" : "and=", at, n, ParseLevel(p, 0));
         } else {
             break;
         }

@@ -131,10 +131,11 @@ bool IsTarget(const Writer& w, int n) {
 }
 
 // The kinds of assignment operators.
-enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE };
+enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
 
 AssignForm FormOf(const Writer& w, const Node& node) {
     const char* t = node.tok;
+    if (Same(t, "or=") || Same(t, "and=")) return AF_LOGIC;
     if (Same(t, "/=") || Same(t, "//=")) return SafeDivisor(w, node.b) ? AF_IN_PLACE : AF_DIVIDE;
     if (Same(t, "<<=") || Same(t, "~>=")) return SafeCount(w, node.b) ? AF_IN_PLACE : AF_SHIFT;
     const OperatorEntry* row = Row(t);
@@ -353,11 +354,31 @@ void WriteArguments(Writer& w, const Node& call) {
 // tokens: the operand rules edit some input tokens in place (a hexadecimal
 // literal), so they write each token once.
 void CopyForm(Writer& w, const Node& node, AssignForm form) {
-    bool wrap = node.last - node.at > 1;
+    bool wrap = w.N(node.b).first < node.last;
     int from = w.st.size();
     Value(w, node.a, kPrimary);
     OutList target = w.dry ? OutList() : Slice(w.st, from);
     Put(w, "=");
+    if (form == AF_LOGIC) {
+        // x := x or y: both sides evaluated when the right one has an effect.
+        w.changed = true;
+        bool both = HasEffect(w, node.b);
+        bool isOr = Same(node.tok, "or=");
+        if (both) {
+            Put(w, isOr ? "SPIN_OR" : "SPIN_AND");
+            Put(w, "(");
+            Put(w, "{");
+        } else {
+            Put(w, "-");
+            Put(w, "(");
+        }
+        for (const char* tok : target) Put(w, tok);
+        Put(w, both ? "," : isOr ? "||" : "&&");
+        Write(w, node.b, CTX_TEST, both ? 0 : CppRank(isOr ? "||" : "&&"), true);
+        if (both) Put(w, "}");
+        Put(w, ")");
+        return;
+    }
     if (form == AF_COMPARE) {
         w.changed = true;
         Put(w, "-");
@@ -401,7 +422,7 @@ void WriteAssign(Writer& w, int n) {
         Put(w, ")");
         return;
     default:
-        if (!HasEffect(w, node.a)) {
+        if (form == AF_LOGIC || !HasEffect(w, node.a)) {
             CopyForm(w, node, form);
             return;
         }
@@ -496,6 +517,17 @@ bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
     return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
 }
 
+// A ":" outside brackets: a case label's line.
+bool LooksLikeLabel(const Statement& st) {
+    int depth = 0;
+    for (const char* tok : st.in) {
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (depth == 0 && std::strcmp(tok, ":") == 0) return true;
+    }
+    return false;
+}
+
 bool IsConditionWord(const char* t) {
     static const char* const kWords[] = {"if", "ifnot", "elseif", "elseifnot", "while", "until"};
     for (const char* k : kWords)
@@ -534,6 +566,7 @@ bool WriteStatementExpression(Statement& st, int start) {
     ExprParser p(view, true);
     int root = ParseExpression(p);
     if (root < 0) {
+        if (LooksLikeLabel(st)) return false;  // a case label the block structure did not take as one
         MethodState& m = st.t.method;
         st.t.warnings += st.t.inputPath + ":" + std::to_string(m.line) +
                          ": warning: expression not read, written as it stands: " +
