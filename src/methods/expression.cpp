@@ -556,9 +556,13 @@ std::string StatementText(const std::string& text) {
 // statement is of a form the token loop keeps, or the reader cannot read it (then
 // with a warning naming the line).
 bool WriteStatementExpression(Statement& st, int start) {
-    if (st.caseLabel || st.loopState == LOOP_FROM || start >= st.count()) return false;
-    const char* first = st.in[0];
-    if (Same(first, "quit") || Same(first, "next") || Same(first, "other")) return false;
+    // A case label's line: the statement behind the label's ":" only.
+    bool afterLabel = st.caseLabel && st.labelColon >= 0 && start == st.labelColon + 1;
+    if ((st.caseLabel && !afterLabel) || st.loopState == LOOP_FROM || start >= st.count()) return false;
+    bool plain = start == 0 || afterLabel;
+    const char* first = st.in[plain ? static_cast<size_t>(start) : 0];
+    if (plain && (Same(first, "quit") || Same(first, "next") || Same(first, "return") || Same(first, "abort")))
+        return false;  // no expressions: the token loop's forms
     int end = start;
     while (end < st.count() && st.in[static_cast<size_t>(end)][0] != '\'') ++end;
     if (end == start) return false;
@@ -566,14 +570,13 @@ bool WriteStatementExpression(Statement& st, int start) {
     ExprParser p(view, true);
     int root = ParseExpression(p);
     if (root < 0) {
-        if (LooksLikeLabel(st)) return false;  // a case label the block structure did not take as one
+        if (!afterLabel && LooksLikeLabel(st)) return false;  // a case label the block structure did not take as one
         MethodState& m = st.t.method;
         st.t.warnings += st.t.inputPath + ":" + std::to_string(m.line) +
                          ": warning: expression not read, written as it stands: " +
                          (m.lineText ? StatementText(*m.lineText) : std::string()) + "\n";
         return false;
     }
-    bool plain = start == 0;
     Context cx = CTX_VALUE;
     if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
         cx = CTX_TEST;

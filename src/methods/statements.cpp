@@ -505,6 +505,7 @@ void RunStatement(Statement& st) {
         if (st.i == st.count() || st.commentSeen) break;
         if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
         TranslateToken(st);
+        if (st.caseLabel && st.i == st.labelColon && WriteStatementExpression(st, st.i + 1)) break;
         if (st.commentSeen) break;
     }
     FinishStatement(st);
