@@ -15,7 +15,9 @@
 // the token loop writes them. The walk first runs dry: a statement whose tree
 // would be written as the token loop writes it is left to the token loop, so the
 // output of every statement that already computed Spin's value stays as it was.
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "expressions/expressions.h"
 #include "methods/statement.h"
@@ -33,6 +35,7 @@ struct Writer {
     Statement& st;
     const ExprParser& p;
     int base;            // input index of the expression's first token
+    int last = 0;        // index of the expression's last token, from `base`
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
@@ -51,8 +54,11 @@ void Leaf(Writer& w, int at) {
     TranslateOperand(w.st);
 }
 
+// The operator table's row of an operator; word operators in any letter case.
 const OperatorEntry* Row(const char* tok) {
-    int row = SearchOpsList(tok, OpsList);
+    std::string lower(tok);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    int row = SearchOpsList(lower.c_str(), OpsList);
     return row >= 0 && Same(OpsList[row].text, tok) ? &OpsList[row] : nullptr;
 }
 
@@ -78,6 +84,14 @@ const char* InPlace(const char* tok) {
 bool IsCall(const char* tok, int kind) {
     const OperatorEntry* row = Row(tok);
     return row && row->kind == kind;
+}
+
+// A word operator not spelled in small letters.
+bool IsWordOperator(const char* tok) {
+    if (!Same(tok, "and") && !Same(tok, "or") && !Same(tok, "not")) return false;
+    for (const char* c = tok; *c; ++c)
+        if (*c >= 'A' && *c <= 'Z') return true;
+    return false;
 }
 
 bool IsAndOr(const char* tok) { return Same(tok, "and") || Same(tok, "or"); }
@@ -391,7 +405,9 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
         Put(w, ")");
         return;
     }
-    if (form == AF_DIVIDE) w.changed = true;
+    // The token loop closes the bracket of the right side at the end of the
+    // statement: right only when the right side runs to the end.
+    if (form == AF_DIVIDE || node.last != w.last) w.changed = true;
     Put(w, AssignFunction(node.tok));
     Put(w, "(");
     for (const char* tok : target) Put(w, tok);
@@ -448,6 +464,8 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         w.changed = true;
         Put(w, "(");
     }
+    // The token loop knows the word operators in small letters only.
+    if ((node.kind == NK_BINARY || node.kind == NK_UNARY) && IsWordOperator(node.tok)) w.changed = true;
     switch (node.kind) {
     case NK_ATOM:
     case NK_STRING: Leaf(w, node.at); break;
@@ -581,6 +599,7 @@ bool WriteStatementExpression(Statement& st, int start) {
     if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
         cx = CTX_TEST;
     Writer w{st, p, start};
+    w.last = end - start - 1;
     if (KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
     WriteRoot(w, root, cx);
