@@ -1,0 +1,142 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Expr_Class {
+private:
+    long cog , single , v , width , calls;
+    byte buf [ 4 ];
+    long f(long q);
+public:
+    long grouping(long a, long b, long c, long x);
+    long truth(long a, long b, long c, long x);
+    long both(long a, long x);
+    long writeback(long a, long x, long y, long p, long i);
+    long assignments(long a, long b, long x, long y, long col);
+    long division(long a, long b, long n, long x);
+};
+
+// DAT VARIABLES
+
+
+// Method expressions written from the expression reader's tree.
+long Expr_Class::f( long q)
+{
+  long result = 0;
+  calls ++;
+  return q;
+}
+
+long Expr_Class::grouping( long a,  long b,  long c,  long x)
+{
+  long result = 0;
+  x = a + (b << 2);
+  x = SHR(single << 1, 24);
+  x = LIM_MAX(a + b, 100);
+  x = MULHIGH(a * b, c);
+  x = MULHIGH(a, b &c);
+  x = (a | b) ^ c;
+  x = a &b | c;
+  x = (a + b) << 2;
+  if ((x &0xFF) == 0)
+  {
+    x = 3 * (6 &5);
+  }
+  while ((a &1) == 0)
+  {
+    a = SHR(- a, 1);
+  }
+  x = - (! (a == b));
+  return result;
+}
+
+long Expr_Class::truth( long a,  long b,  long c,  long x)
+{
+  long result = 0;
+  x = - (a < b);
+  x = (- (a > b)) &5;
+  x = - (a &&b);
+  x = - (a || ! b);
+  return - (a == b);
+  if (a <= b &&! c)
+  {
+    x = 1;
+  }
+  if (!(a != b || c))
+  {
+    x = 2;
+  }
+  x = - (x == b);
+  x = - (x != b);
+  if (a &&b || ! c)
+  {
+    x = 3;
+  }
+  return result;
+}
+
+long Expr_Class::both( long a,  long x)
+{
+  long result = 0;
+  if (SPIN_OR({ f(1), f(2) }))
+  {
+    x = 1;
+  }
+  x = SPIN_AND({ a, f(3) });
+  x = SPIN_OR({ a, (x = 5) });
+  return result;
+}
+
+long Expr_Class::writeback( long a,  long x,  long y,  long p,  long i)
+{
+  long result = 0;
+  cogstop(POST_CLEAR(cog) - 1);
+  y = POST_SET(x) + 1;
+  y = SEXB_SET(x) + SEXW_SET(y);
+  y = x ++ + ++ a;
+  y = RAND_FWD(x) + RAND_REV(x);
+  y = POST_CLEAR(buf[i]) + POST_SET(BYTE(p)[i]);
+  y = POST_CLEAR(BYTE(&v)[1]);
+  y = POST_CLEAR(outa[3]);
+  x = 0;
+  x = SEXB(x);
+  ++ x;
+  return result;
+}
+
+long Expr_Class::assignments( long a,  long b,  long x,  long y,  long col)
+{
+  long result = 0;
+  long r, offset;
+  a = b = 0;
+  offset = col + 4 + (width = lookupz(x, 10, 20));
+  r = (v = ROL(v, 4)) &0xF;
+  y = (x += 5) * 2;
+  y = (x = SHR(x, 1)) + 1;
+  y = x = SHR(x, (a + 1));
+  x = SHR(x, (a + 1));
+  y = SPIN_ASSIGN(buf[a ++], SHR, 1);
+  y = (x = - (x == 3)) + 1;
+  return result;
+}
+
+long Expr_Class::division( long a,  long b,  long n,  long x)
+{
+  long result = 0;
+  x = SPIN_DIV(a, b);
+  x = SPIN_MOD(a, b);
+  x = a / 4 + a % 3;
+  x = SPIN_DIV(a, 0) + SPIN_MOD(a, - 1);
+  x = SPIN_DIV(x, b);
+  x %= 7;
+  x = SPIN_MOD(x, b);
+  x = a << (n &31);
+  x = a << 3;
+  x = a << (32 &31);
+  x <<= (n &31);
+  x >>= (n &31);
+  x = SHR(a, n);
+  return result;
+}

@@ -1,0 +1,17 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Expr_Class {
+private:
+    long cog , single , v , width , calls;
+    byte buf [ 4 ];
+    long f(long q);
+public:
+    long grouping(long a, long b, long c, long x);
+    long truth(long a, long b, long c, long x);
+    long both(long a, long x);
+    long writeback(long a, long x, long y, long p, long i);
+    long assignments(long a, long b, long x, long y, long col);
+    long division(long a, long b, long n, long x);
+};
+
