@@ -54,6 +54,10 @@ void Leaf(Writer& w, int at) {
     TranslateOperand(w.st);
 }
 
+// Whether the operand rule of the token at `at` took the tokens behind it as
+// well (as the string constructor takes its list): then they are written.
+bool Consumed(const Writer& w, int at) { return !w.dry && w.st.i > w.base + at; }
+
 // The operator table's row of an operator; word operators in any letter case.
 const OperatorEntry* Row(const char* tok) {
     std::string lower(tok);
@@ -311,7 +315,7 @@ void WriteUnary(Writer& w, int n, Context cx) {
             w.st.i = w.base + node.at;
             TranslateToken(w.st);
         }
-        Write(w, node.a, CTX_VALUE, kPrefix, false);
+        if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, kPrefix, false);
         return;
     }
     if (Same(t, "not")) {
@@ -476,11 +480,11 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         break;
     case NK_CONSTANT:
         Leaf(w, node.at);
-        Write(w, node.a, CTX_VALUE, 0, false);
+        if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, 0, false);
         break;
     case NK_CALL:
         Value(w, node.a, kPrimary);
-        WriteArguments(w, node);
+        if (!Consumed(w, w.N(node.a).at)) WriteArguments(w, node);
         break;
     case NK_INDEX:
         Value(w, node.a, kPrimary);

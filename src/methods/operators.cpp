@@ -1,9 +1,12 @@
 // Operator rewriting: every token of a statement that the operator table knows
 // is copied, renamed, rebuilt as a runtime call of its neighbouring operands, or
 // expanded as an assignment; a statement that begins with an operator assigns
-// the result back to its operand. There is no syntax tree and no precedence: an
+// the result back to its operand. This token loop knows no precedence: an
 // operator is rewritten where it stands, and a runtime call takes the operands
-// that LocatePrevVar and LocateNextVar find next to it.
+// that LocatePrevVar and LocateNextVar find next to it. It writes the statements
+// whose text that gives computes Spin's value, and those the expression reader
+// cannot read; every other expression is written from the reader's tree
+// (expression.cpp).
 #include <cctype>
 #include <cstring>
 
