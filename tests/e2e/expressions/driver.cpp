@@ -58,6 +58,7 @@ int main() {
     EXPECT(e.viewtarget(), 3 * 10000 + 3);
     // width := lookupz(1: 10, 20, 30) = 20: offset 1 + 4 + 20
     EXPECT(e.widthsum(1, 1), 25 * 100 + 20);
+    EXPECT(e.regbits(), 20);          // outa[3] was 1, then cleared
     EXPECT(e.divide(7, 2), 3);
     EXPECT(e.divide(-7, 2), -3);
     EXPECT(e.divide(7, 0), 0);

@@ -156,3 +156,9 @@ PUB shlassign(a, n)
 
 PUB shr(a, n)
   return a >> n
+
+PUB regbits | y
+  ' a register bit as the target of a write-back operator inside an expression
+  outa[3] := 1
+  y := outa[3]~ + 1
+  result := y * 10 + outa[3]
