@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "expressions/expressions.h"
 #include "methods/statement.h"
@@ -36,8 +37,13 @@ struct Writer {
     const ExprParser& p;
     int base;            // input index of the expression's first token
     int last = 0;        // index of the expression's last token, from `base`
+    std::vector<char> effect;     // by node: evaluating it has an effect
+    std::vector<char> foldable;   // by node: only literals, names and operators
+    std::vector<char> folded;     // by node: `value` holds its constant value
+    std::vector<ConstValue> value;
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
+    Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
 };
 
@@ -100,47 +106,70 @@ bool IsWordOperator(const char* tok) {
 
 bool IsAndOr(const char* tok) { return Same(tok, "and") || Same(tok, "or"); }
 
-// The constant value of a node's tokens, when they fold.
-ConstValue Folded(const Writer& w, int n) {
-    const Node& node = w.N(n);
-    TokenView view;
-    for (int k = node.first; k <= node.last; ++k) view.push_back(w.p.toks[static_cast<size_t>(k)]);
-    return EvaluateValue(w.st.t, view);
+// The constant value of a node's tokens, when they fold: evaluated once per node,
+// and only for nodes made of literals, names and operators.
+ConstValue Folded(Writer& w, int n) {
+    size_t k = static_cast<size_t>(n);
+    if (!w.foldable[k]) return ConstValue();
+    if (!w.folded[k]) {
+        const Node& node = w.N(n);
+        TokenView view;
+        for (int j = node.first; j <= node.last; ++j) view.push_back(w.p.toks[static_cast<size_t>(j)]);
+        w.value[k] = EvaluateValue(w.st.t, view);
+        w.folded[k] = 1;
+    }
+    return w.value[k];
 }
 
 // A divisor that C++ divides by as Spin does: a constant other than 0 and -1.
-bool SafeDivisor(const Writer& w, int n) {
+bool SafeDivisor(Writer& w, int n) {
     ConstValue v = Folded(w, n);
     return v.ok && !v.isFloat && v.i != 0 && v.i != -1;
 }
 
-bool SafeCount(const Writer& w, int n) {
+bool SafeCount(Writer& w, int n) {
     ConstValue v = Folded(w, n);
     return v.ok && !v.isFloat && v.i >= 0 && v.i <= 31;
 }
 
 // Whether evaluating a node has an effect: a call, an assignment, a write-back
-// operator, a random step, a trap; a bare method name is a call too.
-bool HasEffect(const Writer& w, int n) {
-    if (n < 0) return false;
-    const Node& node = w.N(n);
-    switch (node.kind) {
-    case NK_CALL: case NK_ASSIGN: case NK_POSTFIX: case NK_TRAP: return true;
-    case NK_UNARY:
-        if (Same(node.tok, "++") || Same(node.tok, "--") || Same(node.tok, "?") || Same(node.tok, "~") ||
-            Same(node.tok, "~~"))
-            return true;
-        break;
-    case NK_ATOM: {
-        int sym = FindSymbol(w.st.t.syms, node.tok);
-        if (GetSymbolType(w.st.t.syms, sym) == SYM_METHOD || std::strchr(node.tok, '.')) return true;
-        return false;
+// operator, a random step, a trap; a bare method name is a call too. Known for
+// every node at once, children before parents, so the writer asks in one step.
+bool HasEffect(const Writer& w, int n) { return n >= 0 && w.effect[static_cast<size_t>(n)]; }
+void Classify(Writer& w) {
+    size_t count = w.p.nodes.size();
+    w.effect.assign(count, 0);
+    w.foldable.assign(count, 0);
+    w.folded.assign(count, 0);
+    w.value.assign(count, ConstValue());
+    for (size_t n = 0; n < count; ++n) {
+        const Node& node = w.p.nodes[n];
+        bool effect = false, foldable = false;
+        switch (node.kind) {
+        case NK_CALL: case NK_ASSIGN: case NK_POSTFIX: case NK_TRAP: case NK_MEMBER: effect = true; break;
+        case NK_UNARY:
+            effect = Same(node.tok, "++") || Same(node.tok, "--") || Same(node.tok, "?") || Same(node.tok, "~") ||
+                     Same(node.tok, "~~");
+            foldable = !effect && !Same(node.tok, "@@");
+            break;
+        case NK_ATOM: {
+            int sym = FindSymbol(w.st.t.syms, node.tok);
+            bool member = std::isalpha(static_cast<unsigned char>(node.tok[0])) && std::strchr(node.tok, '.');
+            effect = GetSymbolType(w.st.t.syms, sym) == SYM_METHOD || member;
+            foldable = !effect;
+            break;
+        }
+        case NK_PAREN: case NK_BINARY: foldable = true; break;
+        default: break;
+        }
+        for (int child : {node.a, node.b}) {
+            if (child < 0) continue;
+            effect = effect || w.effect[static_cast<size_t>(child)];
+            foldable = foldable && w.foldable[static_cast<size_t>(child)];
+        }
+        w.effect[n] = effect;
+        w.foldable[n] = foldable;
     }
-    default: break;
-    }
-    for (int k = node.b; k >= 0 && node.kind == NK_CALL; k = w.N(k).next)
-        if (HasEffect(w, k)) return true;
-    return HasEffect(w, node.a) || (node.kind != NK_CALL && HasEffect(w, node.b));
 }
 
 bool IsTarget(const Writer& w, int n) {
@@ -151,7 +180,7 @@ bool IsTarget(const Writer& w, int n) {
 // The kinds of assignment operators.
 enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
 
-AssignForm FormOf(const Writer& w, const Node& node) {
+AssignForm FormOf(Writer& w, const Node& node) {
     const char* t = node.tok;
     if (Same(t, "or=") || Same(t, "and=")) return AF_LOGIC;
     if (Same(t, "/=") || Same(t, "//=")) return SafeDivisor(w, node.b) ? AF_IN_PLACE : AF_DIVIDE;
@@ -185,9 +214,9 @@ const char* CompareOf(const char* t) {
     return Row(t)->replacement;
 }
 
-bool IsPlainBinary(const Writer& w, int n);
+bool IsPlainBinary(Writer& w, int n);
 
-int Rank(const Writer& w, int n, Context cx) {
+int Rank(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     switch (node.kind) {
     case NK_ADDRESS: return kPrefix;
@@ -208,7 +237,7 @@ int Rank(const Writer& w, int n, Context cx) {
     }
 }
 
-bool IsPlainBinary(const Writer& w, int n) {
+bool IsPlainBinary(Writer& w, int n) {
     const Node& node = w.N(n);
     return node.kind == NK_ASSIGN || (node.kind == NK_BINARY && Rank(w, n, CTX_VALUE) < kPrimary) ||
            (node.kind == NK_UNARY && Same(node.tok, "not"));
@@ -602,8 +631,9 @@ bool WriteStatementExpression(Statement& st, int start) {
     Context cx = CTX_VALUE;
     if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
         cx = CTX_TEST;
-    Writer w{st, p, start};
+    Writer w(st, p, start);
     w.last = end - start - 1;
+    Classify(w);
     if (KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
     WriteRoot(w, root, cx);

@@ -133,3 +133,24 @@ TEST_F(MethodCode, RepeatedAssignmentsAndTrapsStayLinear) {
     EXPECT_EQ(Tokens("x === y + 1"), "x = - ( x == ( y + 1 ) ) ;");
     EXPECT_EQ(Tokens("x += i **= 2"), "x += i = MULHIGH ( i , 2 ) ;");
 }
+
+// Chains and nests that the expression reader reads and the tree writer writes
+// (assignments inside assignments, divisions of divisions, "or" with calls on
+// the right): the output grows with the line, no faster.
+TEST_F(MethodCode, TreeWrittenChainsStayLinear) {
+    std::string assigns = "x := a";
+    for (int k = 0; k < 150; ++k) assigns += " /= a";
+    std::string nested = "x := a";
+    for (int k = 0; k < 150; ++k) nested += " / (a";
+    nested += std::string(150, ')');
+    std::string ors = "x := a";
+    for (int k = 0; k < 150; ++k) ors += " or (f(1)";
+    ors += std::string(150, ')');
+    std::string longChain = "x := a";
+    for (int k = 0; k < 900; ++k) longChain += " + a // a";
+    for (const std::string& line : {assigns, nested, ors, longChain}) {
+        std::string out = Tokens(line.c_str());
+        EXPECT_LT(out.size(), 12 * line.size()) << line.substr(0, 40);
+        EXPECT_NE(out.find("SPIN_"), std::string::npos) << line.substr(0, 40);
+    }
+}
