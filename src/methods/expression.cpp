@@ -517,12 +517,14 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         break;
     case NK_INDEX:
         Value(w, node.a, kPrimary);
+        if (Consumed(w, node.at - 1)) break;  // the rule of the operand took its index
         Leaf(w, node.at);
         Value(w, node.b);
         Leaf(w, node.end);
         break;
     case NK_MEMORY:
         Leaf(w, node.at);  // opens BYTE ( and takes the "["
+        if (Consumed(w, node.end - 1)) break;
         Value(w, node.a);
         Leaf(w, node.end);
         break;
