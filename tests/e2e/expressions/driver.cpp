@@ -58,6 +58,10 @@ int main() {
     EXPECT(e.viewtarget(), 3 * 10000 + 3);
     // width := lookupz(1: 10, 20, 30) = 20: offset 1 + 4 + 20
     EXPECT(e.widthsum(1, 1), 25 * 100 + 20);
+    // x = 100, y = 3: (x op= y) + 1
+    const long opWant[] = {98, 301, 34, 2, 1, 104, 104, 801, 13, 13, Spin(0x8000000D), 801, 2, 101, 4, 9, 3, 1, 1, 0, 1, 0, 0, 0, 4, 104, 1, 0};
+    for (long k = 0; k < 28; ++k) EXPECT(e.opvalue(k, 100, 3), opWant[k]);
+    EXPECT(e.randomback(12345), -1);
     EXPECT(e.regbits(), 20);          // outa[3] was 1, then cleared
     EXPECT(e.divide(7, 2), 3);
     EXPECT(e.divide(-7, 2), -3);

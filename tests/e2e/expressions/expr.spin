@@ -162,3 +162,67 @@ PUB regbits | y
   outa[3] := 1
   y := outa[3]~ + 1
   result := y * 10 + outa[3]
+
+PUB opvalue(k, x, y)
+  ' each assignment operator inside an expression: its value is the new x
+  case k
+    0:
+      result := (x -= y) + 1
+    1:
+      result := (x *= y) + 1
+    2:
+      result := (x /= y) + 1
+    3:
+      result := (x //= y) + 1
+    4:
+      result := (x &= y) + 1
+    5:
+      result := (x |= y) + 1
+    6:
+      result := (x ^= y) + 1
+    7:
+      result := (x <<= y) + 1
+    8:
+      result := (x >>= y) + 1
+    9:
+      result := (x ~>= y) + 1
+    10:
+      result := (x ->= y) + 1
+    11:
+      result := (x <-= y) + 1
+    12:
+      result := (x ><= y) + 1
+    13:
+      result := (x #>= y) + 1
+    14:
+      result := (x <#= y) + 1
+    15:
+      result := (x |<= y) + 1
+    16:
+      result := (x >|= y) + 1
+    17:
+      result := (x **= y) + 1
+    18:
+      result := (x === y) + 1
+    19:
+      result := (x <>= y) + 1
+    20:
+      result := (x =<= y) + 1
+    21:
+      result := (x =>= y) + 1
+    22:
+      result := (x or = y) + 1
+    23:
+      result := (x and = y) + 1
+    24:
+      result := (x := y) + 1
+    25:
+      result := (x += y) + 1
+    26:
+      result := (x <= y) + 1
+    27:
+      result := (x >= y) + 1
+
+PUB randomback(x) | y
+  y := x?
+  result := y == x
