@@ -251,11 +251,12 @@ inline long RAND_REV(V&& v) {
 // DAT data and whatever memory an address reaches, as the chip's cogs share the
 // hub. Every access to hub memory is atomic, so that an optimising compiler
 // neither keeps a variable in a register across a wait loop nor drops the
-// loop, and ordered: loads acquire, stores release, read-modify-writes do
-// both. So a cog that reads a value another cog stored also sees every store
-// that cog made before it, as on the chip, where the hub serves the cogs one
-// at a time. Defining SPINXLAT_HUB_SEQ_CST before spin.h makes every access
-// sequentially consistent instead (README.md says when that matters).
+// loop, and ordered: loads acquire, stores release. So a cog that reads a
+// value another cog stored also sees every store that cog made before it, as
+// on the chip, where the hub serves the cogs one at a time. A compound
+// assignment is a load and then a store, two hub accesses as on the chip.
+// Defining SPINXLAT_HUB_SEQ_CST before spin.h makes every access sequentially
+// consistent instead (README.md says when that matters).
 //
 // VAR members and DAT variables are declared hub_long, hub_word and hub_byte
 // (Hub below); the memory views (Ref below) and the fills, moves and string
@@ -270,11 +271,9 @@ namespace spin_rt {
 #ifdef SPINXLAT_HUB_SEQ_CST
 inline constexpr int kHubLoad = __ATOMIC_SEQ_CST;
 inline constexpr int kHubStore = __ATOMIC_SEQ_CST;
-inline constexpr int kHubUpdate = __ATOMIC_SEQ_CST;
 #else
 inline constexpr int kHubLoad = __ATOMIC_ACQUIRE;
 inline constexpr int kHubStore = __ATOMIC_RELEASE;
-inline constexpr int kHubUpdate = __ATOMIC_ACQ_REL;
 #endif
 
 // The element types as a view reaches them: they may alias memory of any type
@@ -287,15 +286,6 @@ template <>
 struct Cell<word> { typedef word __attribute__((may_alias)) type; };
 template <>
 struct Cell<long> { typedef long __attribute__((may_alias)) type; };
-
-// Replaces *cell by step(old) in one atomic read-modify-write; gives the old value.
-template <class C, class F>
-inline C Exchange(C* cell, F step) {
-    C old = __atomic_load_n(cell, __ATOMIC_RELAXED);
-    while (!__atomic_compare_exchange_n(cell, &old, step(old), true, kHubUpdate, kHubLoad)) {
-    }
-    return old;
-}
 
 // One element of type T at p, of any alignment: a single atomic access when p
 // is aligned to the element's size, else one atomic access per byte.
@@ -325,23 +315,12 @@ inline void StoreAt(unsigned char* p, T v) {
     for (std::size_t i = 0; i < sizeof bytes; i++) __atomic_store_n(p + i, bytes[i], kHubStore);
 }
 
-// step(old) replaces the element at p: atomically when p is aligned, else as a
-// load and a store. Gives the old value.
-template <class T, class F>
-inline T UpdateAt(unsigned char* p, F step) {
-    if (Aligned<T>(p)) return Exchange(reinterpret_cast<typename Cell<T>::type*>(p), step);
-    T old = LoadAt<T>(p);
-    StoreAt<T>(p, step(old));
-    return old;
-}
-
 // The value and assignment operators of one hub element of type T, shared by
-// the variables (Hub) and the views (Ref). Derived reads with Get(), stores
-// with Set() and changes the element with Update(step), which gives the old
-// value. Reads give a T (byte and word unsigned), stores truncate to T, and
-// every compound form and ++/-- is one update. Arithmetic of + - * << wraps,
-// as it would on a T variable compiled with -fwrapv; divisors and shift counts
-// follow C++.
+// the variables (Hub) and the views (Ref): Derived reads with Get() and stores
+// with Set(). Reads give a T (byte and word unsigned), stores truncate to T;
+// every compound form and ++/-- reads and then stores. Arithmetic of + - * <<
+// wraps, as it would on a T variable compiled with -fwrapv; divisors and shift
+// counts follow C++.
 template <class Derived, class T>
 class HubOperators {
 public:
@@ -363,8 +342,8 @@ public:
     Derived& operator>>=(long v) { return Apply([v](T x) { return x >> v; }); }
     Derived& operator++() { return *this += 1; }
     Derived& operator--() { return *this -= 1; }
-    T operator++(int) { return Self().Update(Step([](T x) { return Wrap(UL(x) + 1u); })); }
-    T operator--(int) { return Self().Update(Step([](T x) { return Wrap(UL(x) - 1u); })); }
+    T operator++(int) { return Update([](T x) { return Wrap(UL(x) + 1u); }); }
+    T operator--(int) { return Update([](T x) { return Wrap(UL(x) - 1u); }); }
 
 protected:
     HubOperators() = default;
@@ -373,14 +352,16 @@ private:
     Derived& Self() { return static_cast<Derived&>(*this); }
     static unsigned long UL(long v) { return static_cast<unsigned long>(v); }
     static long Wrap(unsigned long u) { return FromUL(u); }
-    // The new element from a computation in long.
+    // Stores step(old), computed in long; gives the old value.
     template <class F>
-    static auto Step(F f) {
-        return [f](T x) { return static_cast<T>(f(x)); };
+    T Update(F step) {
+        T old = Self().Get();
+        Self().Set(static_cast<T>(step(old)));
+        return old;
     }
     template <class F>
-    Derived& Apply(F f) {
-        Self().Update(Step(f));
+    Derived& Apply(F step) {
+        Update(step);
         return Self();
     }
 };
@@ -404,10 +385,6 @@ public:
 
     T Get() const { return __atomic_load_n(&v_, kHubLoad); }
     void Set(T v) { __atomic_store_n(&v_, v, kHubStore); }
-    template <class F>
-    T Update(F step) {
-        return Exchange(&v_, step);
-    }
 
 private:
     T v_;
@@ -461,10 +438,6 @@ public:
 
     T Get() const { return LoadAt<T>(p_); }
     void Set(T v) const { StoreAt<T>(p_, v); }
-    template <class F>
-    T Update(F step) const {
-        return UpdateAt<T>(p_, step);
-    }
     Ref operator[](long i) const { return Ref(p_ + i * static_cast<long>(sizeof(T))); }
 
 private:

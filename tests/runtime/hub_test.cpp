@@ -298,21 +298,25 @@ static void TestRuntimeCalls() {
 }
 
 // ---------------------------------------------------------------------------
-// Cogs as plain threads: a read-modify-write is one update (no lost counts),
-// and a cog that sees a flag sees what was stored before it, in a wait loop
-// whose body is empty.
-static hub_long shared_count = 0;
+// Cogs as plain threads: each counts in its own element of shared memory (a
+// long of an array, one byte of a long) through a variable or a view, while
+// the others do the same next to it; and a cog that sees a flag sees what was
+// stored before it, in a wait loop whose body is empty.
+static hub_long shared_counts[3] = {0, 0, 0};
+static hub_long shared_bytes = 0;
 static hub_long handoff_data = 0, handoff_flag = 0;
 
 static void TestThreads() {
     const long rounds = 20000;
     std::vector<std::thread> cogs;
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_count++; });
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_count += 1; });
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) ++LONG(&shared_count); });
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_count -= -1; });
+    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_counts[0]++; });
+    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_counts[1] += 2; });
+    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) ++LONG(&shared_counts[2]); });
+    for (int b = 0; b < 4; b++)
+        cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) BYTE(&shared_bytes)[b]++; });
     for (std::thread& t : cogs) t.join();
-    EXPECT(shared_count, 4 * rounds);
+    EXPECT(shared_counts[0] + shared_counts[1] + shared_counts[2], 4 * rounds);
+    EXPECT(shared_bytes, (rounds & 0xFF) * 0x01010101L);
 
     const long handoffs = 2000;
     long seen_wrong = 0;
