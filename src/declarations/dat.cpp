@@ -1,12 +1,12 @@
 // DAT emission: every DAT data label becomes one static initialized variable of
 // the .cpp file, of the runtime's hub type of its size (which every cog reads
 // and writes atomically), a scalar when it has at most one element and an
-// array sized by its element count otherwise. Assembly lines (a directive or instruction, after
-// an optional label) write no data: they are carried as comments in source
-// order, and each of their labels is declared once as a one-long array so that
-// Spin code can take its address. A counting read registers the labels with
-// their size and count; a writing read emits the declarations, wrapping long
-// initializer lines by an estimated column.
+// array sized by its element count otherwise. Assembly lines (a directive or
+// instruction, after an optional label) write no data: they are carried as
+// comments in source order, and each of their labels is declared once as a
+// one-long array so that Spin code can take its address. A counting read
+// registers the labels with their size and count; a writing read emits the
+// declarations, wrapping long initializer lines by an estimated column.
 #include <cctype>
 #include <climits>
 #include <cstdio>
