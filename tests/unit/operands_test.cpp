@@ -59,7 +59,7 @@ TEST_F(Operands, EdgeCases) {
         {"x := CONSTANT(1)", "x = ( 1 ) ;"},
         {"x := table", "x = table [0] ;"},        // a DAT array
         {"x := single", "x = single ;"},          // a DAT scalar
-        {"x := 3.14", "x = 3.14 ;"},              // a number with a point is no call
+        {"x := 3.14", "x = 0x4048F5C3 ;"},        // a number with a point is no call: a float's bits
         {"x := \"a.b\"", "x = 'a', '.', 'b' ;"},  // nor a string with a period
         {"x := obj#LIMIT", "x = motor_LIMIT ;"},  // the used object's header constant
         {"x := cnt", "x = cnt ;"},                // undeclared names pass unchanged
