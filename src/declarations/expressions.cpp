@@ -295,11 +295,16 @@ struct Evaluator {
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
 
-ConstValue ConstantValue(Evaluator& ev, const char* name) {
-    ConstantTable& ct = ev.t.constants;
+// The constant table's key of a name: upper-cased.
+std::string ConstantKey(const char* name) {
     std::string key(name);
     for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    auto it = ct.index.find(key);
+    return key;
+}
+
+ConstValue ConstantValue(Evaluator& ev, const char* name) {
+    ConstantTable& ct = ev.t.constants;
+    auto it = ct.index.find(ConstantKey(name));
     if (it == ct.index.end()) return ConstValue();
     ConstantDef& def = ct.defs[static_cast<size_t>(it->second)];
     if (def.state == 2) return def.cached;
@@ -679,15 +684,17 @@ bool HoldsFloat(Evaluator& ev, const Parser& p) {
     return false;
 }
 
-// A name that is no constant of this object, of a used object or of Spin's
-// (a variable, a method), or an address: no value for the constant reader.
+// A name that is no constant of this object (also one defined from a used
+// object's constant), of a used object or of Spin's (a variable, a method), or
+// an address: no value for the constant reader.
 bool NamesNonConstant(Evaluator& ev, const Parser& p) {
     for (const Node& node : p.nodes) {
         if (node.kind == NK_ADDRESS) return true;
         if (node.kind != NK_ATOM) continue;
         unsigned char c = static_cast<unsigned char>(node.tok[0]);
         if (!std::isalpha(c) && c != '_') continue;
-        if (Operand(ev, node.tok).ok || !ObjectConstant(ev.t.syms, node.tok).empty()) continue;
+        if (ev.t.constants.index.count(ConstantKey(node.tok)) || Operand(ev, node.tok).ok || !ObjectConstant(ev.t.syms, node.tok).empty())
+            continue;
         return true;
     }
     return false;

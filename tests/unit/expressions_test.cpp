@@ -332,7 +332,7 @@ TEST(ConvertValue, FloatsAreWrittenAsTheirPatterns) {
 // The compile-time values of method code: a float literal, constant(...),
 // float(), trunc() and round().
 TEST(FoldConstantPrimary, ValuesTextsAndWarnings) {
-    auto t = WithConstants("CON\n  RATE = 2.5\n  SIZE = 4\nOBJ\n  io : \"serial\"\n");
+    auto t = WithConstants("CON\n  RATE = 2.5\n  SIZE = 4\n  LINKED = io#N\nOBJ\n  io : \"serial\"\n");
     AddSymbol(t->syms, "n", 0, SYM_LOCAL);
     t->inputPath = "m.spin";
     t->line = 3;
@@ -350,6 +350,7 @@ TEST(FoldConstantPrimary, ValuesTextsAndWarnings) {
         {"constant(RATE > 3.0)", FOLD_VALUE, "0x0"},
         {"constant(SIZE * 2)", FOLD_WRITTEN, ""},  // an integer: as written
         {"constant(io#N + 1)", FOLD_WRITTEN, ""},
+        {"constant(LINKED - 1)", FOLD_WRITTEN, ""},  // a constant defined from a used object's
         {"trunc(2.7)", FOLD_VALUE, "2"},
         {"trunc(-2.7)", FOLD_VALUE, "-2"},         // one token, no parentheses
         {"round(2.5)", FOLD_VALUE, "3"},
