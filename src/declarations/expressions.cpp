@@ -693,9 +693,8 @@ bool NamesNonConstant(Evaluator& ev, const Parser& p) {
         if (node.kind != NK_ATOM) continue;
         unsigned char c = static_cast<unsigned char>(node.tok[0]);
         if (!std::isalpha(c) && c != '_') continue;
-        if (ev.t.constants.index.count(ConstantKey(node.tok)) || Operand(ev, node.tok).ok || !ObjectConstant(ev.t.syms, node.tok).empty())
-            continue;
-        return true;
+        bool defined = ev.t.constants.index.count(ConstantKey(node.tok)) > 0;
+        if (!defined && !Operand(ev, node.tok).ok && ObjectConstant(ev.t.syms, node.tok).empty()) return true;
     }
     return false;
 }
