@@ -250,13 +250,17 @@ static void TestRuntimeCalls() {
     EXPECT(LIM_MIN(l, b), 128);
     EXPECT(DEC(b) | ENC(w), 1 | 16);
 
-    // The random operators take the variable by reference and store back.
-    hub_long seed = 0;
-    EXPECT(RAND_FWD(seed), 270369);
-    EXPECT(seed, 270369);
-    EXPECT(RAND_REV(seed), 1);
-    hub_byte bseed = 0;
-    EXPECT(RAND_FWD(bseed), 270369 & 0xFF);
+    // The random operators take the variable by reference and store back, as
+    // on the plain types.
+    long plain_seed = 12345;
+    hub_long seed = 12345;
+    EXPECT(RAND_FWD(seed), RAND_FWD(plain_seed));
+    EXPECT(seed, plain_seed);
+    EXPECT(RAND_REV(seed), 12345);
+    byte plain_bseed = 77;
+    hub_byte bseed = 77;
+    EXPECT(RAND_REV(bseed), RAND_REV(plain_bseed));
+    EXPECT(bseed, plain_bseed);
 
     // repeat v from a to b on a hub variable.
     hub_long i = 0, passes = 0;
