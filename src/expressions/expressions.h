@@ -67,5 +67,7 @@ int ParseExpression(ExprParser& p);
 // Word operators (and, or, not) in any letter case, other operators exactly.
 bool IsOperatorText(const char* token, const char* text);
 bool IsReaderAtom(const char* token);
+// float, trunc and round, which Spin evaluates at compile time.
+bool IsFoldedFunction(const char* token);
 // Comparisons and the logical operators: a TRUE of theirs is -1.
 bool IsLogicalOperator(const char* op);

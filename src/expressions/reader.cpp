@@ -64,8 +64,6 @@ int Add(ExprParser& p, int kind, const char* tok, int at, int a = -1, int b = -1
     return static_cast<int>(p.nodes.size()) - 1;
 }
 
-bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token, "trunc") || Is(token, "round"); }
-
 bool IsWord(const char* token) {
     return std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_';
 }
@@ -317,6 +315,8 @@ int ParseLevel(ExprParser& p, int level) {
 }  // namespace
 
 bool IsOperatorText(const char* token, const char* text) { return Is(token, text); }
+
+bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token, "trunc") || Is(token, "round"); }
 
 bool IsReaderAtom(const char* token) {
     unsigned char c = static_cast<unsigned char>(token[0]);

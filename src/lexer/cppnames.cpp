@@ -27,7 +27,8 @@ static const char* const kReserved[] = {
     "RAND_FWD", "RAND_REV", "REV", "ROL", "ROR", "SAR", "SEXB", "SEXB_SET", "SEXW", "SEXW_SET", "SHR",
     "SPIN_AND", "SPIN_ASSIGN", "SPIN_COG", "SPIN_DIV", "SPIN_EQ", "SPIN_GE", "SPIN_GT", "SPIN_LE",
     "SPIN_LT", "SPIN_MOD", "SPIN_NE", "SPIN_OR", "SPIN_TRAP", "SQRT", "WORD",
-    "byte", "envbuf", "repeat_count", "repeat_from", "spin_host", "spin_range", "spin_rt", "word",
+    "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_host",
+    "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",

@@ -624,10 +624,8 @@ bool WriteStatementExpression(Statement& st, int start) {
     int root = ParseExpression(p);
     if (root < 0) {
         if (!afterLabel && LooksLikeLabel(st)) return false;  // a case label the block structure did not take as one
-        MethodState& m = st.t.method;
-        st.t.warnings += st.t.inputPath + ":" + std::to_string(m.line) +
-                         ": warning: expression not read, written as it stands: " +
-                         (m.lineText ? StatementText(*m.lineText) : std::string()) + "\n";
+        const std::string* text = st.t.method.lineText;
+        AddWarning(st.t, "expression not read, written as it stands: " + (text ? StatementText(*text) : std::string()));
         return false;
     }
     Context cx = CTX_VALUE;

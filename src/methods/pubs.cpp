@@ -162,8 +162,8 @@ static bool HasMethodName(const TokenList& line) { return line.count() > 1 && li
 static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
+    p.t.line = p.lr.lineNumber;
     if (!header) {
-        p.t.method.line = p.lr.lineNumber;
         p.t.method.lineText = &p.lr.text;
         TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {

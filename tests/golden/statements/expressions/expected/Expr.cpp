@@ -6,8 +6,8 @@
 // CLASS DECLARATION
 class Expr_Class {
 private:
-    long cog , single , v , width , calls;
-    byte buf [ 4 ];
+    hub_long cog , single , v , width , calls;
+    hub_byte buf [ 4 ];
     long f(long q);
 public:
     long grouping(long a, long b, long c, long x);
