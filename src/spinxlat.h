@@ -75,6 +75,8 @@ const char* SkipChars(const char* text, const char* set);
 const char* FindChar(const char* text, int c);
 const char* FindChars(const char* text, const char* set);
 int GetIndent(const char* line);
+// The column of the line's token `index` (from 0), counted as GetIndent counts.
+int TokenColumn(const char* line, int index);
 
 // ---------------------------------------------------------------------------
 // Symbol table and string pool (src/spinsubs/spinsubs.cpp).
@@ -247,6 +249,9 @@ enum BlockKind {
     BLK_REPEAT = 3,
     BLK_RETURNED = 4,
     BLK_REPEAT_FROM = 5,
+    BLK_LOOP = 6,        // "repeat while", "repeat until", "repeat n": nothing to close
+    BLK_CASE_CHAIN = 7,  // a case written as an if / else-if chain over its value
+    BLK_CHAIN_ARM = 8,   // a label of such a case
 };
 
 // Globals of the method pass, held per translation.
@@ -261,6 +266,16 @@ struct MethodState {
     // while no statement of a body below it has followed; -1 otherwise. The next
     // label of that level first ends the arm with "break;".
     int armInline = -1;
+    // Level whose last statement opened a block ("if", a loop, "case") that no
+    // line has filled yet; -1 otherwise. A next line that is not deeper gives
+    // it an empty body.
+    int awaiting = -1;
+    // Loops left by a "quit" that a switch stands between: per level, the
+    // number of the label written after the loop that the statement at that
+    // level opened (0: none). Numbers count per method.
+    std::vector<int> levquit{0};
+    int quitLabels = 0;
+    int labelAfter = 0;  // a label to write after the statement being translated
 };
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
@@ -333,6 +348,9 @@ int CppBinaryRank(const char* token);
 std::string StatementText(const std::string& text);
 void CheckPrecedence(Translation& t, const LineReader& lr);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
+// A case-label line whose statement opens a block ("$08: if col"): the index of
+// that statement's first token; -1 for any other line.
+int LabelBlockStatement(const Translation& t, const TokenList& line);
 
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.

@@ -25,6 +25,7 @@ void OpenBlock(MethodState& m, int column) {
         m.levind.resize(need, 0);
         m.levtype.resize(need, BLK_PLAIN);
         m.levstr.resize(need);
+        m.levquit.resize(need, 0);
     }
     m.levind[static_cast<size_t>(m.level)] = column;
     m.levtype[static_cast<size_t>(m.level)] = BLK_PLAIN;
@@ -115,12 +116,27 @@ static void CloseBlock(PubsPass& p, const char* first) {
     WriteLoopCloser(p, first);
 }
 
+// A statement that opens a block ("if", a loop, "case", ...) and is followed by
+// no deeper line has an empty body: "{" and "}", with the closer its block
+// needs ("while (1);" after a plain repeat), as if a body had been there.
+static void EmptyBody(PubsPass& p, const char* first) {
+    MethodState& m = p.t.method;
+    if (p.mode == MODE_PUB) {
+        PrintBlanks(LevInd(m, m.level), p.out);
+        Write(p.out, "{\n");
+    }
+    OpenBlock(m, LevInd(m, m.level) + 1);
+    CloseBlock(p, first);
+}
+
 // The end of the input closes every open block: level 1 always gets the
 // implicit return, no arm gets "break;", and a plain repeat gets "while (1);"
 // since no line follows that could be its condition.
 static void CloseAtEnd(PubsPass& p) {
     MethodState& m = p.t.method;
     bool write = p.mode == MODE_PUB;
+    if (m.awaiting == m.level && m.level > 0) EmptyBody(p, nullptr);
+    m.awaiting = -1;
     while (m.level > 0) {
         if (write && m.level == 1) Writef(p.out, "  return %s;\n", m.pubptr);
         EndInlineArm(p);
@@ -136,17 +152,24 @@ static void CloseAtEnd(PubsPass& p) {
 
 static bool IsSectionKeyword(const char* token) { return UpdateMode(token, MODE_SKIPPED) != MODE_SKIPPED; }
 
-// A deeper line opens one level (however deep it is); a shallower one closes
-// every level deeper than itself. A section keyword line closes every level, so
-// that an indented header never lands inside the method before it.
+// Blocks as Spin reads them. A line deeper than the last line of the current
+// level opens one level (however deep it is): the body of the statement above
+// it. A block ends at the first line indented no more than the statement that
+// owns it, so a line between two levels stays in the deeper block and becomes
+// that level's column. The method body ends only at a section keyword: its
+// statements may stand at any column, column 0 included.
 static void OpenOrCloseBlocks(PubsPass& p) {
     MethodState& m = p.t.method;
     const char* first = p.lr.tokens[0];
-    if (IsSectionKeyword(first)) {
+    bool section = IsSectionKeyword(first);
+    bool deeper = !section && m.indent > LevInd(m, m.level);
+    if (!deeper && m.awaiting == m.level && m.level > 0) EmptyBody(p, first);
+    m.awaiting = -1;
+    if (section) {
         while (m.level > 0) CloseBlock(p, first);
         return;
     }
-    if (m.indent > LevInd(m, m.level)) {
+    if (deeper) {
         if (p.mode == MODE_PUB) {
             PrintBlanks(LevInd(m, m.level), p.out);
             Write(p.out, "{\n");
@@ -154,17 +177,38 @@ static void OpenOrCloseBlocks(PubsPass& p) {
         OpenBlock(m, m.indent);
         return;
     }
-    while (m.indent < LevInd(m, m.level)) CloseBlock(p, first);
+    while (m.level > 1 && m.indent <= LevInd(m, m.level - 1)) CloseBlock(p, first);
+    if (m.level > 0) m.levind[static_cast<size_t>(m.level)] = m.indent;
 }
 
 static bool HasMethodName(const TokenList& line) { return line.count() > 1 && line[1][0] != '\''; }
+
+// A case label whose statement opens a block ("$08: if col", "$09: repeat"):
+// the label stands alone, and the statement begins the arm's body at its own
+// column, so that the lines indented more than it are its body and a line at
+// its column ("else", the "while" of a repeat) stands beside it.
+static void TranslateLabelBlock(PubsPass& p, int at) {
+    MethodState& m = p.t.method;
+    TokenList& line = p.lr.tokens;
+    TokenList label, statement;
+    label.tok.assign(line.tok.begin(), line.tok.begin() + at);
+    statement.tok.assign(line.tok.begin() + at, line.tok.end());
+    TranslateStatement(p.t, label, p.out);
+    PrintBlanks(LevInd(m, m.level), p.out);
+    Write(p.out, "{\n");
+    m.indent = TokenColumn(p.lr.line.c_str(), at);
+    OpenBlock(m, m.indent);
+    TranslateStatement(p.t, statement, p.out);
+}
 
 static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
         CheckPrecedence(p.t, p.lr);
-        TranslateStatement(p.t, line, p.out);
+        int at = LabelBlockStatement(p.t, line);
+        if (at >= 0) TranslateLabelBlock(p, at);
+        else TranslateStatement(p.t, line, p.out);
     } else if (HasMethodName(line)) {
         TranslateHeader(p.t, line, p.out);
     } else {
@@ -179,6 +223,7 @@ void ProcessPubs(Translation& t, const char*, Out& out) {
     m.levind.assign(1, 0);
     m.levtype.assign(1, BLK_PLAIN);
     m.levstr.assign(1, std::string());
+    m.levquit.assign(1, 0);
     for (;;) {
         LineKind kind = ReadLine(p.lr);
         CarryBraceComments(p);

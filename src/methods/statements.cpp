@@ -106,11 +106,17 @@ static void EnsureLevel(MethodState& m) {
     if (m.levind.size() < n) m.levind.resize(n, 0);
     if (m.levtype.size() < n) m.levtype.resize(n, BLK_PLAIN);
     if (m.levstr.size() < n) m.levstr.resize(n);
+    if (m.levquit.size() < n) m.levquit.resize(n, 0);
 }
 
+// The statement on a case-label line leaves the label's kind to its level.
 static void SetBlockKind(Statement& st, int kind) {
+    if (st.inlineArm) return;
     st.t.method.levtype[static_cast<size_t>(st.t.method.level)] = kind;
 }
+
+// The statement opens a block: its body is the deeper lines below it, or empty.
+static void AwaitBody(Statement& st) { st.t.method.awaiting = st.t.method.level; }
 
 // "return" and "abort" with nothing but a comment behind them give back the
 // method's return variable.
@@ -141,6 +147,7 @@ static bool RepeatStart(Statement& st, int& start) {
     if (n == 1 || (n == 2 && st.in[1][0] == '\'')) {
         // A plain repeat; a comment on its line stays on the "do" line.
         SetBlockKind(st, BLK_REPEAT);
+        AwaitBody(st);
         PrintBlanks(st.t.method.indent, st.out);
         Write(st.out, "do");
         if (n == 2) {
@@ -150,13 +157,16 @@ static bool RepeatStart(Statement& st, int& start) {
         Write(st.out, "\n");
         return false;
     }
+    AwaitBody(st);
     if (IsWord(st.in[1], "while")) {
+        SetBlockKind(st, BLK_LOOP);
         Append(st, "while ");
         Append(st, "(");
         st.pendingParens = 1;
         st.needSemicolon = false;
         start = 2;
     } else if (IsWord(st.in[1], "until")) {
+        SetBlockKind(st, BLK_LOOP);
         Append(st, "while (!");
         Append(st, "(");
         st.pendingParens = 2;
@@ -171,6 +181,7 @@ static bool RepeatStart(Statement& st, int& start) {
         Append(st, "=");
         start = 3;
     } else {
+        SetBlockKind(st, BLK_LOOP);
         st.loopState = LOOP_COUNT;
         Append(st, "for (int repeat_count = ");
         start = 1;
@@ -178,9 +189,10 @@ static bool RepeatStart(Statement& st, int& start) {
     return true;
 }
 
-// A line directly below a case statement: the whole line follows "case", or
-// "default" for the label "other". A statement on the label line ends with ";",
-// and when no body follows it the next label ends the arm with "break;".
+// A line directly below a case statement: the label follows "case", or
+// "default" for the label "other". A statement on the label line is translated
+// on its own (TranslateStatement); when no body follows the label, the next
+// label ends the arm with "break;".
 static void CaseLabelStart(Statement& st, int& start) {
     SetBlockKind(st, BLK_CASE_ARM);
     st.caseLabel = true;
@@ -191,12 +203,27 @@ static void CaseLabelStart(Statement& st, int& start) {
     } else {
         Append(st, "case");
     }
-    int colon = LabelColon(st);
-    st.labelColon = colon;
-    if (colon >= 0 && colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] != '\'') {
-        st.needSemicolon = true;
-        st.t.method.armInline = st.t.method.level;
-    }
+    st.labelColon = LabelColon(st);
+    st.t.method.armInline = st.t.method.level;
+}
+
+// The statements that open a block behind a condition or a value: what they
+// begin with, and the ")" owed at the end.
+struct BlockHead {
+    const char* word;
+    const char* open;
+    bool paren;  // a "(" of its own follows the opening text
+    int parens;
+};
+static const BlockHead kBlockHeads[] = {
+    {"if", "if ", true, 1},           {"ifnot", "if (!", true, 2},      {"elseif", "else if (", false, 1},
+    {"elseifnot", "else if (!", true, 2}, {"case", "switch (", false, 1},
+};
+
+static const BlockHead* FindBlockHead(const char* first) {
+    for (const BlockHead& h : kBlockHeads)
+        if (IsWord(first, h.word)) return &h;
+    return nullptr;
 }
 
 // Keyword tests on the first token, in their order. Returns false when the
@@ -211,30 +238,16 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         start = 1;
     } else if (label) {
         CaseLabelStart(st, start);
-    } else if (IsWord(first, "if")) {
-        Append(st, "if ");
-        Append(st, "(");
-        st.pendingParens = 1;
-        st.needSemicolon = false;
-        start = 1;
-    } else if (IsWord(first, "ifnot")) {
-        Append(st, "if (!");
-        Append(st, "(");
-        st.pendingParens = 2;
-        st.needSemicolon = false;
-        start = 1;
     } else if (IsWord(first, "else")) {
+        AwaitBody(st);
         WriteLine(st, "else");
         return false;
-    } else if (IsWord(first, "elseif")) {
-        Append(st, "else if (");
-        st.pendingParens = 1;
-        st.needSemicolon = false;
-        start = 1;
-    } else if (IsWord(first, "case")) {
-        SetBlockKind(st, BLK_CASE);
-        Append(st, "switch (");
-        st.pendingParens = 1;
+    } else if (const BlockHead* head = FindBlockHead(first)) {
+        AwaitBody(st);
+        if (IsWord(first, "case")) SetBlockKind(st, BLK_CASE);
+        Append(st, head->open);
+        if (head->paren) Append(st, "(");
+        st.pendingParens = head->parens;
         st.needSemicolon = false;
         start = 1;
     } else if (IsWord(first, "abort")) {
@@ -458,10 +471,16 @@ static void FinishStatement(Statement& st) {
     if (st.print) PrintTokens(Slice(st, 0), m.indent, st.out);
 }
 
+bool IsCaseLabelLevel(const MethodState& m) {
+    if (m.level <= 0) return false;
+    int above = m.levtype[static_cast<size_t>(m.level) - 1];
+    return above == BLK_CASE || above == BLK_CASE_CHAIN;
+}
+
 void RunStatement(Statement& st) {
     MethodState& m = st.t.method;
     EnsureLevel(m);
-    bool label = m.level > 0 && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE;
+    bool label = !st.inlineArm && IsCaseLabelLevel(m);
     bool armBreak = label && m.armInline == m.level;
     m.armInline = -1;
 
@@ -470,11 +489,11 @@ void RunStatement(Statement& st) {
     st.needSemicolon = true;
     st.pendingParens = 0;
     if (armBreak) {
-        // The previous label's statement stood on its line and had no body.
+        // The previous label had no body below it.
         PrintBlanks(m.indent + 2, st.out);
         Write(st.out, "break;\n");
     }
-    PrintComments(st.t.comments, st.out);
+    if (!st.inlineArm) PrintComments(st.t.comments, st.out);
     if (st.count() == 0) return;
     SplitTokens(st);
     // An "until" line that closes a plain repeat's body is its end condition.
@@ -506,7 +525,57 @@ void RunStatement(Statement& st) {
     FinishStatement(st);
 }
 
+// The index of the first token of the statement that a case-label line holds
+// after its ":", or -1 when the line is no label or holds no statement.
+static int LabelStatement(const Translation& t, const TokenList& line) {
+    if (!IsCaseLabelLevel(t.method)) return -1;
+    int depth = 0;
+    for (int j = 0; j < line.count(); ++j) {
+        const char* tok = line[j];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (tok[0] == '\'') return -1;
+        else if (depth == 0 && std::strcmp(tok, ":") == 0) return j + 1 < line.count() && line[j + 1][0] != '\'' ? j + 1 : -1;
+    }
+    return -1;
+}
+
+// Statements that open a block of their own.
+static bool OpensBlock(const char* token) {
+    return IsWord(token, "if") || IsWord(token, "ifnot") || IsWord(token, "repeat") || IsWord(token, "case");
+}
+
+int LabelBlockStatement(const Translation& t, const TokenList& line) {
+    int at = LabelStatement(t, line);
+    return at >= 0 && OpensBlock(line[at]) ? at : -1;
+}
+
+// A case label with a statement on its line: the label and the statement are
+// translated apart and printed as one line; when no body follows, the next
+// label ends the arm with "break;".
+static void LabelWithStatement(Translation& t, TokenList& line, int at, Out& out) {
+    std::vector<char*> head(line.tok.begin(), line.tok.begin() + at);
+    std::vector<char*> rest(line.tok.begin() + at, line.tok.end());
+    Statement label(t, head, out);
+    label.print = false;
+    RunStatement(label);
+    Statement stmt(t, rest, out);
+    stmt.print = false;
+    stmt.inlineArm = true;
+    RunStatement(stmt);
+    OutList all = Slice(label, 0);
+    OutList tail = Slice(stmt, 0);
+    all.insert(all.end(), tail.begin(), tail.end());
+    PrintTokens(all, t.method.indent, out);
+    t.method.armInline = t.method.level;
+}
+
 void TranslateStatement(Translation& t, TokenList& line, Out& out) {
+    int at = LabelStatement(t, line);
+    if (at >= 0 && !OpensBlock(line[at])) {
+        LabelWithStatement(t, line, at, out);
+        return;
+    }
     Statement st(t, line.tok, out);
     RunStatement(st);
 }

@@ -31,9 +31,9 @@ struct KindCase {
 TEST_F(Statements, ExamplesAtColumnTwo) {
     const KindCase cases[] = {
         {"repeat", "  do\n", BLK_REPEAT},
-        {"repeat while i < 10", "  while (i < 10)\n", BLK_PLAIN},
-        {"repeat until i > 10", "  while (!(i > 10))\n", BLK_PLAIN},
-        {"repeat 10", "  for (int repeat_count =  10; repeat_count > 0; repeat_count--)\n", BLK_PLAIN},
+        {"repeat while i < 10", "  while (i < 10)\n", BLK_LOOP},
+        {"repeat until i > 10", "  while (!(i > 10))\n", BLK_LOOP},
+        {"repeat 10", "  for (int repeat_count =  10; repeat_count > 0; repeat_count--)\n", BLK_LOOP},
         {"while i < 10", "  while (i < 10);\n", BLK_PLAIN},
         {"if x == 1 ' test", "  if (x == 1) // test\n", BLK_PLAIN},
         {"ifnot x", "  if (!(x))\n", BLK_PLAIN},
@@ -122,10 +122,15 @@ TEST_F(Statements, CaseLabels) {
     InsideCase();
     EXPECT_EQ(Text("1:"), "    case 1 :\n");
     EXPECT_EQ(Kind(), BLK_CASE_ARM);
-    EXPECT_EQ(Text("other:"), "    default :\n");
+    // A label with no body below it: the next label ends its arm first.
+    EXPECT_EQ(Text("other:"), "      break;\n    default :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("OTHER :"), "    default :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("-1:"), "    case - 1 :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("\"A\": ' letter"), "    case 'A' : // letter\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("x + 1:"), "    case x + 1 :\n");
 }
 
