@@ -251,8 +251,8 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         st.needSemicolon = false;
         start = 1;
     } else if (IsWord(first, "abort")) {
-        Append(st, "longjmp");
-        Append(st, "(envbuf,");
+        Append(st, "spin_abort");
+        Append(st, "(");
         if (HasNoValue(st)) Append(st, st.t.method.pubptr);
         st.pendingParens = 1;
         start = 1;
@@ -265,36 +265,14 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
     return true;
 }
 
-// The abort trap "\". As a statement ("\f(x)") the trapped call runs only when
-// setjmp returns 0; as the whole right side of an assignment ("x := \f(x)") the
-// target receives the abort value or the call's result. Anywhere else in an
-// expression the call is written SPIN_TRAP ( call ), which the runtime runs
-// under a trap of its own. A trap right in front of another traps nothing more.
+// The abort trap "\\": the call is written SPIN_TRAP ( call ), which the
+// runtime runs under a trap of its own that saves the enclosing trap and
+// restores it when the call returns or aborts, so traps nest. The statement
+// forms are that too: "\\f(x)" is SPIN_TRAP(f(x)); and "x := \\f(x)" is
+// x = SPIN_TRAP(f(x));. A trap right in front of another traps nothing more.
 void AbortTrap(Statement& st) {
     if (std::strcmp(Next(st), "\\") == 0) return;
-    int n = st.size();
-    if (n == 0) {
-        Append(st, "if (!setjmp(envbuf))");
-        return;
-    }
     int e = NextOperandEnd(st, st.i + 1);
-    bool wholeRest = e == st.count() || (e < st.count() && st.in[static_cast<size_t>(e)][0] == '\'');
-    if (n > 1 && wholeRest && std::strcmp(st.list[static_cast<size_t>(n) - 1], "=") == 0) {
-        int s = LocatePrevVar(OutputTokens{nullptr, &st}, n - 2);
-        if (s == 0 && st.copyFloor == 0) {
-            OutList target = Slice(st, s);
-            target.pop_back();  // the "="
-            Truncate(st, s);
-            Append(st, "if (!(");
-            for (const char* tok : target) Append(st, tok);
-            Append(st, "=");
-            Append(st, "setjmp(envbuf)))");
-            for (const char* tok : target) Append(st, tok);
-            Append(st, "=");
-            st.copyFloor = st.size();
-            return;
-        }
-    }
     Append(st, "SPIN_TRAP");
     Append(st, "(");
     st.owed[static_cast<size_t>(e)] += 1;

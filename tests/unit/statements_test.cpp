@@ -40,11 +40,11 @@ TEST_F(Statements, ExamplesAtColumnTwo) {
         {"elseif y", "  else if ( y)\n", BLK_PLAIN},
         {"else", "  else\n", BLK_PLAIN},
         {"case x", "  switch ( x)\n", BLK_CASE},
-        {"abort 5", "  longjmp(envbuf,5);\n", BLK_PLAIN},
+        {"abort 5", "  spin_abort(5);\n", BLK_PLAIN},
         {"return", "  return result;\n", BLK_RETURNED},
         {"return i", "  return i;\n", BLK_RETURNED},
-        {"x := \\foo(1)", "  if (!( x = setjmp(envbuf))) x = foo(1);\n", BLK_PLAIN},
-        {"\\foo(1)", "  if (!setjmp(envbuf)) foo(1);\n", BLK_PLAIN},
+        {"x := \\foo(1)", "  x = SPIN_TRAP(foo(1));\n", BLK_PLAIN},
+        {"\\foo(1)", "  SPIN_TRAP(foo(1));\n", BLK_PLAIN},
         {"x := 1", "  x = 1;\n", BLK_PLAIN},
     };
     for (const KindCase& c : cases) {
@@ -100,12 +100,12 @@ TEST_F(Statements, PlainRepeatWithACommentKeepsItOnTheDoLine) {
 }
 
 TEST_F(Statements, BareAbortGivesTheReturnVariable) {
-    EXPECT_EQ(Text("abort"), "  longjmp(envbuf,result);\n");
-    EXPECT_EQ(Text("abort ' fail"), "  longjmp(envbuf,result); // fail\n");
+    EXPECT_EQ(Text("abort"), "  spin_abort(result);\n");
+    EXPECT_EQ(Text("abort ' fail"), "  spin_abort(result); // fail\n");
     t.method.pubptr = "val";
-    EXPECT_EQ(Text("abort"), "  longjmp(envbuf,val);\n");
+    EXPECT_EQ(Text("abort"), "  spin_abort(val);\n");
     EXPECT_EQ(Text("return"), "  return val;\n");
-    EXPECT_EQ(Text("abort x >> 1"), "  longjmp(envbuf,SHR(x, 1));\n");
+    EXPECT_EQ(Text("abort x >> 1"), "  spin_abort(SHR(x, 1));\n");
 }
 
 TEST_F(Statements, UntilClosesAPlainRepeat) {
