@@ -277,6 +277,8 @@ struct MethodState {
     int quitLabels = 0;
     int labelAfter = 0;  // a label to write after the statement being translated
 };
+// The label after a loop that a "quit" inside a switch leaves.
+std::string QuitLabelName(int number);
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
 void OpenBlock(MethodState& m, int column);

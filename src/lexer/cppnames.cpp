@@ -46,7 +46,17 @@ static const std::vector<std::string_view>& SortedReserved() {
     return sorted;
 }
 
+// The labels that a "quit" inside a switch jumps to: "spin_quit_" and digits.
+static bool IsQuitLabel(std::string_view name) {
+    std::string_view prefix = "spin_quit_";
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+    for (char c : name.substr(prefix.size()))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 bool IsReservedName(const char* name) {
+    if (IsQuitLabel(name)) return true;
     const auto& v = SortedReserved();
     return std::binary_search(v.begin(), v.end(), std::string_view(name));
 }

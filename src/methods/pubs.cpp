@@ -29,6 +29,18 @@ void OpenBlock(MethodState& m, int column) {
     }
     m.levind[static_cast<size_t>(m.level)] = column;
     m.levtype[static_cast<size_t>(m.level)] = BLK_PLAIN;
+    m.levquit[static_cast<size_t>(m.level)] = 0;
+}
+
+std::string QuitLabelName(int number) { return "spin_quit_" + std::to_string(number); }
+
+// The label that a "quit" of the loop opened at the current level jumps to,
+// written right after the loop.
+static void WriteQuitLabel(PubsPass& p, int number, int column) {
+    if (number == 0 || p.mode != MODE_PUB) return;
+    PrintBlanks(column, p.out);
+    Write(p.out, QuitLabelName(number));
+    Write(p.out, ": ;\n");
 }
 
 static int LevInd(const MethodState& m, int level) { return m.levind[static_cast<size_t>(level)]; }
@@ -67,8 +79,13 @@ static bool IsRepeatCondition(const MethodState& m, const char* first) {
 static void WriteLoopCloser(PubsPass& p, const char* first) {
     MethodState& m = p.t.method;
     int kind = LevType(m, m.level);
+    int label = m.levquit[static_cast<size_t>(m.level)];
     bool write = p.mode == MODE_PUB;
-    if (kind == BLK_REPEAT && !(first && IsRepeatCondition(m, first))) {
+    if (kind == BLK_REPEAT && first && IsRepeatCondition(m, first)) {
+        m.labelAfter = label;  // the condition line ends the loop
+        return;
+    }
+    if (kind == BLK_REPEAT) {
         if (write) {
             PrintBlanks(LevInd(m, m.level), p.out);
             Write(p.out, "while (1);\n");
@@ -82,6 +99,8 @@ static void WriteLoopCloser(PubsPass& p, const char* first) {
         }
         m.levtype[static_cast<size_t>(m.level)] = BLK_PLAIN;
     }
+    WriteQuitLabel(p, label, LevInd(m, m.level));
+    m.levquit[static_cast<size_t>(m.level)] = 0;
 }
 
 // A case statement that closes right after a label whose statement stood on
@@ -209,7 +228,10 @@ static void TranslateLine(PubsPass& p) {
         int at = LabelBlockStatement(p.t, line);
         if (at >= 0) TranslateLabelBlock(p, at);
         else TranslateStatement(p.t, line, p.out);
+        WriteQuitLabel(p, p.t.method.labelAfter, p.t.method.indent);
+        p.t.method.labelAfter = 0;
     } else if (HasMethodName(line)) {
+        p.t.method.quitLabels = 0;
         TranslateHeader(p.t, line, p.out);
     } else {
         p.mode = MODE_SKIPPED;

@@ -112,7 +112,28 @@ static void EnsureLevel(MethodState& m) {
 // The statement on a case-label line leaves the label's kind to its level.
 static void SetBlockKind(Statement& st, int kind) {
     if (st.inlineArm) return;
-    st.t.method.levtype[static_cast<size_t>(st.t.method.level)] = kind;
+    MethodState& m = st.t.method;
+    m.levtype[static_cast<size_t>(m.level)] = kind;
+    m.levquit[static_cast<size_t>(m.level)] = 0;
+}
+
+static bool IsLoopKind(int kind) { return kind == BLK_REPEAT || kind == BLK_REPEAT_FROM || kind == BLK_LOOP; }
+
+// "quit" leaves the innermost repeat. Where a switch stands between it and
+// that loop, "break" would leave the switch only: the quit jumps to a label
+// after the loop instead. Gives the label's number, 0 when "break" is right.
+static int QuitLabel(MethodState& m) {
+    bool inSwitch = false;
+    for (int j = m.level - 1; j >= 1; --j) {
+        int kind = m.levtype[static_cast<size_t>(j)];
+        if (kind == BLK_CASE || kind == BLK_CASE_ARM) inSwitch = true;
+        if (!IsLoopKind(kind)) continue;
+        if (!inSwitch) return 0;
+        int& label = m.levquit[static_cast<size_t>(j)];
+        if (label == 0) label = ++m.quitLabels;
+        return label;
+    }
+    return 0;
 }
 
 // The statement opens a block: its body is the deeper lines below it, or empty.
@@ -249,6 +270,10 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         if (head->paren) Append(st, "(");
         st.pendingParens = head->parens;
         st.needSemicolon = false;
+        start = 1;
+    } else if (IsWord(first, "quit") && QuitLabel(st.t.method) > 0) {
+        std::string jump = "goto " + QuitLabelName(QuitLabel(st.t.method));
+        Append(st, CopyString(st.t.syms, jump));
         start = 1;
     } else if (IsWord(first, "abort")) {
         Append(st, "spin_abort");

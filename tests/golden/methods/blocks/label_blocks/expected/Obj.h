@@ -1,0 +1,10 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+    long col , flag;
+public:
+    long out(long c);
+};
+
