@@ -340,6 +340,14 @@ inline long repeat_from(V&& v, long a, long b, long s) {
     return next >= lo && next <= hi;
 }
 
+// A case whose labels are not distinct constants is an if / else-if chain over
+// its value, held once in spin_case: spin_case_in tests a range label, whose
+// bounds may come in either order (9..7).
+inline bool spin_case_in(long value, long a, long b) {
+    long v = spin_rt::Sx32(spin_rt::U32(value)), x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    return x <= y ? x <= v && v <= y : y <= v && v <= x;
+}
+
 // ---------------------------------------------------------------------------
 // abort: "abort v" is spin_abort(v) and the trap "\\call" is SPIN_TRAP(call).
 // One jump buffer for each thread: the main program has one, and every cog (a

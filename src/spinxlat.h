@@ -276,9 +276,19 @@ struct MethodState {
     std::vector<int> levquit{0};
     int quitLabels = 0;
     int labelAfter = 0;  // a label to write after the statement being translated
+    // The form of each case statement read so far, by line number: true for an
+    // if / else-if chain (src/methods/caseform.cpp). `chainNext`: the case
+    // statement about to be translated is a chain.
+    std::unordered_map<int, bool> caseChains;
+    bool chainNext = false;
 };
 // The label after a loop that a "quit" inside a switch leaves.
 std::string QuitLabelName(int number);
+struct LineReader;
+struct Translation;
+// Whether the case statement on the line just delivered, its "case" at
+// `column`, is written as an if / else-if chain (src/methods/caseform.cpp).
+bool CaseIsChain(Translation& t, const LineReader& lr, int column);
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
 void OpenBlock(MethodState& m, int column);

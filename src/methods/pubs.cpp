@@ -217,6 +217,7 @@ static void TranslateLabelBlock(PubsPass& p, int at) {
     Write(p.out, "{\n");
     m.indent = TokenColumn(p.lr.line.c_str(), at);
     OpenBlock(m, m.indent);
+    if (StrCompNoCase(statement[0], "case") == 0) m.chainNext = CaseIsChain(p.t, p.lr, m.indent);
     TranslateStatement(p.t, statement, p.out);
 }
 
@@ -226,8 +227,12 @@ static void TranslateLine(PubsPass& p) {
     if (!header) {
         CheckPrecedence(p.t, p.lr);
         int at = LabelBlockStatement(p.t, line);
-        if (at >= 0) TranslateLabelBlock(p, at);
-        else TranslateStatement(p.t, line, p.out);
+        if (at >= 0) {
+            TranslateLabelBlock(p, at);
+        } else {
+            if (StrCompNoCase(line[0], "case") == 0) p.t.method.chainNext = CaseIsChain(p.t, p.lr, p.t.method.indent);
+            TranslateStatement(p.t, line, p.out);
+        }
         WriteQuitLabel(p, p.t.method.labelAfter, p.t.method.indent);
         p.t.method.labelAfter = 0;
     } else if (HasMethodName(line)) {
@@ -246,6 +251,7 @@ void ProcessPubs(Translation& t, const char*, Out& out) {
     m.levtype.assign(1, BLK_PLAIN);
     m.levstr.assign(1, std::string());
     m.levquit.assign(1, 0);
+    m.caseChains.clear();
     for (;;) {
         LineKind kind = ReadLine(p.lr);
         CarryBraceComments(p);

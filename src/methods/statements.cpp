@@ -263,6 +263,16 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         AwaitBody(st);
         WriteLine(st, "else");
         return false;
+    } else if (IsWord(first, "case") && st.t.method.chainNext) {
+        // The value is held once; the labels below try it in order.
+        st.t.method.chainNext = false;
+        AwaitBody(st);
+        SetBlockKind(st, BLK_CASE_CHAIN);
+        Append(st, "if (long spin_case =");
+        st.chainHead = true;
+        st.pendingParens = 1;
+        st.needSemicolon = false;
+        start = 1;
     } else if (const BlockHead* head = FindBlockHead(first)) {
         AwaitBody(st);
         if (IsWord(first, "case")) SetBlockKind(st, BLK_CASE);
@@ -463,6 +473,7 @@ static void FinishStatement(Statement& st) {
         m.levstr[static_cast<size_t>(m.level)] = PrintTokensToString(Slice(st, 0));
         return;
     } else {
+        if (st.chainHead) Append(st, "; true");
         for (int k = 0; k < st.pendingParens; ++k) Append(st, ")");
         if (st.leadingOperator >= 0) LeadingOperatorForm(st);
         if (st.needSemicolon) Append(st, ";");
@@ -472,6 +483,80 @@ static void FinishStatement(Statement& st) {
         }
     }
     if (st.print) PrintTokens(Slice(st, 0), m.indent, st.out);
+}
+
+// The token loop: every token from `start` on is rewritten by the operator
+// and operand rules.
+static void TokenLoop(Statement& st, int start) {
+    st.commentSeen = false;
+    st.leadingOperator = -1;
+    st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
+    st.cogArg.assign(static_cast<size_t>(st.count()), 0);
+    FindGroups(st);
+    for (st.i = start; st.i <= st.count(); ++st.i) {
+        EmitOwed(st, st.i);
+        if (st.i == st.count() || st.commentSeen) break;
+        if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
+        TranslateToken(st);
+        if (st.commentSeen) break;
+    }
+}
+
+// One value of a chain label as C++ text: the tokens rewritten alone, with no
+// leading-operator form ("-1" is a value).
+static std::string ValueText(Statement& outer, std::vector<char*>& tokens) {
+    Statement e(outer.t, tokens, outer.out);
+    e.print = false;
+    e.inlineArm = true;
+    e.caseLabel = true;
+    e.needSemicolon = false;
+    TokenLoop(e, 0);
+    for (int k = 0; k < e.pendingParens; ++k) Append(e, ")");
+    std::string text = PrintTokensToString(Slice(e, 0));
+    return text.find(' ') != std::string::npos ? "(" + text + ")" : text;
+}
+
+// The tests of a chain label, in the label's order: "spin_case == v" for a
+// value, spin_case_in(spin_case, a, b) for a range (either way round), joined
+// by "||", which tries them in order.
+static std::string ChainTests(Statement& st, int colon) {
+    std::string tests;
+    std::vector<std::vector<char*>> bounds(1);
+    auto endItem = [&] {
+        if (!tests.empty()) tests += " || ";
+        if (bounds.size() == 2)
+            tests += "spin_case_in(spin_case, " + ValueText(st, bounds[0]) + ", " + ValueText(st, bounds[1]) + ")";
+        else
+            tests += "spin_case == " + ValueText(st, bounds[0]);
+        bounds.assign(1, {});
+    };
+    int depth = 0;
+    for (int j = 0; j < colon; ++j) {
+        char* tok = st.in[static_cast<size_t>(j)];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        if (tok[0] == ')' || tok[0] == ']') --depth;
+        if (depth == 0 && std::strcmp(tok, ",") == 0) endItem();
+        else if (depth == 0 && std::strcmp(tok, "..") == 0 && bounds.size() == 1) bounds.emplace_back();
+        else bounds.back().push_back(tok);
+    }
+    endItem();
+    return tests;
+}
+
+// A label of a case written as a chain: "if (" its tests ")" for the first,
+// "else if (" for the next ones, "else" for "other". Its statements, on the
+// label line and below it, are the block that follows.
+static void ChainLabel(Statement& st, bool first) {
+    SetBlockKind(st, BLK_CHAIN_ARM);
+    AwaitBody(st);
+    int colon = LabelColon(st);
+    if (colon < 0) colon = st.count();
+    std::string text = IsWord(st.in[0], "other") ? "else" : (first ? "if (" : "else if (") + ChainTests(st, colon) + ")";
+    if (colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] == '\'') {
+        text += " //";
+        text += st.in[static_cast<size_t>(colon) + 1] + 1;
+    }
+    WriteLine(st, text.c_str());
 }
 
 bool IsCaseLabelLevel(const MethodState& m) {
@@ -501,6 +586,10 @@ void RunStatement(Statement& st) {
     SplitTokens(st);
     // An "until" line that closes a plain repeat's body is its end condition.
     bool untilCloses = IsWord(st.in[0], "until") && m.levtype[static_cast<size_t>(m.level)] == BLK_REPEAT;
+    if (label && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE_CHAIN) {
+        ChainLabel(st, m.levtype[static_cast<size_t>(m.level)] != BLK_CHAIN_ARM);
+        return;
+    }
     SetBlockKind(st, BLK_PLAIN);
     int start = 0;
     if (untilCloses) {
@@ -512,19 +601,7 @@ void RunStatement(Statement& st) {
         return;
     }
 
-    // Token loop.
-    st.commentSeen = false;
-    st.leadingOperator = -1;
-    st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
-    st.cogArg.assign(static_cast<size_t>(st.count()), 0);
-    FindGroups(st);
-    for (st.i = start; st.i <= st.count(); ++st.i) {
-        EmitOwed(st, st.i);
-        if (st.i == st.count() || st.commentSeen) break;
-        if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
-        TranslateToken(st);
-        if (st.commentSeen) break;
-    }
+    TokenLoop(st, start);
     FinishStatement(st);
 }
 
@@ -548,9 +625,12 @@ static bool OpensBlock(const char* token) {
     return IsWord(token, "if") || IsWord(token, "ifnot") || IsWord(token, "repeat") || IsWord(token, "case");
 }
 
+// In a chain every statement on a label line begins the label's block.
 int LabelBlockStatement(const Translation& t, const TokenList& line) {
     int at = LabelStatement(t, line);
-    return at >= 0 && OpensBlock(line[at]) ? at : -1;
+    const MethodState& m = t.method;
+    bool chain = at >= 0 && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE_CHAIN;
+    return at >= 0 && (chain || OpensBlock(line[at])) ? at : -1;
 }
 
 // A case label with a statement on its line: the label and the statement are
