@@ -45,6 +45,13 @@ bool IsConstantToken(const Translation& t, const char* tok) {
     return sym >= 0 && GetSymbolType(t.syms, sym) == SYM_CONST;
 }
 
+bool IsDecimal(const TokenView& tokens) {
+    if (tokens.size() != 1 || !tokens[0][0]) return false;
+    for (const char* c = tokens[0]; *c; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
+
 BoundKind Bound(Translation& t, const TokenView& tokens, long& value) {
     if (tokens.empty()) return BOUND_RUNTIME;
     if (tokens.size() == 1 && tokens[0][0] == '"' && tokens[0][1] && tokens[0][2] == '"') {
@@ -101,6 +108,10 @@ void ReadLabel(Translation& t, OpenCase& c, const TokenList& line) {
         if (bounds.size() == 1) hi = lo;
         if (a == BOUND_RUNTIME || b == BOUND_RUNTIME || bounds.size() > 2) c.chain = true;
         if (a == BOUND_KNOWN && b == BOUND_KNOWN) c.known.emplace_back(std::min(lo, hi), std::max(lo, hi));
+        // A switch turns a downward range round only when both bounds are
+        // decimal numbers (12..10); any other downward range ($C..$A) needs the chain.
+        if (a == BOUND_KNOWN && b == BOUND_KNOWN && lo > hi && !(IsDecimal(bounds.front()) && IsDecimal(bounds.back())))
+            c.chain = true;
         bounds.clear();
     };
     int depth = 0;

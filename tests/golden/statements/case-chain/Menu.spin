@@ -45,3 +45,8 @@ PUB loop(n) | i
         case n
           0: quit
     result += i
+
+PUB downward(x)
+  case x
+    $C..$A: result := 1
+    1: result := 2

@@ -16,6 +16,7 @@ public:
     long overlap(long x);
     long distinct(long x);
     long loop(long n);
+    long downward(long x);
 };
 
 // DAT VARIABLES
@@ -131,5 +132,22 @@ long Menu_Class::loop( long n)
   }
   while(repeat_from(i, 1, n, 1));
   spin_quit_1: ;
+  return result;
+}
+
+long Menu_Class::downward( long x)
+{
+  long result = 0;
+  if (long spin_case = x; true)
+  {
+    if (spin_case_in(spin_case, 0xC, 0xA))
+    {
+            result = 1;
+    }
+    else if (spin_case == 1)
+    {
+       result = 2;
+    }
+  }
   return result;
 }

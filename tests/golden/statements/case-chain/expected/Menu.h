@@ -12,5 +12,6 @@ public:
     long overlap(long x);
     long distinct(long x);
     long loop(long n);
+    long downward(long x);
 };
 
