@@ -560,7 +560,7 @@ static void ChainLabel(Statement& st, bool first) {
 }
 
 bool IsCaseLabelLevel(const MethodState& m) {
-    if (m.level <= 0) return false;
+    if (m.level <= 0 || static_cast<size_t>(m.level) > m.levtype.size()) return false;
     int above = m.levtype[static_cast<size_t>(m.level) - 1];
     return above == BLK_CASE || above == BLK_CASE_CHAIN;
 }
