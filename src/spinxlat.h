@@ -363,6 +363,13 @@ void TranslateStatement(Translation& t, TokenList& line, Out& out);
 // A case-label line whose statement opens a block ("$08: if col"): the index of
 // that statement's first token; -1 for any other line.
 int LabelBlockStatement(const Translation& t, const TokenList& line);
+// Whether the current line stands directly below a case statement.
+bool IsCaseLabelLevel(const MethodState& m);
+// A case label's ":" glued to the statement after it ("1 :x := 0") becomes a
+// token of its own; gives the index of the token split, -1 when none was.
+int SplitLabelColon(SymbolTable& syms, TokenList& line);
+// The column of token `at` of a label line that SplitLabelColon split at `split`.
+int StatementColumn(const char* text, int at, int split);
 
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.

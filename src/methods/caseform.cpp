@@ -158,16 +158,17 @@ int LabelCase(const TokenList& line) {
 // One line read ahead: it ends the cases indented as much as it or more, is a
 // label of the innermost case still open or a line of its arm, and may begin a
 // case itself.
-void ReadAheadLine(CaseReader& r, const LineReader& lr) {
+void ReadAheadLine(CaseReader& r, LineReader& lr) {
     while (!r.open.empty() && lr.indent <= r.open.back().column) r.Close();
     if (r.open.empty()) return;
     OpenCase& c = r.open.back();
     const char* first = lr.tokens[0];
     if (c.labelColumn < 0 || lr.indent <= c.labelColumn) {
         c.labelColumn = lr.indent;
+        int split = SplitLabelColon(r.t.syms, lr.tokens);
         ReadLabel(r.t, c, lr.tokens);
         int at = LabelCase(lr.tokens);
-        if (at >= 0) r.open.push_back(OpenCase(lr.lineNumber, TokenColumn(lr.line.c_str(), at)));
+        if (at >= 0) r.open.push_back(OpenCase(lr.lineNumber, StatementColumn(lr.line.c_str(), at, split)));
     } else if (StrCompNoCase(first, "case") == 0) {
         r.open.push_back(OpenCase(lr.lineNumber, lr.indent));
     }

@@ -206,7 +206,7 @@ static bool HasMethodName(const TokenList& line) { return line.count() > 1 && li
 // the label stands alone, and the statement begins the arm's body at its own
 // column, so that the lines indented more than it are its body and a line at
 // its column ("else", the "while" of a repeat) stands beside it.
-static void TranslateLabelBlock(PubsPass& p, int at) {
+static void TranslateLabelBlock(PubsPass& p, int at, int split) {
     MethodState& m = p.t.method;
     TokenList& line = p.lr.tokens;
     TokenList label, statement;
@@ -215,7 +215,7 @@ static void TranslateLabelBlock(PubsPass& p, int at) {
     TranslateStatement(p.t, label, p.out);
     PrintBlanks(LevInd(m, m.level), p.out);
     Write(p.out, "{\n");
-    m.indent = TokenColumn(p.lr.line.c_str(), at);
+    m.indent = StatementColumn(p.lr.line.c_str(), at, split);
     OpenBlock(m, m.indent);
     if (StrCompNoCase(statement[0], "case") == 0) m.chainNext = CaseIsChain(p.t, p.lr, m.indent);
     TranslateStatement(p.t, statement, p.out);
@@ -226,9 +226,10 @@ static void TranslateLine(PubsPass& p) {
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
     if (!header) {
         CheckPrecedence(p.t, p.lr);
+        int split = IsCaseLabelLevel(p.t.method) ? SplitLabelColon(p.t.syms, line) : -1;
         int at = LabelBlockStatement(p.t, line);
         if (at >= 0) {
-            TranslateLabelBlock(p, at);
+            TranslateLabelBlock(p, at, split);
         } else {
             if (StrCompNoCase(line[0], "case") == 0) p.t.method.chainNext = CaseIsChain(p.t, p.lr, p.t.method.indent);
             TranslateStatement(p.t, line, p.out);

@@ -620,6 +620,27 @@ static int LabelStatement(const Translation& t, const TokenList& line) {
     return -1;
 }
 
+int SplitLabelColon(SymbolTable& syms, TokenList& line) {
+    int depth = 0;
+    for (size_t j = 0; j < line.tok.size(); ++j) {
+        char* tok = line.tok[j];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (tok[0] == '\'') return -1;
+        if (depth != 0 || tok[0] != ':') continue;
+        if (!tok[1] || tok[1] == '=') return -1;
+        line.tok[j] = tok + 1;
+        line.tok.insert(line.tok.begin() + static_cast<long>(j), const_cast<char*>(CopyString(syms, ":")));
+        return static_cast<int>(j);
+    }
+    return -1;
+}
+
+int StatementColumn(const char* text, int at, int split) {
+    return split >= 0 && at > split ? (at == split + 1 ? TokenColumn(text, split) + 1 : TokenColumn(text, at - 1))
+                                    : TokenColumn(text, at);
+}
+
 // Statements that open a block of their own.
 static bool OpensBlock(const char* token) {
     return IsWord(token, "if") || IsWord(token, "ifnot") || IsWord(token, "repeat") || IsWord(token, "case");

@@ -19,3 +19,12 @@ PUB out(c) | i
     $0A: col := c // 4
     OTHER:
   flag := 0
+
+PUB glued(x) | t
+  case x
+    "1"     :t := 5
+    "2"     :case t
+               1: t := 3
+    x + 1   :if t
+               t++
+  return t

@@ -9,6 +9,7 @@ private:
     long col , flag;
 public:
     long out(long c);
+    long glued(long x);
 };
 
 // DAT VARIABLES
@@ -71,5 +72,35 @@ long Obj_Class::out( long c)
       break;
   }
   flag = 0;
+  return result;
+}
+
+long Obj_Class::glued( long x)
+{
+  long result = 0;
+  long t;
+  if (long spin_case = x; true)
+  {
+    if (spin_case == '1')
+    {
+             t = 5;
+    }
+    else if (spin_case == '2')
+    {
+             switch ( t)
+             {
+               case 1 : t = 3;
+                 break;
+             }
+    }
+    else if (spin_case == (x + 1))
+    {
+             if (t)
+             {
+               t ++;
+             }
+    }
+  }
+  return t;
   return result;
 }

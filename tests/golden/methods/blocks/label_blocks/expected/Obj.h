@@ -6,5 +6,6 @@ private:
     long col , flag;
 public:
     long out(long c);
+    long glued(long x);
 };
 
