@@ -62,7 +62,7 @@ const OperatorEntry OpsList[] = {
     {"||", "ABS", OPK_UNARY_CALL},
     {"|<", "DEC", OPK_UNARY_CALL},
     {">|", "ENC", OPK_UNARY_CALL},
-    {"@@", nullptr, OPK_COPY},
+    {"@@", "(long)", OPK_RENAME},  // the absolute address of an object-relative one: on a host the same value
     {"--", nullptr, OPK_COPY},
     {"++", nullptr, OPK_COPY},
     {"~~", "SEXW", OPK_UNARY_CALL},  // sign-extend from bit 15
@@ -88,6 +88,7 @@ const OperatorEntry OpsList[] = {
 
 const char* const typelist[] = {"byte", "word", "long", nullptr};
 const char* const types[] = {"byte", "word", "long"};
+const char* const hubTypes[] = {"hub_byte", "hub_word", "hub_long"};
 const char UnaryOps[] = "+-~!&*";
 
 // ASCII only, whatever the locale: bytes above 0x7F never continue a name here.

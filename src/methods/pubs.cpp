@@ -224,6 +224,7 @@ static void TranslateLabelBlock(PubsPass& p, int at, int split) {
 static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
+    p.t.line = p.lr.lineNumber;
     if (!header) {
         CheckPrecedence(p.t, p.lr);
         int split = IsCaseLabelLevel(p.t.method) ? SplitLabelColon(p.t.syms, line) : -1;

@@ -7,7 +7,7 @@ copy_case_inputs() {
   for f in "$1"/* "$1"/.[!.]*; do
     [ -e "$f" ] || continue
     case $(basename "$f") in
-      expected|args|setup|stdout|status) ;;
+      expected|args|setup|stdout|stderr|status) ;;
       *) cp -R "$f" "$2/" ;;
     esac
   done

@@ -4,7 +4,7 @@
 // CLASS DECLARATION
 class Menu_Class {
 private:
-    long calls;
+    hub_long calls;
     serial_Class ser;
     long val(long x);
 public:

@@ -13,7 +13,7 @@ public:
 };
 
 // DAT VARIABLES
-static long tbl = 1;
+static hub_long tbl = 1;
 
 
 long Obj_Class::zero( long p)

@@ -6,7 +6,7 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long col , flag;
+    hub_long col , flag;
 public:
     long out(long c);
     long glued(long x);
