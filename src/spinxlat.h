@@ -410,6 +410,9 @@ void ProcessObjects(Translation& t);
 void ProcessConstants(Translation& t, const char* objname, Out& out);
 void ProcessVars(Translation& t, const char* objname, Out& out, int prefix);
 void GenerateIncludes(Translation& t, Out& out);
+// The header's include guard and includes, and its closing line.
+void OpenHeader(Translation& t, Out& out);
+void CloseHeader(Translation& t, Out& out);
 void ProcessDats(Translation& t, Out& out);
 void ProcessPubs(Translation& t, const char* objname, Out& out);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "spinxlat.h"
 
@@ -83,14 +84,36 @@ void ProcessObjects(Translation& t) {
         if (lr.mode == MODE_OBJ && lr.tokens.count() > 2) ProcessObject(t, lr.tokens);
 }
 
-// One include per object file, in the order of first use: the header declares
-// the object's class and has no include guard, so a second include of it (two
-// instances of one object) would declare the class twice.
+// The headers of the used objects, one per object file, in the order of first
+// use: two instances of one object include its header once.
+static std::vector<std::string> UsedHeaders(const Translation& t) {
+    std::vector<std::string> files;
+    std::set<std::string> seen;
+    for (const SymbolEntry& e : t.syms.symbol)
+        if (e.type == SYM_OBJECT && seen.insert(e.file).second) files.push_back(e.file);
+    return files;
+}
+
+static void WriteIncludes(const Translation& t, Out& out) {
+    Write(out, "#include \"spin.h\"\n");
+    for (const std::string& file : UsedHeaders(t)) Writef(out, "#include \"%s.h\"\n", file.c_str());
+}
+
 void GenerateIncludes(Translation& t, Out& out) {
     Write(out, "// INCLUDE FILES\n");
-    Write(out, "#include \"spin.h\"\n");
-    std::set<std::string> included;
-    for (const SymbolEntry& e : t.syms.symbol)
-        if (e.type == SYM_OBJECT && included.insert(e.file).second) Writef(out, "#include \"%s.h\"\n", e.file);
+    WriteIncludes(t, out);
     Write(out, "\n");
 }
+
+// The header stands on its own: a guard, so that two objects sharing a child
+// include its header once, and the headers its class declaration needs.
+static std::string HeaderGuard(const Translation& t) { return "SPINXLAT_OBJ_" + t.name + "_H"; }
+
+void OpenHeader(Translation& t, Out& out) {
+    std::string guard = HeaderGuard(t);
+    Writef(out, "#ifndef %s\n#define %s\n\n", guard.c_str(), guard.c_str());
+    WriteIncludes(t, out);
+    Write(out, "\n");
+}
+
+void CloseHeader(Translation& t, Out& out) { Writef(out, "#endif  // %s\n", HeaderGuard(t).c_str()); }

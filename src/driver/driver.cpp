@@ -25,8 +25,10 @@ static void ResetTranslation(Translation& t, std::string_view bytes, std::string
 }
 
 static void HeaderPasses(Translation& t, Out& out) {
+    OpenHeader(t, out);
     ProcessConstants(t, t.name.c_str(), out);
     ProcessVars(t, t.name.c_str(), out, 1);
+    CloseHeader(t, out);
 }
 
 static void SourcePasses(Translation& t, Out& out) {

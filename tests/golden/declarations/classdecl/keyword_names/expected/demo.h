@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_char 1
 #define demo_new ( demo_char + 1)
@@ -14,3 +20,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_SIZE 4
 
@@ -14,3 +19,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_demo_H
