@@ -129,9 +129,8 @@ const char* CopyString(SymbolTable& st, std::string_view text);
 // Building a pool text character by character, then closing it.
 void PoolAppend(SymbolTable& st, std::string_view text);
 const char* PoolClose(SymbolTable& st);
-// "inst#NAME", inst an OBJ instance: the used object's header constant
-// "<identifier of its file>_NAME"; empty when the token is no such reference.
-std::string ObjectConstant(const SymbolTable& st, const char* token);
+// A name's upper-cased key, as the symbol table and the name tables index it.
+std::string UpperKey(std::string_view name);
 
 // ---------------------------------------------------------------------------
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
@@ -151,6 +150,9 @@ int PrintConstant(SymbolTable& st, const char* token, Out& out);
 // alternative token, or a name the runtime header defines, gets a trailing "_".
 bool IsReservedName(const char* name);
 std::string CppName(const char* name);
+// A name of this object as C++ reads it: the spelling of its definition (Spin
+// names ignore case) through CppName; a name the table does not hold, as written.
+std::string DefinedName(const SymbolTable& st, const char* name);
 // The runtime's spelling of a Spin built-in name given in any letter case
 // (src/lexer/builtins.cpp), or null when the token is no built-in.
 const char* BuiltinSpelling(const char* token);
@@ -294,6 +296,19 @@ struct ConstantTable {
 };
 
 // ---------------------------------------------------------------------------
+// The names a used object defines, in its own spelling, so that a call
+// "ser.Str" or a constant "ser#Baud" is written as that object's translation
+// spells the member. Read from the object's source when it is found (its PUB
+// lines and CON definitions); a stand-in object may be given by a table
+// instead. Keys are upper-cased names; `known` false: nothing was read, and
+// members are written as the code spells them.
+struct ObjectNames {
+    bool known = false;
+    std::unordered_map<std::string, std::string> methods;    // PUB methods
+    std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
+};
+
+// ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
 struct Translation {
     Source src;
@@ -307,6 +322,8 @@ struct Translation {
     ConstantTable constants;
     // Object arrays ("sio[2] : ..."): object symbol slot -> the count's tokens.
     std::unordered_map<int, std::vector<std::string>> objectCounts;
+    // The used objects' names, by the object's file as its symbol holds it.
+    std::unordered_map<std::string, ObjectNames> objectNames;
     std::string inputPath;  // the source's path as opened, for messages
     std::string warnings;   // warning lines for standard error, each ending in "\n"
 };
@@ -339,6 +356,15 @@ void TranslateStatement(Translation& t, TokenList& line, Out& out);
 // An object's file name as the include line and the member class take it: the
 // OBJ line's file token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
+// "inst#NAME", inst an OBJ instance: the used object's header constant
+// "<identifier of its file>_NAME", NAME in that object's spelling; empty when
+// the token is no such reference.
+std::string ObjectConstant(const Translation& t, const char* token);
+// A member of the used object `file` (a PUB method when `method`, else a
+// constant) in that object's spelling, or `name` as written when unknown.
+std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method);
+// Reads a whole file; false when it cannot be opened or read (a directory too).
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 // The #define lines of one CON line; `next` walks t.constants.defs, which hold
 // the line's definitions in the same order.
 void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out);

@@ -99,12 +99,6 @@ std::vector<ConEntry> ParseConLine(const TokenList& line) {
     return entries;
 }
 
-std::string UpperKey(const std::string& name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // The enumeration count: the value of `base` (0 when empty) plus `offset`.
 struct Counter {
     std::vector<std::string> base;

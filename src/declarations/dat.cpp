@@ -186,12 +186,6 @@ bool IsAssemblyLabel(const Translation& t, int slot) {
     return e.type == SYM_DAT && e.value == 1;
 }
 
-std::string UpperKey(const char* name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // Counting read: registers each label once (a second label of the same name gets
 // -1) and credits the data lines to the most recent label; assembly lines credit
 // nothing, and a label alone on its line followed by assembly is an assembly

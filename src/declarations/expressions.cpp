@@ -581,7 +581,7 @@ void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + CppName(node.tok);
+        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
         out.push_back({text});
         return;
     }
@@ -670,7 +670,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
     SymbolTable& st = cx.t->syms;
     unsigned char c = static_cast<unsigned char>(token[0]);
     if (c == '"' || c == '$' || c == '%' || std::isdigit(c)) return StringConstant(st, token);
-    std::string object = ObjectConstant(st, token);
+    std::string object = ObjectConstant(*cx.t, token);
     if (!object.empty()) return object;
     int slot = FindSymbol(st, token);
     if (GetSymbolType(st, slot) == SYM_CONST) {
@@ -686,7 +686,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
         return token;
     }
     if (!IsAtom(token)) return token;
-    return CppName(token);
+    return DefinedName(st, token);
 }
 
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {

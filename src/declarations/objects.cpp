@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,63 @@ static std::string ResolveObjectFile(const Translation& t, const std::string& fi
     return head + found.substr(0, found.size() - 5);  // less ".spin", in its own case
 }
 
+// Where the used object's source is: the file OBJ resolution named, beside this
+// source; empty when it is not there.
+static std::string ObjectSourcePath(const Translation& t, const std::string& file) {
+    if (t.dir.empty() || file.empty()) return std::string();
+    std::error_code ec;
+    fs::path path = fs::path(t.dir) / (file + ".spin");
+    return fs::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+// A light read of a used object's source: its PUB method names and its CON
+// definitions, read by the same line loop and CON reader as a translation of
+// it, so whatever the file holds it costs no more than translating it.
+static void ReadObjectNames(const std::string& path, ObjectNames& names) {
+    auto used = std::make_unique<Translation>();
+    if (!ReadWholeFile(path, used->src.bytes)) return;
+    used->src.unicode = CheckForUnicode(used->src);
+    CollectConstants(*used);
+    for (const ConstantDef& def : used->constants.defs) names.constants.emplace(UpperKey(def.name), def.name);
+    LineReader lr(used->src);
+    while (NextCodeLine(lr)) {
+        const TokenList& line = lr.tokens;
+        if (line.count() > 1 && line[1][0] != '\'' && StrCompNoCase(line[0], "pub") == 0)
+            names.methods.emplace(UpperKey(line[1]), line[1]);
+    }
+    names.known = true;
+}
+
+static void LearnObjectNames(Translation& t, const char* file) {
+    auto [it, added] = t.objectNames.try_emplace(file);
+    if (!added) return;  // read once per file; a table may have filled it already
+    std::string path = ObjectSourcePath(t, file);
+    if (!path.empty()) ReadObjectNames(path, it->second);
+}
+
+std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method) {
+    auto it = file ? t.objectNames.find(file) : t.objectNames.end();
+    if (it == t.objectNames.end()) return name;
+    const auto& table = method ? it->second.methods : it->second.constants;
+    auto found = table.find(UpperKey(name));
+    return found == table.end() ? std::string(name) : found->second;
+}
+
+std::string ObjectConstant(const Translation& t, const char* token) {
+    const char* hash = std::strchr(token, '#');
+    if (!hash || hash == token || !hash[1]) return std::string();
+    std::string instance(token, hash);
+    const SymbolTable& st = t.syms;
+    int slot = FindSymbol(st, instance.c_str());
+    if (GetSymbolType(st, slot) != SYM_OBJECT) return std::string();
+    const char* file = st.symbol[static_cast<size_t>(slot)].file;
+    std::string base = file ? file : "";
+    size_t cut = base.find_last_of("/\\");
+    size_t dot = base.find('.', cut == std::string::npos ? 0 : cut + 1);
+    if (dot != std::string::npos) base.resize(dot);  // "serial.spin" is the object serial
+    return ObjectIdentifier(base) + "_" + ObjectMemberName(t, file, hash + 1, false);
+}
+
 // An instance line: "name : "file"", or an object array "name[n] : "file"".
 // The token before the file name (normally the colon) is not examined.
 static void ProcessObject(Translation& t, const TokenList& line) {
@@ -71,6 +129,7 @@ static void ProcessObject(Translation& t, const TokenList& line) {
     }
     const char* file = CopyString(t.syms, ResolveObjectFile(t, ObjectFileName(line[fileToken])));
     int slot = AddObjectSymbol(t.syms, line[0], file);
+    LearnObjectNames(t, file);
     if (count.empty()) return;
     t.objectCounts[slot].assign(count.begin(), count.end());
     ConstValue v = EvaluateValue(t, count);

@@ -55,3 +55,8 @@ std::string CppName(const char* name) {
     if (IsReservedName(name)) s += '_';
     return s;
 }
+
+std::string DefinedName(const SymbolTable& st, const char* name) {
+    int slot = FindSymbol(st, name);
+    return CppName(slot >= 0 ? st.symbol[static_cast<size_t>(slot)].name : name);
+}

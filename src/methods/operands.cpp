@@ -67,7 +67,7 @@ static void Address(Statement& st) {
     TakeNext(st);
     // As written, with no suffix; a built-in register in the runtime's spelling.
     const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
-    Append(st, builtin ? builtin : PoolName(st, name));
+    Append(st, builtin ? builtin : PoolName(st, sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : name));
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
@@ -202,16 +202,28 @@ static int SymbolTypeOf(const Statement& st, const std::string& name) {
 
 // "obj.m" (or the member part ".m" of "obj[i].m"): the instance as declared and
 // the member in its C++ spelling, which the used object's own run gives it.
+// The instance of "obj[i].m": the name in front of the "[" that the "]" before
+// the member part closes.
+static const char* IndexedInstance(const Statement& st) {
+    int j = st.i - 1;
+    if (j < 0 || st.in[static_cast<size_t>(j)][0] != ']') return "";
+    for (int depth = 0; j >= 0; --j) {
+        char c = st.in[static_cast<size_t>(j)][0];
+        if (c == ']') ++depth;
+        if (c == '[' && --depth == 0) break;
+    }
+    return j > 0 ? st.in[static_cast<size_t>(j) - 1] : "";
+}
+
 static const char* MemberCall(Statement& st, const char* tok) {
     const char* dot = std::strchr(tok, '.');
     std::string inst(tok, dot);
     std::string text;
-    if (!inst.empty()) {
-        int sym = FindSymbol(st.t.syms, inst.c_str());
-        text = CppName(sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : inst.c_str());
-    }
+    if (!inst.empty()) text = DefinedName(st.t.syms, inst.c_str());
+    int sym = FindSymbol(st.t.syms, inst.empty() ? IndexedInstance(st) : inst.c_str());
+    const char* file = GetSymbolType(st.t.syms, sym) == SYM_OBJECT ? st.t.syms.symbol[static_cast<size_t>(sym)].file : nullptr;
     text += '.';
-    text += CppName(dot + 1);
+    text += CppName(ObjectMemberName(st.t, file, dot + 1, true).c_str());
     return CopyString(st.t.syms, text);
 }
 
@@ -252,7 +264,7 @@ static void MarkCogArgument(Statement& st, bool init) {
 static const char* OperandText(Statement& st, const char* tok, int sym) {
     SymbolTable& syms = st.t.syms;
     if (sym >= 0) return PoolName(st, syms.symbol[static_cast<size_t>(sym)].name);
-    std::string constant = ObjectConstant(syms, tok);
+    std::string constant = ObjectConstant(st.t, tok);
     if (!constant.empty()) return CopyString(syms, constant);
     if (const char* builtin = BuiltinSpelling(tok)) return builtin;
     if (IsWord(tok, "result")) return st.t.method.pubptr;
