@@ -7,8 +7,10 @@
 
 #include "spinxlat.h"
 
-// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz".
-static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'";
+// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz". "&"
+// is an operator character ("char&$FF", "value&=!$02"); so is "#", except
+// between two names (see WordEnd).
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'&#";
 
 // kDelimiters as a table, the line's end included: the word scan tests every
 // character of every word of every line of every pass.
@@ -22,10 +24,19 @@ static bool EndsWord(char c) {
     return table[static_cast<unsigned char>(c)];
 }
 
+static bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // The end of a word's characters from `from` on: the next delimiter or the end.
+// A "#" that a name follows joins the word: "ser#BAUD" is a used object's
+// constant, while "m#>1" is m and the operator "#>".
 static const char* WordEnd(const char* from) {
-    while (!EndsWord(*from)) ++from;
-    return from;
+    for (;;) {
+        while (!EndsWord(*from)) ++from;
+        if (*from != '#' || !IsNameChar(from[1]) || (from[1] >= '0' && from[1] <= '9')) return from;
+        ++from;
+    }
 }
 
 const char* SkipChars(const char* text, const char* set) {
