@@ -12,8 +12,8 @@
 class demo_Class {
 private:
     long int_ , register_ [ char_ ];
-    byte class_;
     word default_;
+    byte class_;
     serial_Class delete_;
 public:
 };

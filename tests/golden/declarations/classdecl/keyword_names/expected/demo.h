@@ -14,8 +14,8 @@
 class demo_Class {
 private:
     long int_ , register_ [ demo_char ];
-    byte class_;
     word default_;
+    byte class_;
     serial_Class delete_;
 public:
 };

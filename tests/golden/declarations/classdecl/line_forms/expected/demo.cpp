@@ -8,8 +8,8 @@
 class demo_Class {
 private:
     long count;
-    byte buf [ SIZE ]; // input
     word a , b [ 4 ] , c;
+    byte buf [ SIZE ]; // input
     long blink(void);
     long idle();
 public:

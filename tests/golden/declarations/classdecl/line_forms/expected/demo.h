@@ -10,8 +10,8 @@
 class demo_Class {
 private:
     long count;
-    byte buf [ demo_SIZE ]; // input
     word a , b [ 4 ] , c;
+    byte buf [ demo_SIZE ]; // input
     long blink(void);
     long idle();
 public:

@@ -8,13 +8,13 @@
 class demo_Class {
 private:
     long count;
-    byte buf [ SIZE ]; // input
-    word a , b [ 4 ] , c;
     long total , grid [ SIZE * 2 ]; //grid
-    byte flag;
     long tail;
     long Mixed;
+    word a , b [ 4 ] , c;
     word w;
+    byte buf [ SIZE ]; // input
+    byte flag;
 public:
 };
 

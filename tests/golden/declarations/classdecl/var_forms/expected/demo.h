@@ -10,13 +10,13 @@
 class demo_Class {
 private:
     long count;
-    byte buf [ demo_SIZE ]; // input
-    word a , b [ 4 ] , c;
     long total , grid [ demo_SIZE * 2 ]; //grid
-    byte flag;
     long tail;
     long Mixed;
+    word a , b [ 4 ] , c;
     word w;
+    byte buf [ demo_SIZE ]; // input
+    byte flag;
 public:
 };
 
