@@ -59,6 +59,12 @@ static void Address(Statement& st) {
         Append(st, Current(st));
         return;
     }
+    // @byte[p][i], @long[p]: the address of the memory access that follows,
+    // which the walk writes next.
+    if (SizeNameCode(name) >= 0 && Ahead(st, 2)[0] == '[') {
+        Append(st, "&");
+        return;
+    }
     int sym = FindSymbol(st.t.syms, name);
     bool indexed = Ahead(st, 2)[0] == '[';
     // A name the table does not hold (the implicit "result", another object's
