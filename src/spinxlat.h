@@ -95,6 +95,10 @@ struct SymbolEntry {
     int type;
     int size;
     int array;
+    // Set when this object's C++ side is renamed so that it captures no other
+    // name (a DAT label "main", a constant macro spelled like a used object's
+    // method): the spelling every place writes; otherwise CppName(name).
+    const char* cpp = nullptr;
 };
 
 // Pool texts never move: each is its own std::string inside a deque, which keeps
@@ -153,6 +157,11 @@ std::string CppName(const char* name);
 // A name of this object as C++ reads it: the spelling of its definition (Spin
 // names ignore case) through CppName; a name the table does not hold, as written.
 std::string DefinedName(const SymbolTable& st, const char* name);
+// The C++ spelling of the symbol in `slot`.
+std::string SymbolName(const SymbolTable& st, int slot);
+// A name C++ declares at global scope that a namespace-scope DAT variable
+// would collide with ("main").
+bool IsGlobalName(const char* name);
 // The runtime's spelling of a Spin built-in name given in any letter case
 // (src/lexer/builtins.cpp), or null when the token is no built-in.
 const char* BuiltinSpelling(const char* token);

@@ -506,7 +506,7 @@ bool LabelReference(ValueContext& cx, const char* name, std::string& text) {
     int slot = FindSymbol(st, name);
     if (!cx.dat || GetSymbolType(st, slot) != SYM_DAT) return false;
     const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
-    text = std::string("(long)") + (e.array > 1 ? "" : "&") + CppName(e.name);
+    text = std::string("(long)") + (e.array > 1 ? "" : "&") + SymbolName(st, slot);
     if (!cx.declared || static_cast<size_t>(slot) >= cx.declared->size() || !(*cx.declared)[static_cast<size_t>(slot)])
         cx.forward = true;
     return true;
@@ -678,7 +678,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
         // spelling is the one the #define gave the macro.
         const char* defined = st.symbol[static_cast<size_t>(slot)].name;
         if (cx.prefix && GetSymbolArray(st, slot) != 0) return std::string(cx.prefix) + "_" + defined;
-        return CppName(defined);
+        return SymbolName(st, slot);
     }
     if (const char* builtin = BuiltinSpelling(token)) return builtin;
     if (const OperatorEntry* row = OperatorRow(token)) {

@@ -56,7 +56,14 @@ std::string CppName(const char* name) {
     return s;
 }
 
+std::string SymbolName(const SymbolTable& st, int slot) {
+    const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
+    return e.cpp ? std::string(e.cpp) : CppName(e.name);
+}
+
 std::string DefinedName(const SymbolTable& st, const char* name) {
     int slot = FindSymbol(st, name);
-    return CppName(slot >= 0 ? st.symbol[static_cast<size_t>(slot)].name : name);
+    return slot >= 0 ? SymbolName(st, slot) : CppName(name);
 }
+
+bool IsGlobalName(const char* name) { return std::string_view(name) == "main"; }

@@ -73,7 +73,7 @@ static void Address(Statement& st) {
     TakeNext(st);
     // As written, with no suffix; a built-in register in the runtime's spelling.
     const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
-    Append(st, builtin ? builtin : PoolName(st, sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : name));
+    Append(st, builtin ? builtin : sym >= 0 ? CopyString(st.t.syms, SymbolName(st.t.syms, sym)) : PoolName(st, name));
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
@@ -269,7 +269,10 @@ static void MarkCogArgument(Statement& st, bool init) {
 // return variable, a literal converted; every name in its C++ spelling.
 static const char* OperandText(Statement& st, const char* tok, int sym) {
     SymbolTable& syms = st.t.syms;
-    if (sym >= 0) return PoolName(st, syms.symbol[static_cast<size_t>(sym)].name);
+    if (sym >= 0) {
+        const SymbolEntry& e = syms.symbol[static_cast<size_t>(sym)];
+        return e.cpp ? e.cpp : PoolName(st, e.name);
+    }
     std::string constant = ObjectConstant(st.t, tok);
     if (!constant.empty()) return CopyString(syms, constant);
     if (const char* builtin = BuiltinSpelling(tok)) return builtin;

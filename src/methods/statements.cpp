@@ -165,9 +165,7 @@ static bool RepeatStart(Statement& st, int& start) {
     } else if (n > 3 && IsWord(st.in[2], "from")) {
         SetBlockKind(st, BLK_REPEAT_FROM);
         st.loopState = LOOP_FROM;
-        int sym = FindSymbol(st.t.syms, st.in[1]);
-        const char* name = sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : st.in[1];
-        Append(st, IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name);
+        Append(st, CopyString(st.t.syms, DefinedName(st.t.syms, st.in[1])));
         Append(st, "=");
         start = 3;
     } else {
