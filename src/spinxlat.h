@@ -272,7 +272,13 @@ struct MethodState {
     // while no statement of a body below it has followed; -1 otherwise. The next
     // label of that level first ends the arm with "break;".
     int armInline = -1;
+    // By method (in the order of their headers): 1 when the method addresses or
+    // indexes its result, parameters or locals, which then live in one frame of
+    // consecutive longs as Spin lays them out. `header` counts the headers met.
+    std::vector<char> framed;
+    int header = 0;
 };
+
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
 void OpenBlock(MethodState& m, int column);
@@ -347,6 +353,9 @@ std::string PrintTokensToString(const OutList& list);
 // statement translation (src/methods/statements.cpp). Both read and update
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
+// Fills t.method.framed with a read of the method sections; the method pass
+// calls it before its own read (src/methods/headers.cpp).
+void FindFramedMethods(Translation& t);
 // Precedence warnings (src/methods/precedence.cpp). PrecedenceDiffers is 1 when
 // an expression of the statement, within one parenthesis group, groups its
 // operators otherwise in Spin than in the C++ written for it. CppBinaryRank is

@@ -25,7 +25,7 @@ static const char* const kReserved[] = {
     // names of the runtime header and of generated code
     "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
     "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
-    "byte", "envbuf", "repeat_count", "repeat_from", "spin_host", "spin_range", "spin_rt", "word",
+    "byte", "envbuf", "repeat_count", "repeat_from", "spin_frame", "spin_host", "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",
@@ -47,7 +47,10 @@ static const std::vector<std::string_view>& SortedReserved() {
 
 bool IsReservedName(const char* name) {
     const auto& v = SortedReserved();
-    return std::binary_search(v.begin(), v.end(), std::string_view(name));
+    std::string_view n(name);
+    // spin_param0, spin_param1, ...: the parameters of a method kept in a frame.
+    if (n.size() > 10 && n.substr(0, 10) == "spin_param") return true;
+    return std::binary_search(v.begin(), v.end(), n);
 }
 
 std::string CppName(const char* name) {

@@ -302,7 +302,8 @@ static void DefaultRule(Statement& st) {
     bool member = text != tok && std::strchr(text, '.') && (IsNameStart(text[0]) || text[0] == '.');
     bool builtinMethod = sym < 0 && IsBuiltinMethod(text);
     if ((member || builtinMethod || type == SYM_METHOD) && next[0] != '(') Append(st, "()");
-    if ((type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(syms, sym) > 1 && next[0] != '[') Append(st, "[0]");
+    bool variable = type == SYM_VAR || type == SYM_DAT || type == SYM_LOCAL;
+    if (variable && GetSymbolArray(syms, sym) > 1 && next[0] != '[') Append(st, "[0]");
     if (builtinMethod && (std::strcmp(text, "cognew") == 0 || std::strcmp(text, "coginit") == 0))
         MarkCogArgument(st, std::strcmp(text, "coginit") == 0);
 }
