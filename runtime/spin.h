@@ -288,6 +288,8 @@ public:
     }
     operator T() const { return Get(); }
     Ref operator[](long i) const { return Ref(p_ + i * static_cast<long>(sizeof(T))); }
+    // The address of the element viewed, as a long: @byte[p][i] is &BYTE(p)[i].
+    long operator&() const { return static_cast<long>(reinterpret_cast<std::intptr_t>(p_)); }
 
     // Assignment stores a value; a view assigned from a view copies the value.
     Ref& operator=(long v) { Set(v); return *this; }

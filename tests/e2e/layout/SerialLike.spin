@@ -37,3 +37,9 @@ PUB Words
 PUB AfterWords
   ' the bytes follow the words: RxBuf, declared first, comes after W2
   return byte[@W2][2] + (byte[@w2][3] << 8) + (byte[@w2][6] << 16)
+
+PUB AddressOf(p)
+  ' the address of a memory access
+  result := @byte[p][3] - p
+  result += (@word[p][2] - p) * 10
+  bytemove(@byte[p][1], @byte[p][0], 2)

@@ -21,6 +21,11 @@ int main() {
 
     EXPECT(s.AfterWords(), 0x9A + (0xBC << 8) + (0xDE << 16));
 
+    // @byte[p][3] is p + 3, @word[p][2] is p + 4; the bytemove shifts "abc" to "aab"
+    char text[4] = {'a', 'b', 'c', 0};
+    EXPECT(s.AddressOf(reinterpret_cast<long>(text)), 3 + 40);
+    EXPECT(text[2], 'b');
+
     Top_Class t{};
     // Start gives 3*1000 + 100 + 20 + 2 = 3122; Pins = 6: 3122 + 60000
     EXPECT(t.Go(), 3122 + 60000);

@@ -1,0 +1,17 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    long a , b;
+    word w;
+public:
+    long f(long p, long i);
+};
+
+#endif  // SPINXLAT_OBJ_demo_H
