@@ -46,6 +46,7 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
         if (nameExpected) {
             Writef(out, " %s", CppName(token).c_str());
             int slot = AddSymbol(t.syms, token, 0, SYM_VAR);
+            SetSymbolSize(t.syms, slot, size);  // -1: no size name
             if (i + 1 < n && line[i + 1][0] == '[') SetSymbolArray(t.syms, slot, 2);
             nameExpected = false;
         } else if (token[0] == '[') {

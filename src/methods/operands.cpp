@@ -67,6 +67,11 @@ static void Address(Statement& st) {
     }
     int sym = FindSymbol(st.t.syms, name);
     bool indexed = Ahead(st, 2)[0] == '[';
+    int type = GetSymbolType(st.t.syms, sym);
+    if (indexed && (type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(st.t.syms, sym) <= 1) {
+        Append(st, "&");  // @x[i] of a variable that is no array: the view's element
+        return;
+    }
     // A name the table does not hold (the implicit "result", another object's
     // method) takes "&" as well.
     if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
@@ -284,6 +289,24 @@ static const char* OperandText(Statement& st, const char* tok, int sym) {
     return tok;
 }
 
+// A VAR or DAT variable that is no array, indexed: Spin reaches the variables
+// laid out after it (x[1] of "long x, y" is y), so the index goes through the
+// memory view of its size: "LONG ( & x )" followed by the index.
+static bool IndexedScalar(Statement& st, int sym) {
+    const SymbolTable& syms = st.t.syms;
+    int type = GetSymbolType(syms, sym);
+    if ((type != SYM_VAR && type != SYM_DAT) || GetSymbolArray(syms, sym) > 1 || Next(st)[0] != '[') return false;
+    int size = syms.symbol[static_cast<size_t>(sym)].size;
+    if (size < 0 || size > 2) return false;
+    static const char* const kViews[] = {"BYTE", "WORD", "LONG"};
+    Append(st, kViews[size]);
+    Append(st, "(");
+    Append(st, "&");
+    Append(st, OperandText(st, Current(st), sym));
+    Append(st, ")");
+    return true;
+}
+
 // Names and literals, "()" behind a bare method call and "[0]" behind a bare
 // array name. Every other token is written as it stands.
 static void DefaultRule(Statement& st) {
@@ -293,6 +316,7 @@ static void DefaultRule(Statement& st) {
     else if (tok[0] == ']' && !st.brackets.empty()) st.brackets.pop_back();
 
     int sym = FindSymbol(syms, tok);
+    if (IndexedScalar(st, sym)) return;
     const char* text = OperandText(st, tok, sym);
     Append(st, text);
 

@@ -43,3 +43,9 @@ PUB AddressOf(p)
   result := @byte[p][3] - p
   result += (@word[p][2] - p) * 10
   bytemove(@byte[p][1], @byte[p][0], 2)
+
+PUB Neighbours | i
+  ' a variable that is no array, indexed, reaches the ones after it
+  i := 1
+  Rx_Pin[2] := 7
+  result := rx_pin[i] + mode * 10 + w1[1] * 100

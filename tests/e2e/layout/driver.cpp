@@ -26,6 +26,9 @@ int main() {
     EXPECT(s.AddressOf(reinterpret_cast<long>(text)), 3 + 40);
     EXPECT(text[2], 'b');
 
+    // Rx_Pin[2] is Mode := 7; rx_pin[1] is Tx_Pin (1); w1[1] is W2 ($5678)
+    EXPECT(s.Neighbours(), 1 + 70 + 0x5678 * 100);
+
     Top_Class t{};
     // Start gives 3*1000 + 100 + 20 + 2 = 3122; Pins = 6: 3122 + 60000
     EXPECT(t.Go(), 3122 + 60000);

@@ -18,3 +18,9 @@ PUB f(p, i) | x
     1: x := 1
   long[p][i] |= 3
   bytemove(@byte[p][1], @long[p][2], 4)
+
+PUB g(i) | x
+  a[1] := 5
+  x := w[1] + a[i]
+  x := @a[1] + @w[i]
+  b[i]++

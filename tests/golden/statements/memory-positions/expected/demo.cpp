@@ -10,6 +10,7 @@ private:
     word w;
 public:
     long f(long p, long i);
+    long g(long i);
 };
 
 // DAT VARIABLES
@@ -39,5 +40,16 @@ long demo_Class::f( long p,  long i)
   }
   LONG(p)[i] |= 3;
   bytemove((long)&BYTE(p)[1], (long)&LONG(p)[2], 4);
+  return result;
+}
+
+long demo_Class::g( long i)
+{
+  long result = 0;
+  long x;
+  LONG(&a)[1] = 5;
+  x = WORD(&w)[1] + LONG(&a)[i];
+  x = (long)&LONG(&a)[1] + (long)&WORD(&w)[i];
+  LONG(&b)[i] ++;
   return result;
 }

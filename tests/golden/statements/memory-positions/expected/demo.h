@@ -12,6 +12,7 @@ private:
     word w;
 public:
     long f(long p, long i);
+    long g(long i);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H
