@@ -36,12 +36,15 @@ static const char* const kReserved[] = {
     "timezone", "tzname", "usleep",
 };
 
+template <size_t N>
+static std::vector<std::string_view> Sorted(const char* const (&list)[N]) {
+    std::vector<std::string_view> v(std::begin(list), std::end(list));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 static const std::vector<std::string_view>& SortedReserved() {
-    static const std::vector<std::string_view> sorted = [] {
-        std::vector<std::string_view> v(std::begin(kReserved), std::end(kReserved));
-        std::sort(v.begin(), v.end());
-        return v;
-    }();
+    static const std::vector<std::string_view> sorted = Sorted(kReserved);
     return sorted;
 }
 
@@ -69,4 +72,30 @@ std::string DefinedName(const SymbolTable& st, const char* name) {
     return slot >= 0 ? SymbolName(st, slot) : CppName(name);
 }
 
-bool IsGlobalName(const char* name) { return std::string_view(name) == "main"; }
+// Names the runtime's includes (the C and POSIX libraries) declare at global
+// scope beyond those above: a class member or a local of that name shadows
+// them, while a DAT label, a variable at namespace scope, would collide.
+static const char* const kGlobal[] = {
+    "FILE", "abort", "access", "alarm", "aligned_alloc", "asctime", "at_quick_exit", "atoll",
+    "basename", "bcopy", "bsearch", "clearenv", "clearerr", "clock_gettime", "clock_t", "clone",
+    "close", "ctermid", "ctime", "cuserid", "div_t", "dprintf", "drand48", "dup", "dup2", "ecvt",
+    "environ", "fcvt", "feof", "ferror", "fflush", "fgetc", "fgetpos", "fgets", "fileno",
+    "flockfile", "fork", "fpos_t", "fputc", "fputs", "freopen", "fscanf", "fseek", "fsetpos",
+    "ftell", "funlockfile", "gcvt", "getc", "getdelim", "getline", "getopt", "getw", "gmtime",
+    "initstate", "int16_t", "int32_t", "int64_t", "int8_t", "intptr_t", "isatty", "jmp_buf",
+    "ldiv_t", "link", "llabs", "lldiv", "locale_t", "localtime", "longjmp", "lrand48", "lseek",
+    "main", "max_align_t", "mblen", "mbtowc", "memccpy", "memchr", "memcmp", "mempcpy", "mkstemp",
+    "nice", "nullptr_t", "optarg", "optind", "pause", "pclose", "perror", "pid_t", "pipe", "popen",
+    "ptrdiff_t", "putc", "putenv", "putw", "qsort", "quick_exit", "rand_r", "read", "realpath",
+    "rewind", "scanf", "setbuf", "setenv", "setjmp", "setstate", "setvbuf", "size_t", "srand48",
+    "sscanf", "stpcpy", "strcasecmp", "strchr", "strcoll", "strcspn", "strdup", "strerror",
+    "strftime", "strncasecmp", "strncat", "strncmp", "strncpy", "strpbrk", "strrchr", "strsep",
+    "strsignal", "strspn", "strstr", "strtod", "strtok", "strtoll", "strtoul", "strxfrm", "sync",
+    "time_t", "timer_create", "tmpfile", "tmpnam", "uint16_t", "uint32_t", "uint64_t", "uint8_t",
+    "uintptr_t", "ungetc", "unlink", "unsetenv", "vprintf", "wctomb", "write",
+};
+
+bool IsGlobalName(const char* name) {
+    static const std::vector<std::string_view> sorted = Sorted(kGlobal);
+    return std::binary_search(sorted.begin(), sorted.end(), std::string_view(name));
+}

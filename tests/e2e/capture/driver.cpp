@@ -7,7 +7,8 @@ int main() {
     cap_Class c{};
     // gr.width(4) = 8, gr.height = 3, HEIGHT = 5, main[0] = 7: 23; then
     // long[@main] = 7, long[@main][1] = width = 4, long[other] = 7: 41
-    EXPECT(c.go(), 41);
+    // and read (a DAT label named like a C library function) * 100: 541
+    EXPECT(c.go(), 541);
     EXPECT(cap_width, 4);
     return Summary();
 }
