@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -339,6 +340,9 @@ struct Translation {
     std::unordered_map<int, std::vector<std::string>> objectCounts;
     // The used objects' names, by the object's file as its symbol holds it.
     std::unordered_map<std::string, ObjectNames> objectNames;
+    // The "inst.member" words of the method code, each once: the members the
+    // code calls, so that no constant macro captures one.
+    std::unordered_set<std::string> memberCalls;
     std::string inputPath;  // the source's path as opened, for messages
     std::string warnings;   // warning lines for standard error, each ending in "\n"
 };
@@ -381,6 +385,9 @@ std::string ObjectConstant(const Translation& t, const char* token);
 // A member of the used object `file` (a PUB method when `method`, else a
 // constant) in that object's spelling, or `name` as written when unknown.
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method);
+// The C++ spellings of the used objects' methods: every PUB method of an object
+// whose names are known, and every member the method code calls.
+std::unordered_set<std::string> CalledMembers(const Translation& t);
 // Reads a whole file; false when it cannot be opened or read (a directory too).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // The #define lines of one CON line; `next` walks t.constants.defs, which hold

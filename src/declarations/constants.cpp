@@ -232,9 +232,7 @@ void ProcessConstant(Translation& t, const TokenList& line, const char* objname,
 // method of a used object would capture the call ("#define width 0" breaks
 // "gr.width(width)"), so this object's side takes a trailing "_" instead.
 static void RegisterConstants(Translation& t) {
-    std::unordered_set<std::string> members;
-    for (const auto& [file, names] : t.objectNames)
-        for (const auto& [key, spelling] : names.methods) members.insert(CppName(spelling.c_str()));
+    std::unordered_set<std::string> members = CalledMembers(t);
     for (const ConstantDef& def : t.constants.defs) {
         int slot = AddSymbol(t.syms, def.name.c_str(), 0, SYM_CONST);
         SetSymbolArray(t.syms, slot, 1);  // defined in this object's CON section

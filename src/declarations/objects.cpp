@@ -136,11 +136,38 @@ static void ProcessObject(Translation& t, const TokenList& line) {
     SetSymbolArray(t.syms, slot, v.ok && !v.isFloat ? static_cast<int>(v.i) : 2);
 }
 
+// The words "inst.member" of a method line, and ".member" of "inst[i].member"
+// (a number such as 3.14 is none).
+static void CollectMemberCalls(Translation& t, const TokenList& line) {
+    for (const char* tok : line.tok) {
+        const char* dot = std::strchr(tok, '.');
+        if (dot && dot[1] && !std::isdigit(static_cast<unsigned char>(tok[0])) && tok[0] != '\'' && tok[0] != '"')
+            t.memberCalls.insert(tok);
+    }
+}
+
 void ProcessObjects(Translation& t) {
     CollectConstants(t);
     LineReader lr(t.src);
-    while (NextCodeLine(lr))
+    while (NextCodeLine(lr)) {
         if (lr.mode == MODE_OBJ && lr.tokens.count() > 2) ProcessObject(t, lr.tokens);
+        else if (lr.mode == MODE_PUB) CollectMemberCalls(t, lr.tokens);
+    }
+}
+
+std::unordered_set<std::string> CalledMembers(const Translation& t) {
+    std::unordered_set<std::string> members;
+    for (const auto& [file, names] : t.objectNames)
+        for (const auto& [key, spelling] : names.methods) members.insert(CppName(spelling.c_str()));
+    for (const std::string& call : t.memberCalls) {
+        size_t dot = call.find('.');
+        int slot = dot > 0 ? FindSymbol(t.syms, call.substr(0, dot).c_str()) : -1;
+        if (dot > 0 && GetSymbolType(t.syms, slot) != SYM_OBJECT) continue;
+        // ".member" of an indexed instance: the instance is not known here.
+        const char* file = slot >= 0 ? t.syms.symbol[static_cast<size_t>(slot)].file : nullptr;
+        members.insert(CppName(ObjectMemberName(t, file, call.c_str() + dot + 1, true).c_str()));
+    }
+    return members;
 }
 
 // The headers of the used objects, one per object file, in the order of first

@@ -3,15 +3,21 @@
 
 #include "spin.h"
 #include "gr.h"
+#include "nowhere.h"
 
 // CONSTANTS
 #define cap_width 4
 #define cap_HEIGHT ( cap_width + 1)
+#define cap_depth 1
+#define cap_size 2
 
 // CLASS DECLARATION
 class cap_Class {
 private:
     gr_Class gr;
+    nowhere_Class gone;
+    nowhere_Class many[2];
+    long unknown(void);
 public:
     long go(void);
 };
