@@ -4,6 +4,7 @@
 // name is written through CppName, so a Spin name that is a C++ keyword or a
 // runtime name compiles.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "spinxlat.h"
@@ -84,7 +85,7 @@ static void RebuildTokens(const std::vector<std::string>& held, TokenList& list)
 // the members are declared in that order. A line of no size name comes last.
 static void ProcessVarLines(Translation& t, const char* prefix, Out& out) {
     static const int kOrder[] = {2, 1, 0, -1};  // size codes: long, word, byte, other
-    std::vector<std::vector<std::string>> groups[4];
+    std::vector<std::pair<int, std::vector<std::string>>> groups[4];  // line number, tokens
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         const TokenList& line = lr.tokens;
@@ -92,11 +93,12 @@ static void ProcessVarLines(Translation& t, const char* prefix, Out& out) {
         int size = SizeNameCode(line[0]);
         int group = 0;
         while (kOrder[group] != size && group < 3) ++group;
-        groups[group].emplace_back(line.tok.begin(), line.tok.end());
+        groups[group].push_back({lr.lineNumber, std::vector<std::string>(line.tok.begin(), line.tok.end())});
     }
     TokenList held;
     for (const auto& group : groups)
-        for (const auto& tokens : group) {
+        for (const auto& [number, tokens] : group) {
+            t.line = number;  // warnings name the line as written
             RebuildTokens(tokens, held);
             ProcessVar(t, held, prefix, out);
         }

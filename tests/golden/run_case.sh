@@ -8,6 +8,8 @@
 #             .spin file of the folder; an empty file means no argument);
 #   setup     optional: a bash script run in the scratch folder before spinxlat;
 #   stdout    optional: the exact expected standard output (default: empty);
+#   stderr    optional: the exact expected standard error, the translator's
+#             warnings (default: not checked);
 #   status    optional: the expected exit status (default: 0);
 #   expected/ the exact files the run must write, and no others; a case that must
 #             write nothing holds only an empty expected/.gitkeep, which is not
@@ -18,27 +20,14 @@ case_dir=$2
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
-for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-  [ -e "$f" ] || continue
-  case $(basename "$f") in
-    expected|args|setup|stdout|status) ;;
-    *) cp -R "$f" "$work/" ;;
-  esac
-done
-if [ -f "$case_dir/setup" ]; then
-  (cd "$work" && bash "$case_dir/setup") || { echo "setup failed"; exit 1; }
-fi
-
-argv=()
-if [ -f "$case_dir/args" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do argv+=("$line"); done < "$case_dir/args"
-else
-  for f in "$work"/*.spin; do argv+=("$(basename "$f")"); done
-fi
+. "$(dirname "$0")/case_lib.sh"
+copy_case_inputs "$case_dir" "$work" || exit 1
+case_argv "$case_dir" "$work"
 
 before=$(cd "$work" && find . -mindepth 1 | sort)
 actual_stdout=$(mktemp)
-(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2>/dev/null
+actual_stderr=$(mktemp)
+(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2>"$actual_stderr"
 status=$?
 after=$(cd "$work" && find . -mindepth 1 | sort)
 
@@ -51,6 +40,12 @@ if ! cmp -s "$expected_stdout" "$actual_stdout"; then
   fail=1
 fi
 rm -f "$actual_stdout"
+if [ -f "$case_dir/stderr" ] && ! cmp -s "$case_dir/stderr" "$actual_stderr"; then
+  echo "--- standard error differs:"
+  diff -u --label expected --label actual "$case_dir/stderr" "$actual_stderr"
+  fail=1
+fi
+rm -f "$actual_stderr"
 
 expected_status=0
 [ -f "$case_dir/status" ] && expected_status=$(tr -d ' \n' < "$case_dir/status")

@@ -1,0 +1,17 @@
+#ifndef SPINXLAT_OBJ_Dice_H
+#define SPINXLAT_OBJ_Dice_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Dice_Class {
+private:
+    long seed , pool [ 4 ];
+    byte small;
+public:
+    long roll(void);
+};
+
+#endif  // SPINXLAT_OBJ_Dice_H
