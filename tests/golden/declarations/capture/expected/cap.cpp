@@ -21,9 +21,9 @@ public:
 };
 
 // DAT VARIABLES
-static long main_[2] = {7, width_};
-static long other = (long)main_;
-static long read_ = 5;
+static hub_long main_[2] = {7, width_};
+static hub_long other = (long)main_;
+static hub_long read_ = 5;
 
 
 long cap_Class::go(void)

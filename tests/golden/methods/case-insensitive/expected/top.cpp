@@ -11,8 +11,8 @@
 // CLASS DECLARATION
 class top_Class {
 private:
-    long Count , Buf [ MaxLen ];
-    byte Flags;
+    hub_long Count , Buf [ MaxLen ];
+    hub_byte Flags;
     child_Class Ser;
     child_Class LEDS[2];
     missing_Class gone;
@@ -23,7 +23,7 @@ public:
 };
 
 // DAT VARIABLES
-static long Table[3] = {1, 2, MaxLen};
+static hub_long Table[3] = {1, 2, MaxLen};
 
 
 long top_Class::Main( long Arg)

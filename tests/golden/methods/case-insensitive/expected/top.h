@@ -13,8 +13,8 @@
 // CLASS DECLARATION
 class top_Class {
 private:
-    long Count , Buf [ top_MaxLen ];
-    byte Flags;
+    hub_long Count , Buf [ top_MaxLen ];
+    hub_byte Flags;
     child_Class Ser;
     child_Class LEDS[2];
     missing_Class gone;

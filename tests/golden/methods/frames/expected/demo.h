@@ -10,7 +10,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long rx_pin , tx_pin;
+    hub_long rx_pin , tx_pin;
     serial_Class sio;
 public:
     long start(long RxPin, long TxPin);

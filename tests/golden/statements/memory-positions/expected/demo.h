@@ -8,8 +8,8 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long a , b;
-    word w;
+    hub_long a , b;
+    hub_word w;
 public:
     long f(long p, long i);
     long g(long i);

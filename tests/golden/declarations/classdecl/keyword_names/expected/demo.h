@@ -13,9 +13,9 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long int_ , register_ [ demo_char ];
-    word default_;
-    byte class_;
+    hub_long int_ , register_ [ demo_char ];
+    hub_word default_;
+    hub_byte class_;
     serial_Class delete_;
 public:
 };

@@ -7,9 +7,9 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
-    word a , b [ 4 ] , c;
-    byte buf [ SIZE ]; // input
+    hub_long count;
+    hub_word a , b [ 4 ] , c;
+    hub_byte buf [ SIZE ]; // input
     long blink(void);
     long idle();
 public:

@@ -9,9 +9,9 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
-    word a , b [ 4 ] , c;
-    byte buf [ demo_SIZE ]; // input
+    hub_long count;
+    hub_word a , b [ 4 ] , c;
+    hub_byte buf [ demo_SIZE ]; // input
     long blink(void);
     long idle();
 public:

@@ -7,14 +7,14 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
-    long total , grid [ SIZE * 2 ]; //grid
-    long tail;
-    long Mixed;
-    word a , b [ 4 ] , c;
-    word w;
-    byte buf [ SIZE ]; // input
-    byte flag;
+    hub_long count;
+    hub_long total , grid [ SIZE * 2 ]; //grid
+    hub_long tail;
+    hub_long Mixed;
+    hub_word a , b [ 4 ] , c;
+    hub_word w;
+    hub_byte buf [ SIZE ]; // input
+    hub_byte flag;
 public:
 };
 

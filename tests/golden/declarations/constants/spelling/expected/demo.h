@@ -11,7 +11,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
+    hub_byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
 public:
 };
 

@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long spare;
+    hub_long spare;
 public:
 };
 
