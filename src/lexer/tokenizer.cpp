@@ -3,6 +3,7 @@
 // on the token list only.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "spinxlat.h"
@@ -72,6 +73,17 @@ static bool SignedExponentFollows(const char* p, const char* end) {
     return (*end == '-' || *end == '+') && IsDigit(end[1]);
 }
 
+// ".byte", ".word" or ".long" in any letter case, as a whole word: the view of
+// the variable in front of it ("x.BYTE[1]"); "ser.bytes" is a method.
+static bool IsViewSuffix(const char* dot) {
+    for (const char* view : {".byte", ".word", ".long"}) {
+        size_t k = 0;
+        while (k < 5 && std::tolower(static_cast<unsigned char>(dot[k])) == view[k]) ++k;
+        if (k == 5 && !IsNameChar(dot[5])) return true;
+    }
+    return false;
+}
+
 // Where the token that starts at p ends.
 static const char* TokenEnd(const char* p) {
     if (*p == '"') {
@@ -90,7 +102,7 @@ static const char* TokenEnd(const char* p) {
     // Only a dot inside the word can cut it; looking no further than the word's
     // end keeps the split of a long line in time proportional to its length.
     const char* dot = std::find(p + 1, end, '.');
-    if (dot < end && (std::strncmp(dot, ".byte", 5) == 0 || std::strncmp(dot, ".word", 5) == 0)) end = dot;
+    if (dot < end && IsViewSuffix(dot)) end = dot;
     return end;
 }
 

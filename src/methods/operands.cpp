@@ -383,6 +383,7 @@ void TranslateOperand(Statement& st) {
     else if (IsWord(tok, "word")) MemoryAccess(st, "WORD");
     else if (IsWord(tok, ".word")) View(st, "WORD");
     else if (IsWord(tok, "long")) MemoryAccess(st, "LONG");
+    else if (IsWord(tok, ".long")) View(st, "LONG");
     else if (c == ']' && MemoryBracketOpen(st)) EndMemoryAccess(st);
     else if ((IsWord(tok, "constant") || IsFloatFunction(st, tok)) && CompileTimeValue(st)) return;
     else if (IsWord(tok, "constant")) return;

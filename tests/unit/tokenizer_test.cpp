@@ -116,10 +116,11 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         // Only ".byte" and ".word" split a word.
         {"buf.byte[2]", {"buf", ".byte", "[", "2", "]"}},
         {"x.word", {"x", ".word"}},
-        {"x.long", {"x.long"}},
-        {"x.BYTE", {"x.BYTE"}},
+        // The views in any letter case, .long too; "bytes" is a method's name.
+        {"x.long", {"x", ".long"}},
+        {"x.BYTE", {"x", ".BYTE"}},
         {"a.b.byte", {"a.b.byte"}},
-        {"x.bytes", {"x", ".bytes"}},
+        {"x.bytes", {"x.bytes"}},
         {".byte", {".byte"}},
         // Tabs separate like blanks.
         {"\tlong\tx\t", {"long", "x"}},

@@ -24,3 +24,7 @@ PUB g(i) | x
   x := w[1] + a[i]
   x := @a[1] + @w[i]
   b[i]++
+
+PUB views(i) | x
+  x := a.BYTE[1] + b.Word[i] + a.long + w.byte
+  a.LONG[0] := 3

@@ -11,6 +11,7 @@ private:
 public:
     long f(long p, long i);
     long g(long i);
+    long views(long i);
 };
 
 // DAT VARIABLES
@@ -51,5 +52,14 @@ long demo_Class::g( long i)
   x = WORD(&w)[1] + LONG(&a)[i];
   x = (long)&LONG(&a)[1] + (long)&WORD(&w)[i];
   LONG(&b)[i] ++;
+  return result;
+}
+
+long demo_Class::views( long i)
+{
+  long result = 0;
+  long x;
+  x = BYTE(&a)[1] + WORD(&b)[i] + LONG(&a) + BYTE(&w);
+  LONG(&a)[0] = 3;
   return result;
 }

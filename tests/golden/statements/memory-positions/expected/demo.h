@@ -13,6 +13,7 @@ private:
 public:
     long f(long p, long i);
     long g(long i);
+    long views(long i);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H
