@@ -28,7 +28,7 @@ long demo_Class::f( long p,  long i)
   x = BYTE(p)[i] + LONG((long)&a)[1];
   LONG(p)[1] = - LONG(p)[1];
   LONG(p)[1] = 0;
-  if (!( x = setjmp(envbuf))) x = LONG(p)[i];
+  x = SPIN_TRAP(LONG(p)[i]);
   if (LONG(p)[i] > 1)
   {
     BYTE(p)[1] = WORD((long)&w)[0];

@@ -1,0 +1,17 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long zero(long p);
+    long one(long x);
+    long mixed(long x);
+};
+
+#endif  // SPINXLAT_OBJ_Obj_H

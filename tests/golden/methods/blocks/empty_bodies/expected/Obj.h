@@ -1,0 +1,16 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long waits(long p, long pin);
+    long halt(void);
+};
+
+#endif  // SPINXLAT_OBJ_Obj_H

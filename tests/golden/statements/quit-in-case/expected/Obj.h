@@ -1,0 +1,15 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long loops(void);
+};
+
+#endif  // SPINXLAT_OBJ_Obj_H
