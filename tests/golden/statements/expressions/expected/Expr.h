@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Expr_H
+#define SPINXLAT_OBJ_Expr_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -15,3 +20,4 @@ public:
     long division(long a, long b, long n, long x);
 };
 
+#endif  // SPINXLAT_OBJ_Expr_H
