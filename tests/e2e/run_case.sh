@@ -19,7 +19,7 @@
 #   stdout          optional: the program's exact standard output;
 #   stderr          optional: what the translator writes on standard error for
 #                   all the case's objects, exactly (default: nothing is
-#                   checked; the precedence warnings appear in the test log).
+#                   checked; the translator's warnings appear in the test log).
 # The generated code is compiled with -O2 -Wall -Wextra (optimised, so that cogs
 # sharing hub memory are checked as an optimising compiler treats them; further
 # compiler options come after these) and reached through -iquote only; spin.h
