@@ -710,4 +710,30 @@ namespace spin_rt {
 
 }  // namespace spin_rt
 
+// ---------------------------------------------------------------------------
+// A whole program: the <top>_main.cpp that `spinxlat --main` writes calls
+// RunProgram with the top object's first PUB method, as the chip runs it at boot.
+namespace spin_host {
+
+// Runs `first` in cog 0 (the calling thread, which must be the main thread),
+// then waits until every cog that cognew/coginit started has stopped, and
+// returns the exit status 0. An abort that no trap of cog 0 catches ends the
+// program at once with status 1 and a message on standard error.
+template <class F>
+inline int RunProgram(F first) {
+    int value = setjmp(envbuf);
+    if (value) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "spin: abort %d reached the top of cog 0: the program ends\n", value);
+        std::fflush(nullptr);
+        std::_Exit(1);  // cogs may still run: no static destructor may run under them
+    }
+    first();
+    WaitCogs();
+    std::fflush(nullptr);
+    return 0;
+}
+
+}  // namespace spin_host
+
 #endif  // SPINXLAT_SPIN_HOST_H

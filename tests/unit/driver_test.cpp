@@ -45,7 +45,7 @@ TEST(RunCommandLine, LinesThatOpenNoFile) {
         {{"a", "b"}, "usage: file[.ext]\n", 1},
         {{"--help", "x"}, "usage: file[.ext]\n", 1},
         {{"--version", "--help"}, "usage: file[.ext]\n", 1},
-        {{"--help"}, "usage: spinxlat file[.ext]\n", 0},
+        {{"--help"}, "usage: spinxlat [options] file[.ext]\n", 0},
         {{"--version"}, "spinxlat " SPINXLAT_VERSION "\n", 0},
     };
     for (const auto& c : cases) {
