@@ -18,7 +18,7 @@ for case_dir in "$@"; do
   for f in "$case_dir"/* "$case_dir"/.[!.]*; do
     [ -e "$f" ] || continue
     case $(basename "$f") in
-      expected|args|setup|stdout|status) ;;
+      expected|args|setup|stdout|stderr|status) ;;
       *) cp -R "$f" "$work/" ;;
     esac
   done

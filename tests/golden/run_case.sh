@@ -8,6 +8,7 @@
 #             .spin file of the folder; an empty file means no argument);
 #   setup     optional: a bash script run in the scratch folder before spinxlat;
 #   stdout    optional: the exact expected standard output (default: empty);
+#   stderr    optional: the exact expected standard error (default: not checked);
 #   status    optional: the expected exit status (default: 0);
 #   expected/ the exact files the run must write, and no others; a case that must
 #             write nothing holds only an empty expected/.gitkeep, which is not
@@ -21,7 +22,7 @@ trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 for f in "$case_dir"/* "$case_dir"/.[!.]*; do
   [ -e "$f" ] || continue
   case $(basename "$f") in
-    expected|args|setup|stdout|status) ;;
+    expected|args|setup|stdout|stderr|status) ;;
     *) cp -R "$f" "$work/" ;;
   esac
 done
@@ -38,7 +39,8 @@ fi
 
 before=$(cd "$work" && find . -mindepth 1 | sort)
 actual_stdout=$(mktemp)
-(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2>/dev/null
+actual_stderr=$(mktemp)
+(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2> "$actual_stderr"
 status=$?
 after=$(cd "$work" && find . -mindepth 1 | sort)
 
@@ -51,6 +53,12 @@ if ! cmp -s "$expected_stdout" "$actual_stdout"; then
   fail=1
 fi
 rm -f "$actual_stdout"
+if [ -f "$case_dir/stderr" ] && ! cmp -s "$case_dir/stderr" "$actual_stderr"; then
+  echo "--- standard error differs:"
+  diff -u --label expected --label actual "$case_dir/stderr" "$actual_stderr"
+  fail=1
+fi
+rm -f "$actual_stderr"
 
 expected_status=0
 [ -f "$case_dir/status" ] && expected_status=$(tr -d ' \n' < "$case_dir/status")

@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class own_Class {
+private:
+public:
+    long run(void);
+};
+

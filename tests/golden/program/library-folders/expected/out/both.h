@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class both_Class {
+private:
+public:
+    long which(void);
+};
+

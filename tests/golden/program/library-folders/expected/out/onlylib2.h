@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class onlylib2_Class {
+private:
+public:
+    long which(void);
+};
+

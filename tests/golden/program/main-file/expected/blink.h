@@ -1,0 +1,13 @@
+// CONSTANTS
+#define blink_PIN 16
+
+// CLASS DECLARATION
+class blink_Class {
+private:
+    long count;
+    long helper(void);
+public:
+    long Start(long pin, long times);
+    long other(void);
+};
+

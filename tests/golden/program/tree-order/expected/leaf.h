@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class leaf_Class {
+private:
+public:
+    long two(void);
+};
+

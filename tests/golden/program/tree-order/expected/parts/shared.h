@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class shared_Class {
+private:
+public:
+    long one(void);
+};
+
