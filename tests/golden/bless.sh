@@ -10,25 +10,14 @@
 # expect is named, not added.
 set -u
 bin=$(realpath "$1")
+. "$(dirname "$0")/case_lib.sh"
 shift
 for case_dir in "$@"; do
   case_dir=$(realpath "$case_dir")
   [ -d "$case_dir/expected" ] || { echo "skip $case_dir: no expected/"; continue; }
   work=$(mktemp -d)
-  for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-    [ -e "$f" ] || continue
-    case $(basename "$f") in
-      expected|args|setup|stdout|stderr|status) ;;
-      *) cp -R "$f" "$work/" ;;
-    esac
-  done
-  [ -f "$case_dir/setup" ] && (cd "$work" && bash "$case_dir/setup")
-  argv=()
-  if [ -f "$case_dir/args" ]; then
-    while IFS= read -r line || [ -n "$line" ]; do argv+=("$line"); done < "$case_dir/args"
-  else
-    for f in "$work"/*.spin; do argv+=("$(basename "$f")"); done
-  fi
+  copy_case_inputs "$case_dir" "$work" || continue
+  case_argv "$case_dir" "$work"
   before=$(cd "$work" && find . -mindepth 1 | sort)
   (cd "$work" && "$bin" "${argv[@]}") > "$work/.stdout" 2>/dev/null
   [ -f "$case_dir/stdout" ] && cp "$work/.stdout" "$case_dir/stdout"

@@ -19,23 +19,9 @@ case_dir=$2
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
-for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-  [ -e "$f" ] || continue
-  case $(basename "$f") in
-    expected|args|setup|stdout|stderr|status) ;;
-    *) cp -R "$f" "$work/" ;;
-  esac
-done
-if [ -f "$case_dir/setup" ]; then
-  (cd "$work" && bash "$case_dir/setup") || { echo "setup failed"; exit 1; }
-fi
-
-argv=()
-if [ -f "$case_dir/args" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do argv+=("$line"); done < "$case_dir/args"
-else
-  for f in "$work"/*.spin; do argv+=("$(basename "$f")"); done
-fi
+. "$(dirname "$0")/case_lib.sh"
+copy_case_inputs "$case_dir" "$work" || exit 1
+case_argv "$case_dir" "$work"
 
 before=$(cd "$work" && find . -mindepth 1 | sort)
 actual_stdout=$(mktemp)
