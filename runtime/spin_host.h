@@ -49,7 +49,8 @@ struct CogSlot {
     // Bumped whenever the cog is stopped or started: a thread whose generation
     // is no longer its slot's has been stopped and ends at its next runtime call.
     std::atomic<unsigned> generation;
-    bool running;  // a cog thread owns the slot (guarded by HostState::m)
+    bool running;  // a cog thread owns the slot, or a stand-in holds it (guarded by HostState::m)
+    bool held;     // running, but held by a host stand-in for a driver: no thread (guarded by m)
 };
 
 struct HostState {
@@ -439,6 +440,7 @@ inline long StartCog(int want, F work, Address stack) {
         CogSlot& c = h.cog[id];
         generation = c.generation.fetch_add(1, std::memory_order_acq_rel) + 1;
         c.running = true;
+        c.held = false;
         ClearCog(c, AddressBits(stack), now);
     }
 #if SPINXLAT_HOST_EXCEPTIONS
@@ -611,6 +613,7 @@ inline void cogstop(long id) {
         spin_rt::CogSlot& c = h.cog[spin_rt::U32(id) & 7u];
         c.generation.fetch_add(1, std::memory_order_release);
         c.running = false;
+        c.held = false;
         spin_rt::ClearCog(c, 0, 0);
         h.cog_ended.notify_all();
     }
@@ -675,13 +678,14 @@ inline long Outputs(long port = 0) {
     return spin_rt::Sx32(spin_rt::PinLevels(p) & spin_rt::U32(Driven(p)));
 }
 
-// Waits until no cog started by cognew/coginit runs any more.
+// Waits until no cog started by cognew/coginit runs any more. A cog that a
+// host stand-in holds (ReserveCog) runs no Spin method: it is not waited for.
 inline void WaitCogs() {
     spin_rt::HostState& h = spin_rt::Host();
     std::unique_lock<std::mutex> g(h.m);
     h.cog_ended.wait(g, [&h] {
         for (const spin_rt::CogSlot& c : h.cog)
-            if (c.running) return false;
+            if (c.running && !c.held) return false;
         return true;
     });
 }
@@ -697,6 +701,38 @@ inline void SetPinWaitLimit(long milliseconds) {
 inline void AdvanceClockTo(long value) {
     spin_rt::RebaseClock(spin_rt::Host().freq.load(std::memory_order_relaxed), true, spin_rt::U32(value));
 }
+
+}  // namespace spin_host
+
+// ---------------------------------------------------------------------------
+// Cogs held by host stand-ins. On the chip a serial driver runs in a cog of its
+// own from its start to its stop; its host stand-in (spin_fullduplexserial.h,
+// ...) does its work in the calling thread and only holds the cog, so that the
+// ids cognew gives and the count of free cogs stay as on the chip.
+namespace spin_host {
+
+// Takes the lowest free cog 1..7 without starting a thread: cognew and coginit
+// count it as busy, WaitCogs does not wait for it. Returns its id, or -1 when
+// all seven are busy.
+inline long ReserveCog() {
+    spin_rt::CheckStop();
+    spin_rt::HostState& h = spin_rt::Host();
+    std::lock_guard<std::mutex> g(h.m);
+    for (int i = 1; i < 8; i++) {
+        spin_rt::CogSlot& c = h.cog[i];
+        if (c.running) continue;
+        c.generation.fetch_add(1, std::memory_order_acq_rel);
+        c.running = true;
+        c.held = true;
+        spin_rt::ClearCog(c, 0, 0);
+        return i;
+    }
+    return -1;
+}
+
+// Frees a cog taken by ReserveCog; it is cogstop(id), as the driver's stop
+// stops its cog (so a cog coginit has since restarted there is stopped).
+inline void ReleaseCog(long id) { cogstop(id); }
 
 }  // namespace spin_host
 
