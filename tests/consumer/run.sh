@@ -10,5 +10,6 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/build" >/dev/null
 "$work/build/consumer"
-"$work/build/program"
-echo "program: exit status 0"
+out=$("$work/build/program")
+echo "$out"
+[ "$out" = "program: sum 110" ] || { echo "program: unexpected output"; exit 1; }
