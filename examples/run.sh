@@ -12,10 +12,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cxx=${CXX:-g++}
 cd "$root"
 work=$(realpath --relative-to="$root" "$(dirname "$bin")/example")
-if [ ! -f runtime/spin_fullduplexserial.h ]; then
-  echo "the runtime has no console stand-in (runtime/spin_fullduplexserial.h): skipped"
-  exit 77
-fi
 rm -rf "$work"
 echo "spinxlat -r --main -o $work examples/demo/weather.spin"
 "$bin" -r --main -o "$work" examples/demo/weather.spin
