@@ -9,8 +9,6 @@
 # A case folder holds:
 #   top.spin and the objects it uses, beside it or in folders of the case;
 #   args      optional: more translator arguments, one a line (e.g. -L and lib);
-#   requires  optional: runtime headers the case needs, one a line; when one is
-#             missing the case is skipped (exit status 77);
 #   stdin     optional: the program's standard input (default: none);
 #   stdout    the program's exact standard output;
 #   stderr    optional: the program's exact standard error (default: empty);
@@ -19,11 +17,6 @@
 set -u
 bin=$(realpath "$1") runtime=$(realpath "$2") cxx=$3 case_dir=$(realpath "$4")
 shift 4
-if [ -f "$case_dir/requires" ]; then
-  while IFS= read -r header; do
-    [ -z "$header" ] || [ -f "$runtime/$header" ] || { echo "skipped: the runtime has no $header"; exit 77; }
-  done <"$case_dir/requires"
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$case_dir"/. "$work"/
