@@ -760,7 +760,7 @@ inline int RunProgram(F first) {
     int value = setjmp(envbuf);
     if (value) {
         std::fflush(stdout);
-        std::fprintf(stderr, "spin: abort %d reached the top of cog 0: the program ends\n", value);
+        std::fprintf(stderr, "spin: abort %d reached no trap; the program ends\n", value);
         std::fflush(nullptr);
         std::_Exit(1);  // cogs may still run: no static destructor may run under them
     }
