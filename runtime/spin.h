@@ -195,55 +195,60 @@ constexpr long DEC(long /*target*/, long a) { return DEC(a); }
 constexpr long ENC(long /*target*/, long a) { return ENC(a); }
 
 // ---------------------------------------------------------------------------
-// The random operators: "?x" is RAND_FWD(x), "x?" is RAND_REV(x). Each steps the
-// variable's 32-bit value through the generator, stores it back and returns the
-// value the variable then holds. The generator is xorshift32 (Marsaglia's
-// shifts 13, 17, 5): linear over GF(2), it runs through all 2^32 - 1 non-zero
-// values in one cycle, and 0 would stay 0, so a seed of 0 is taken as 1 (as in
-// Spin). RAND_REV runs the same steps undone in reverse order: RAND_REV undoes
-// RAND_FWD and RAND_FWD undoes RAND_REV for every non-zero value.
+// The random operators: "?x" is RAND_FWD(x), "x?" is RAND_REV(x), the Propeller's
+// own generator. Forward: 32 times, c := parity of (x & $17), x := (x >> 1) |
+// (c << 31). Backward: 32 times, c := parity of (x & $8000_000B), x := (x << 1) |
+// c. The two undo each other; 0 would stay 0, so a value of 0 is taken as 1 in
+// both directions.
 namespace spin_rt {
 
-constexpr std::uint32_t RandForward(std::uint32_t x) {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return x;
-}
-
-// y = x ^ (x << k) is undone by x = y ^ (y << k) ^ (y << 2k) ^ ... (shifts below 32).
-constexpr std::uint32_t UndoXorLeft(std::uint32_t y, unsigned k) {
-    std::uint32_t x = y;
-    for (unsigned s = k; s < 32; s += k) x ^= y << s;
-    return x;
-}
-
-constexpr std::uint32_t UndoXorRight(std::uint32_t y, unsigned k) {
-    std::uint32_t x = y;
-    for (unsigned s = k; s < 32; s += k) x ^= y >> s;
-    return x;
-}
-
-constexpr std::uint32_t RandReverse(std::uint32_t x) {
-    return UndoXorLeft(UndoXorRight(UndoXorLeft(x, 5), 17), 13);
+constexpr std::uint32_t Parity32(std::uint32_t x) {
+    x ^= x >> 16;
+    x ^= x >> 8;
+    x ^= x >> 4;
+    x ^= x >> 2;
+    x ^= x >> 1;
+    return x & 1u;
 }
 
 constexpr std::uint32_t RandSeed(long v) { return U32(v) ? U32(v) : 1u; }
 
+constexpr long RandForward(long v) {
+    std::uint32_t x = RandSeed(v);
+    for (int i = 0; i < 32; i++) x = (x >> 1) | (Parity32(x & 0x17u) << 31);
+    return Sx32(x);
+}
+
+constexpr long RandReverse(long v) {
+    std::uint32_t x = RandSeed(v);
+    for (int i = 0; i < 32; i++) x = (x << 1) | Parity32(x & 0x8000000Bu);
+    return Sx32(x);
+}
+
+// The next value goes back into x, unless x takes no assignment (a read-only
+// register such as cnt, ?cnt being the usual seed): then it is only the result.
+// x is anything readable as a value: a long, byte or word variable, a memory
+// view, a register or field, a wrapper type that converts to an integer.
+template <class V>
+inline long RandStep(V&& x, long next) {
+    if constexpr (std::is_assignable_v<V&, long>) {
+        x = next;
+        return static_cast<long>(x);  // what the variable holds (a byte: the low byte)
+    } else {
+        return next;
+    }
+}
+
 }  // namespace spin_rt
 
-// v is a long, byte or word variable or a memory view (anything readable as a
-// value and assignable from a long).
 template <class V>
-inline long RAND_FWD(V&& v) {
-    v = spin_rt::Sx32(spin_rt::RandForward(spin_rt::RandSeed(static_cast<long>(v))));
-    return static_cast<long>(v);
+inline long RAND_FWD(V&& x) {
+    return spin_rt::RandStep(x, spin_rt::RandForward(static_cast<long>(x)));
 }
 
 template <class V>
-inline long RAND_REV(V&& v) {
-    v = spin_rt::Sx32(spin_rt::RandReverse(spin_rt::RandSeed(static_cast<long>(v))));
-    return static_cast<long>(v);
+inline long RAND_REV(V&& x) {
+    return spin_rt::RandStep(x, spin_rt::RandReverse(static_cast<long>(x)));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -356,7 +357,12 @@ struct Translation {
     bool hostIo = false;
     // The OBJ entries in source order, as the lookup resolved them.
     std::vector<UsedObject> used;
+    int line = 0;           // the source line a pass is translating, for warnings
+    std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
 };
+// Adds "<file>:<line>: warning: <message>" for the current line to t.warnings,
+// once however often a pass reads the line (src/driver/output.cpp).
+void AddWarning(Translation& t, const std::string& message);
 
 
 // Used objects, continued.
@@ -431,6 +437,16 @@ std::string JoinItems(const std::vector<ValueItem>& items);
 // prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
 // and any other name through CppName.
 std::string ConvertToken(const ValueContext& cx, const char* token);
+// Values that Spin computes at compile time, for method code: a float literal
+// token, or a primary constant(...), float(...), trunc(...) or round(...) given
+// whole (the word, "(", the argument's tokens, ")"). FOLD_VALUE: `text` holds the
+// C++ of its value (a float as its 32-bit pattern, 0x3FC00000). FOLD_WRITTEN: it is
+// written as it stands and computes Spin's value at run time (an integer literal,
+// an integer constant(...)). FOLD_FAILED: it holds no constant, or a float value
+// the constant reader cannot evaluate (another object's float constant); it is
+// written as it stands and a warning names the line (t.line).
+enum FoldResult { FOLD_VALUE, FOLD_WRITTEN, FOLD_FAILED };
+FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::string& text);
 // True for a Propeller 1 assembly instruction, directive or condition word
 // (src/declarations/assembly.cpp).
 bool IsAssemblyWord(const char* token);

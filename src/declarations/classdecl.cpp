@@ -63,9 +63,11 @@ static bool IsKeywordLine(const TokenList& line) {
 
 static void ProcessVarLines(Translation& t, const char* prefix, Out& out) {
     LineReader lr(t.src);
-    while (NextCodeLine(lr))
+    while (NextCodeLine(lr)) {
+        t.line = lr.lineNumber;
         if (lr.mode == MODE_VAR && lr.tokens.count() > 1 && !IsKeywordLine(lr.tokens))
             ProcessVar(t, lr.tokens, prefix, out);
+    }
 }
 
 // The parameter list from the token after "(": names, commas, up to ")".

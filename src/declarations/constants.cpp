@@ -246,7 +246,9 @@ void ProcessConstants(Translation& t, const char* objname, Out& out) {
     if (objname) RegisterConstants(t);
     size_t next = 0;  // the definitions in the order they were collected
     LineReader lr(t.src);
-    while (NextCodeLine(lr))
+    while (NextCodeLine(lr)) {
+        t.line = lr.lineNumber;
         if (lr.mode == MODE_CON) ProcessConstant(t, lr.tokens, objname, next, out);
+    }
     Write(out, "\n");
 }

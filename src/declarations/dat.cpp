@@ -473,6 +473,7 @@ void ProcessDats(Translation& t, Out& out) {
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
+        t.line = lr.lineNumber;
         DatLine dl = Classify(lr.tokens);
         int label = -1;
         bool duplicate = false;

@@ -3,9 +3,11 @@
 // both evaluated (32-bit integers or 32-bit floats, as the Spin compiler folds
 // them) and written back as C++ items: literals converted, constants in their
 // definition's spelling, Spin operators that C++ lacks as the runtime calls over
-// the operands Spin gives them, and float(), trunc() and round() of constant
-// arguments folded to their values. A value the parser does not read is
-// converted token by token.
+// the operands Spin gives them, float values (literals, float constants,
+// float(), trunc() and round()) folded to their 32-bit patterns as the chip holds
+// them. A value the parser does not read is converted token by token. Method
+// code takes its compile-time values (float literals, constant(...) and the
+// float functions) from here too: FoldConstantPrimary.
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -293,11 +295,16 @@ struct Evaluator {
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
 
-ConstValue ConstantValue(Evaluator& ev, const char* name) {
-    ConstantTable& ct = ev.t.constants;
+// The constant table's key of a name: upper-cased.
+std::string ConstantKey(const char* name) {
     std::string key(name);
     for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    auto it = ct.index.find(key);
+    return key;
+}
+
+ConstValue ConstantValue(Evaluator& ev, const char* name) {
+    ConstantTable& ct = ev.t.constants;
+    auto it = ct.index.find(ConstantKey(name));
     if (it == ct.index.end()) return ConstValue();
     ConstantDef& def = ct.defs[static_cast<size_t>(it->second)];
     if (def.state == 2) return def.cached;
@@ -664,11 +671,75 @@ bool IsPrimary(const Parser& p, int n) {
     return true;
 }
 
+// Float material: a float literal, float(), trunc() or round(), or a name of a
+// float constant. Such a value means what Spin means only when it is folded.
+bool HoldsFloat(Evaluator& ev, const Parser& p) {
+    for (const Node& node : p.nodes) {
+        if (node.kind == NK_FUNC) return true;
+        if (node.kind != NK_ATOM) continue;
+        if (IsFloatText(node.tok)) return true;
+        ConstValue v = Operand(ev, node.tok);
+        if (v.ok && v.isFloat) return true;
+    }
+    return false;
+}
+
+// A name that is no constant of this object (also one defined from a used
+// object's constant), of a used object or of Spin's (a variable, a method), or
+// an address: no value for the constant reader.
+bool NamesNonConstant(Evaluator& ev, const Parser& p) {
+    for (const Node& node : p.nodes) {
+        if (node.kind == NK_ADDRESS) return true;
+        if (node.kind != NK_ATOM) continue;
+        unsigned char c = static_cast<unsigned char>(node.tok[0]);
+        if (!std::isalpha(c) && c != '_') continue;
+        bool defined = ev.t.constants.index.count(ConstantKey(node.tok)) > 0;
+        if (!defined && !Operand(ev, node.tok).ok && ObjectConstant(ev.t.syms, node.tok).empty()) return true;
+    }
+    return false;
+}
+
+// The Spin text of tokens, for a warning: "trunc(n * 2)".
+std::string SpinText(const TokenView& tokens) {
+    std::string text;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const char* tok = tokens[k];
+        bool tight = k == 0 || Is(tok, ")") || Is(tokens[k - 1], "(") || (Is(tok, "(") && IsAtom(tokens[k - 1]));
+        if (!tight) text += ' ';
+        text += tok;
+    }
+    return text;
+}
+
+void WarnNotFolded(Translation& t, const TokenView& tokens) {
+    AddWarning(t, "cannot be evaluated at translation time, written as it stands: " + SpinText(tokens));
+}
+
+// A value that holds floats is written as its folded value: Spin computes float
+// arithmetic only at compile time, and C++ would compute integer arithmetic on
+// the patterns. A float constant named alone keeps its name (its macro holds
+// the pattern). Returns false when the value is to be rendered from the tree.
+bool FoldFloats(ValueContext& cx, const Parser& p, int root, const TokenView& tokens, std::string& text) {
+    bool funcs = false;
+    for (const Node& node : p.nodes) funcs = funcs || node.kind == NK_FUNC;
+    Evaluator ev{*cx.t, p};
+    if (!funcs && !HoldsFloat(ev, p)) return false;
+    ConstValue v = Evaluate(ev, root);
+    const Node& top = p.nodes[static_cast<size_t>(root)];
+    bool name = top.kind == NK_ATOM && !IsFloatText(top.tok);
+    if (!v.ok) WarnNotFolded(*cx.t, tokens);
+    if (!v.ok || !(funcs || (v.isFloat && !name))) return false;
+    text = FoldedText(v);
+    return true;
+}
+
 }  // namespace
 
 std::string ConvertToken(const ValueContext& cx, const char* token) {
     SymbolTable& st = cx.t->syms;
     unsigned char c = static_cast<unsigned char>(token[0]);
+    ConstValue literal;
+    if (IsFloatText(token) && LiteralValue(token, literal)) return HexText(literal.i);  // its 32-bit pattern
     if (c == '"' || c == '$' || c == '%' || std::isdigit(c)) return StringConstant(st, token);
     std::string object = ObjectConstant(st, token);
     if (!object.empty()) return object;
@@ -694,18 +765,12 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
     Parser p(tokens);
     int root = Parse(p);
     if (root >= 0) {
-        // A value holding float(), trunc() or round() is folded whole when it
-        // can be: its other operands are constants of the same float or integer
-        // kind, and only the folded value keeps Spin's meaning.
-        bool folds = false;
-        for (const Node& node : p.nodes) folds = folds || node.kind == NK_FUNC;
-        if (folds) {
-            Evaluator ev{*cx.t, p};
-            ConstValue v = Evaluate(ev, root);
-            if (v.ok) {
-                cx.primary = true;
-                return {{FoldedText(v)}};
-            }
+        // A value holding floats, float(), trunc() or round() is folded whole
+        // when it can be: only the folded value keeps Spin's meaning.
+        std::string folded;
+        if (FoldFloats(cx, p, root, tokens, folded)) {
+            cx.primary = true;
+            return {{folded}};
         }
         Render(cx, p, root, 0, false, items);
         cx.primary = IsPrimary(p, root);
@@ -735,4 +800,42 @@ std::string JoinItems(const std::vector<ValueItem>& items) {
         text += items[k].text;
     }
     return text;
+}
+
+FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::string& text) {
+    if (tokens.size() == 1) {
+        ConstValue v;
+        if (!IsFloatText(tokens[0])) return FOLD_WRITTEN;
+        if (LiteralValue(tokens[0], v)) {
+            text = HexText(v.i);
+            return FOLD_VALUE;
+        }
+        WarnNotFolded(t, tokens);  // beyond the range of a 32-bit float
+        return FOLD_FAILED;
+    }
+    bool constant = tokens.size() >= 3 && Is(tokens[0], "constant");
+    if (tokens.size() < 3 || !(constant || IsFoldedFunction(tokens[0])) || !Is(tokens[1], "(") || !Is(tokens.back(), ")"))
+        return FOLD_WRITTEN;
+    TokenView expr = constant ? TokenView(tokens.begin() + 2, tokens.end() - 1) : tokens;
+    Parser p(expr);
+    int root = Parse(p);
+    if (root < 0) {
+        // Not an expression of the constant reader: an integer constant(...)
+        // still computes its value at run time.
+        bool floats = !constant;
+        for (const char* tok : expr) floats = floats || IsFloatText(tok) || IsFoldedFunction(tok);
+        if (!floats) return FOLD_WRITTEN;
+        WarnNotFolded(t, tokens);
+        return FOLD_FAILED;
+    }
+    Evaluator ev{t, p};
+    ConstValue v = Evaluate(ev, root);
+    bool floats = HoldsFloat(ev, p);
+    if (v.ok && (v.isFloat || floats)) {
+        text = v.isFloat ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
+        return FOLD_VALUE;
+    }
+    if (v.ok || !(floats || NamesNonConstant(ev, p))) return FOLD_WRITTEN;
+    WarnNotFolded(t, tokens);
+    return FOLD_FAILED;
 }

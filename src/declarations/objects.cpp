@@ -114,9 +114,9 @@ static void ProcessObject(Translation& t, const LineReader& lr) {
     use.written = ObjectFileName(token);
     use.line = lr.lineNumber;
     use.found = LookUpObject(t, use.written);
+    t.line = use.line;
     if (!use.found.standIn && use.found.path.empty() && !t.dir.empty())
-        t.warnings += t.inputPath + ":" + std::to_string(use.line) + ": warning: object \"" + use.written +
-                      "\" not found\n";
+        AddWarning(t, "object \"" + use.written + "\" not found");
     const char* file = CopyString(t.syms, use.found.file);
     t.used.push_back(std::move(use));
     int slot = AddObjectSymbol(t.syms, line[0], file);

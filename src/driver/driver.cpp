@@ -274,9 +274,9 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
             // Two sources that one include name stands for cannot both be written.
             auto [owner, fresh] = outputs.emplace(child.outBase, found.path);
             if (!fresh) {
-                p.t->warnings += p.t->inputPath + ":" + std::to_string(use.line) + ": warning: object \"" +
-                                 use.written + "\" is " + found.path + ", but " + child.outBase +
-                                 ".h is written from " + owner->second + "\n";
+                p.t->line = use.line;
+                AddWarning(*p.t, "object \"" + use.written + "\" is " + found.path + ", but " + child.outBase +
+                                     ".h is written from " + owner->second);
                 status = 1;
                 seen = 2;
                 continue;

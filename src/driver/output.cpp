@@ -25,3 +25,8 @@ void Writef(Out& out, const char* fmt, ...) {
 void PrintBlanks(int count, Out& out) {
     if (count > 0) out.text.append(static_cast<size_t>(count), ' ');
 }
+
+void AddWarning(Translation& t, const std::string& message) {
+    std::string text = t.inputPath + ":" + std::to_string(t.line) + ": warning: " + message + "\n";
+    if (t.warned.insert(text).second) t.warnings += text;
+}

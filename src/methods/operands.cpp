@@ -1,8 +1,9 @@
 // Operands and memory access: the chain of rules that writes every statement
 // token the operator rules do not rewrite - literals, the address operator,
-// byte/word/long memory access and the byte and word views, "constant", the
-// string constructor, and names with their call and index suffixes. The first
-// rule whose test holds acts.
+// byte/word/long memory access and the byte and word views, the compile-time
+// values (float literals, constant(...), float(), trunc(), round()), the string
+// constructor, and names with their call and index suffixes. The first rule
+// whose test holds acts.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -181,6 +182,33 @@ static void StringLiteral(Statement& st) {
     Append(st, CopyString(st.t.syms, sb.text));
 }
 
+// constant(...), float(...), trunc(...) and round(...) with their argument:
+// the constant reader's value, as Spin computes them at compile time. The walk
+// goes on after the closing ")"; a ")" owed inside the group is kept for the
+// token behind it. False when the primary is written as it stands.
+static bool CompileTimeValue(Statement& st) {
+    int open = st.i + 1;
+    if (open >= st.count() || st.in[static_cast<size_t>(open)][0] != '(' || st.owed[static_cast<size_t>(open)] > 0)
+        return false;
+    int end = st.groupEnd[static_cast<size_t>(open)];
+    if (end <= open + 1 || st.in[static_cast<size_t>(end) - 1][0] != ')') return false;  // no partner
+    TokenView tokens(st.in.begin() + st.i, st.in.begin() + end);
+    std::string text;
+    if (FoldConstantPrimary(st.t, tokens, text) != FOLD_VALUE) return false;
+    Append(st, CopyString(st.t.syms, text));
+    for (int j = open; j < end; ++j) {
+        st.owed[static_cast<size_t>(end)] += st.owed[static_cast<size_t>(j)];
+        st.owed[static_cast<size_t>(j)] = 0;
+    }
+    st.i = end - 1;
+    return true;
+}
+
+// Spin reserves these words; a name the object declares is taken as that name.
+static bool IsFloatFunction(const Statement& st, const char* tok) {
+    return (IsWord(tok, "float") || IsWord(tok, "trunc") || IsWord(tok, "round")) && FindSymbol(st.t.syms, tok) < 0;
+}
+
 // Built-in methods: named bare ("cogid", "reboot") they are called with "()".
 static bool IsBuiltinMethod(const char* spelling) {
     static const char* const kMethods[] = {
@@ -256,6 +284,9 @@ static const char* OperandText(Statement& st, const char* tok, int sym) {
     if (!constant.empty()) return CopyString(syms, constant);
     if (const char* builtin = BuiltinSpelling(tok)) return builtin;
     if (IsWord(tok, "result")) return st.t.method.pubptr;
+    std::string folded;  // a float literal: its 32-bit pattern
+    if (std::isdigit(static_cast<unsigned char>(tok[0])) && FoldConstantPrimary(st.t, {tok}, folded) == FOLD_VALUE)
+        return CopyString(syms, folded);
     if (IsConstant(syms, tok)) return CopyString(syms, StringConstant(syms, tok));
     if (std::strchr(tok, '.') && (IsNameStart(tok[0]) || (tok[0] == '.' && IsNameStart(tok[1]))))
         return MemberCall(st, tok);
@@ -307,7 +338,9 @@ void TranslateOperand(Statement& st) {
     else if (IsWord(tok, ".word")) View(st, "WORD");
     else if (IsWord(tok, "long")) MemoryAccess(st, "LONG");
     else if (c == ']' && MemoryBracketOpen(st)) EndMemoryAccess(st);
+    else if ((IsWord(tok, "constant") || IsFloatFunction(st, tok)) && CompileTimeValue(st)) return;
     else if (IsWord(tok, "constant")) return;
+    else if (IsFloatFunction(st, tok)) Append(st, tok);  // as it stands
     // "to" and "step" are loop words only in a repeat-from header; elsewhere
     // they are names (a constant STEP), not words to drop.
     else if (IsWord(tok, "to") && st.loopState == LOOP_FROM) LoopBound(st);

@@ -162,6 +162,7 @@ static bool HasMethodName(const TokenList& line) { return line.count() > 1 && li
 static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
     bool header = StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0;
+    p.t.line = p.lr.lineNumber;
     if (!header) {
         CheckPrecedence(p.t, p.lr);
         TranslateStatement(p.t, line, p.out);

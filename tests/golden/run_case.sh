@@ -8,7 +8,8 @@
 #             .spin file of the folder; an empty file means no argument);
 #   setup     optional: a bash script run in the scratch folder before spinxlat;
 #   stdout    optional: the exact expected standard output (default: empty);
-#   stderr    optional: the exact expected standard error (default: not checked);
+#   stderr    optional: the exact expected standard error, the translator's
+#             warnings (default: not checked);
 #   status    optional: the expected exit status (default: 0);
 #   expected/ the exact files the run must write, and no others; a case that must
 #             write nothing holds only an empty expected/.gitkeep, which is not
@@ -26,7 +27,7 @@ case_argv "$case_dir" "$work"
 before=$(cd "$work" && find . -mindepth 1 | sort)
 actual_stdout=$(mktemp)
 actual_stderr=$(mktemp)
-(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2> "$actual_stderr"
+(cd "$work" && "$bin" "${argv[@]}") > "$actual_stdout" 2>"$actual_stderr"
 status=$?
 after=$(cd "$work" && find . -mindepth 1 | sort)
 

@@ -341,6 +341,30 @@ struct Blinker {  // as a generated class: VAR members, methods
     long Start(long pin, long times) { return cognew(SPIN_COG(Blink(pin, times)), (long)&stack); }
 };
 
+// ?x and x? on registers: a writable register or field takes the next value;
+// a read-only one (cnt, the usual seed, par, ina) gives it and stores nothing.
+static void TestRandomOnRegisters() {
+    EXPECT(RAND_FWD(par), -805306367);  // par is 0 on cog 0: ?0
+    EXPECT(par, 0);
+    dira = 0;
+    spin_host::SetInputs(2);
+    EXPECT(RAND_FWD(ina), 1879048195);  // ?2
+    EXPECT(ina, 2);
+    spin_host::SetInputs(0);
+    long c0 = cnt;
+    long seed = RAND_FWD(cnt);  // cnt is read-only: it stays the clock
+    long c1 = cnt;
+    long from = RAND_REV(seed);  // the clock's value that was read
+    EXPECT(spin_rt::U32(from - c0) <= spin_rt::U32(c1 - c0), 1);
+    outa = 1;
+    EXPECT(RAND_FWD(outa), -805306367);
+    EXPECT(outa, -805306367);
+    EXPECT(RAND_REV(outa), 1);
+    outa[spin_range(7, 0)] = 2;
+    EXPECT(RAND_FWD(outa[spin_range(7, 0)]), 1879048195 & 0xFF);  // the field keeps its low bits
+    outa = 0;
+}
+
 static void TestCognew() {
     Blinker b;
     long times = 4;
@@ -559,6 +583,7 @@ int main() {
     TestRegisterAssignments();
     TestCounters();
     TestPins();
+    TestRandomOnRegisters();
     TestCognew();
     TestEighthCog();
     TestPinsAcrossCogs();

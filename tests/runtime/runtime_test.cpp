@@ -458,24 +458,37 @@ static void TestLookups() {
 }
 
 // ---------------------------------------------------------------------------
-// ?x and x?: RAND_FWD(x), RAND_REV(x) update x and give its new value.
+// ?x and x?: RAND_FWD(x), RAND_REV(x) update x and give its new value, with the
+// Propeller's generator (32 steps of a shift with the parity of x & $17 fed into
+// bit 31, or of x & $8000_000B fed into bit 0 backward).
 static void TestRandom() {
-    // xorshift32 from seed 1: 270369, 67634689, 2647435461
-    long x = 1;
-    EXPECT(RAND_FWD(x), 270369);
-    EXPECT(x, 270369);
-    EXPECT(RAND_FWD(x), 67634689);
-    EXPECT(RAND_FWD(x), Spin(2647435461u));
-    EXPECT(x, Spin(2647435461u));
-    EXPECT(RAND_REV(x), 67634689);  // backward retraces the same values
-    EXPECT(RAND_REV(x), 270369);
-    EXPECT(RAND_REV(x), 1);
+    // the chip's values: ?0 = ?1 = -805306367, ?2 = 1879048195,
+    // ?(-1) = -1342177280, (0)? = (1)? = -1555657445
+    const struct {
+        long seed, forward, backward;
+    } kSteps[] = {
+        {0, -805306367, -1555657445},
+        {1, -805306367, -1555657445},
+        {2, 1879048195, Spin(0xE5CB972D)},
+        {-1, -1342177280, 0x613D84F6},
+    };
+    for (const auto& s : kSteps) {
+        long f = s.seed, b = s.seed;
+        EXPECT(RAND_FWD(f), s.forward);
+        EXPECT(f, s.forward);
+        EXPECT(RAND_REV(b), s.backward);
+        EXPECT(b, s.backward);
+    }
 
-    // seed 0 behaves as seed 1, both ways
-    long zero = 0, one = 1;
-    EXPECT(RAND_FWD(zero), 270369);
-    zero = 0;
-    EXPECT(RAND_REV(zero), RAND_REV(one));
+    // forward from 1, then back the same way
+    long x = 1;
+    EXPECT(RAND_FWD(x), Spin(0xD0000001));  // -805306367
+    EXPECT(RAND_FWD(x), Spin(0x51000001));
+    EXPECT(RAND_FWD(x), Spin(0xB8D00001));
+    EXPECT(x, Spin(0xB8D00001));
+    EXPECT(RAND_REV(x), Spin(0x51000001));
+    EXPECT(RAND_REV(x), Spin(0xD0000001));
+    EXPECT(RAND_REV(x), 1);
 
     // mutually inverse, and never 0, over a spread of seeds
     const long seeds[] = {1, -1, 2, NEGX, POSX, 0x12345678, Spin(0xDEADBEEF), 0x40490FDB, 65536};
@@ -496,16 +509,30 @@ static void TestRandom() {
 
     // a byte variable keeps the low byte; a view is updated in place
     byte b = 0;
-    EXPECT(RAND_FWD(b), 270369 & 0xFF);
-    EXPECT(b, 270369 & 0xFF);
+    EXPECT(RAND_FWD(b), 0x01);  // $D000_0001
+    EXPECT(b, 0x01);
+    word w = 2;
+    EXPECT(RAND_FWD(w), 1879048195 & 0xFFFF);
     long cell[2] = {0, 1};
-    EXPECT(RAND_FWD(LONG(cell)[1]), 270369);
-    EXPECT(cell[1], 270369);
-    if (sizeof(long) > 4) {  // taken as 32 bits
+    EXPECT(RAND_FWD(LONG(cell)[1]), -805306367);
+    EXPECT(cell[1], -805306367);
+    EXPECT(RAND_REV(BYTE(cell)[0]), -1555657445 & 0xFF);
+    if (sizeof(long) > 4) {  // taken as 32 bits, the result sign-extended
         volatile long long wide = 0x100000001LL;
-        long w = static_cast<long>(wide);
-        EXPECT(RAND_FWD(w), 270369);
+        long v = static_cast<long>(wide);
+        EXPECT(RAND_FWD(v), -805306367);
+        EXPECT(v < 0, 1);
     }
+
+    // a value that takes no assignment gives the next value and keeps its own
+    struct ReadOnly {
+        long v;
+        operator long() const { return v; }
+    };
+    const ReadOnly seed{2};
+    EXPECT(RAND_FWD(seed), 1879048195);
+    EXPECT(RAND_REV(ReadOnly{0}), -1555657445);
+    EXPECT(seed.v, 2);
 }
 
 // ---------------------------------------------------------------------------

@@ -302,3 +302,83 @@ TEST(ObjectFiles, SeveralSpellingsOnDiskTakeTheFirstInNameOrder) {
     }
     fs::remove_all(dir);
 }
+
+// Floats in CON values and DAT data are written as their folded 32-bit patterns;
+// a float constant named alone keeps its name; one the reader cannot evaluate is
+// written from the tree with its literals as patterns, and warned about once.
+TEST(ConvertValue, FloatsAreWrittenAsTheirPatterns) {
+    auto t = WithConstants("CON\n  HALF = 0.5\nOBJ\n  io : \"serial\"\n");
+    t->inputPath = "demo.spin";
+    t->line = 7;
+    const struct {
+        const char* value;
+        const char* cpp;
+    } cases[] = {
+        {"2.5", "0x40200000"},
+        {"-1.5", "0xBFC00000"},
+        {"HALF * 4.0", "0x40000000"},
+        {"HALF", "HALF"},
+        {"PI", "PI"},
+        {"HALF > 0.25", "0x3F800000"},  // float 1.0 for true
+        {"1_000.25", "0x447A1000"},
+        {"io#F * 2.0", "serial_F * 0x40000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text(*t, c.value), c.cpp) << c.value;
+    Text(*t, "io#F * 2.0");  // the same line again: no second warning
+    EXPECT_EQ(t->warnings,
+              "demo.spin:7: warning: cannot be evaluated at translation time, written as it stands: io#F * 2.0\n");
+}
+
+// The compile-time values of method code: a float literal, constant(...),
+// float(), trunc() and round().
+TEST(FoldConstantPrimary, ValuesTextsAndWarnings) {
+    auto t = WithConstants("CON\n  RATE = 2.5\n  SIZE = 4\n  LINKED = io#N\nOBJ\n  io : \"serial\"\n");
+    AddSymbol(t->syms, "n", 0, SYM_LOCAL);
+    t->inputPath = "m.spin";
+    t->line = 3;
+    const struct {
+        const char* primary;
+        FoldResult result;
+        const char* text;
+    } cases[] = {
+        {"1.5", FOLD_VALUE, "0x3FC00000"},
+        {"1e+6", FOLD_VALUE, "0x49742400"},
+        {"15", FOLD_WRITTEN, ""},                  // an integer literal
+        {"constant(RATE * 2.0)", FOLD_VALUE, "0x40A00000"},
+        {"CONSTANT(-1.5)", FOLD_VALUE, "0xBFC00000"},
+        {"constant(trunc(RATE) + 1)", FOLD_VALUE, "3"},
+        {"constant(RATE > 3.0)", FOLD_VALUE, "0x0"},
+        {"constant(SIZE * 2)", FOLD_WRITTEN, ""},  // an integer: as written
+        {"constant(io#N + 1)", FOLD_WRITTEN, ""},
+        {"constant(LINKED - 1)", FOLD_WRITTEN, ""},  // a constant defined from a used object's
+        {"trunc(2.7)", FOLD_VALUE, "2"},
+        {"trunc(-2.7)", FOLD_VALUE, "-2"},         // one token, no parentheses
+        {"round(2.5)", FOLD_VALUE, "3"},
+        {"Round(-2.5)", FOLD_VALUE, "-2"},
+        {"float(SIZE)", FOLD_VALUE, "0x40800000"},
+        {"float(-7)", FOLD_VALUE, "0xC0E00000"},
+        {"float(n)", FOLD_FAILED, ""},
+        {"trunc(3)", FOLD_FAILED, ""},             // trunc of an integer
+        {"constant(n * 2)", FOLD_FAILED, ""},
+        {"constant(io#F * 2.0)", FOLD_FAILED, ""},
+        {"round(x[1])", FOLD_FAILED, ""},          // no expression the reader reads
+        {"1e99", FOLD_FAILED, ""},                 // beyond a 32-bit float
+        {"float(1", FOLD_WRITTEN, ""},             // no closing ")"
+    };
+    int failed = 0;
+    for (const auto& c : cases) {
+        Tokens tk(c.primary);
+        std::string text;
+        EXPECT_EQ(FoldConstantPrimary(*t, tk.view, text), c.result) << c.primary;
+        if (c.result == FOLD_VALUE) {
+            EXPECT_EQ(text, c.text) << c.primary;
+        }
+        failed += c.result == FOLD_FAILED;
+    }
+    // One warning for each that fails, naming the file and line.
+    size_t lines = 0;
+    for (char ch : t->warnings) lines += ch == '\n';
+    EXPECT_EQ(lines, static_cast<size_t>(failed));
+    EXPECT_NE(t->warnings.find("m.spin:3: warning: cannot be evaluated at translation time, written as it stands: float(n)\n"),
+              std::string::npos);
+}

@@ -31,10 +31,11 @@ TEST_F(MethodCode, RangesAndLookups) {
          "x = lookup ( i , spin_range ( SHR ( x , 1 ) , arr [ 2 ] + 1 ) , 9 ) ;"},
         {"outa[i..i + 3] := 0", "outa [ spin_range ( i , i + 3 ) ] = 0 ;"},
         {"x := INA[7..0]", "x = ina [ spin_range ( 7 , 0 ) ] ;"},
-        // Outside brackets and labels a range stays as written; a float is no range.
+        // Outside brackets and labels a range stays as written; a float is no
+        // range but one literal, its 32-bit pattern.
         {"x := 1..2", "x = 1 .. 2 ;"},
-        {"x := 1.5", "x = 1.5 ;"},
-        {"x := 1_0.2_5", "x = 10.25 ;"},
+        {"x := 1.5", "x = 0x3FC00000 ;"},
+        {"x := 1_0.2_5", "x = 0x41240000 ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
 }

@@ -59,7 +59,7 @@ TEST_F(Operands, EdgeCases) {
         {"x := CONSTANT(1)", "x = ( 1 ) ;"},
         {"x := table", "x = table [0] ;"},        // a DAT array
         {"x := single", "x = single ;"},          // a DAT scalar
-        {"x := 3.14", "x = 3.14 ;"},              // a number with a point is no call
+        {"x := 3.14", "x = 0x4048F5C3 ;"},        // a number with a point is no call: a float's bits
         {"x := \"a.b\"", "x = 'a', '.', 'b' ;"},  // nor a string with a period
         {"x := obj#LIMIT", "x = motor_LIMIT ;"},  // the used object's header constant
         {"x := cnt", "x = cnt ;"},                // undeclared names pass unchanged
@@ -138,4 +138,21 @@ TEST_F(Operands, LongLiteralsAreKeptWhole) {
     std::string digits(150, '7');
     EXPECT_EQ(Tokens(("x := " + digits).c_str()), "x = " + digits + " ;");
     EXPECT_EQ(StringText(Tokens(("p := string(\"" + text + "\")").c_str())), "\"" + text + "\"");
+}
+
+// Values Spin computes at compile time come from the constant reader; @@x is
+// the address x holds.
+TEST_F(Operands, CompileTimeValuesAndAbsoluteAddresses) {
+    const StatementCase cases[] = {
+        {"x := 2.5", "x = 0x40200000 ;"},
+        {"x := constant(1.5 * 2.0)", "x = 0x40400000 ;"},
+        {"x := trunc(2.7) + 1", "x = 2 + 1 ;"},
+        {"x := ROUND(-2.5)", "x = -2 ;"},
+        {"x := ||constant(-1.5) >> 1", "x = SHR ( ABS ( 0xBFC00000 ) , 1 ) ;"},
+        {"x := float(i)", "x = float ( i ) ;"},   // no constant: as written
+        {"x := constant(i + 1)", "x = ( i + 1 ) ;"},
+        {"p := @@table[i]", "p = (long) table [ i ] ;"},
+        {"p := @@x + 4", "p = (long) x + 4 ;"},
+    };
+    for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
 }

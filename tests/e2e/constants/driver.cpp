@@ -15,9 +15,8 @@ int main() {
     EXPECT(consts_FORWARD, 3);
     EXPECT(sizeof(consts_Class), 8);     // byte buf[SIZE]
     EXPECT(c.fill(), 7);
-    // A float literal is a C++ double: stored into a long it is truncated,
-    // where Spin stores the bits of the 32-bit float ($3FC0_0000).
-    DIFFERS(c.floatbits(), 1, 0x3FC00000);
+    // A float literal stores the bits of the 32-bit float, as in Spin.
+    EXPECT(c.floatbits(), 0x3FC00000);
     DIFFERS(c.notstatement(0), 1, -1);   // not x as a statement: x = ! x
     return Summary();
 }

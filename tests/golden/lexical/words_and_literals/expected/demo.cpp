@@ -25,10 +25,10 @@ long demo_Class::main(void)
   long i, f;
   i = 10;
   i = 50; //Hz
-  f = 1.0e-3;
-  f = 2.5E-10 + 1e+6 - f;
+  f = 0x3A83126F;
+  f = 0x2F89705F + 0x49742400 - f;
   i = i; //array
   i = i + 0 - 0;
-  i = 9 * 0.5;
+  i = 9 * 0x3F000000;
   return result;
 }

@@ -26,7 +26,7 @@ long Lists_Class::pick( long i)
   v = RAND_REV(seed);
   RAND_FWD(seed);
   RAND_REV(seed);
-  v = RAND_FWD(seed) + 1.5;
-  v = 1000.25; // a float stands alone
+  v = RAND_FWD(seed) + 0x3FC00000;
+  v = 0x447A1000; // a float stands alone
   return v;
 }

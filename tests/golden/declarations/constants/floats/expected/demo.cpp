@@ -3,9 +3,9 @@
 #include "serial.h"
 
 // CONSTANTS
-#define HALF 1.5
-#define MIX ( 2.0 * HALF)
-#define SEP 1000.25
+#define HALF 0x3FC00000
+#define MIX 0x40400000
+#define SEP 0x447A1000
 #define F3 0x40400000
 #define FN 0xC0E00000
 #define T1 (-2)

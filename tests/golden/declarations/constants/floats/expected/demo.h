@@ -1,7 +1,7 @@
 // CONSTANTS
-#define demo_HALF 1.5
-#define demo_MIX ( 2.0 * demo_HALF)
-#define demo_SEP 1000.25
+#define demo_HALF 0x3FC00000
+#define demo_MIX 0x40400000
+#define demo_SEP 0x447A1000
 #define demo_F3 0x40400000
 #define demo_FN 0xC0E00000
 #define demo_T1 (-2)

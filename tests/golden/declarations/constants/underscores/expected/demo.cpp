@@ -4,8 +4,8 @@
 // CONSTANTS
 #define BIG 1000000
 #define HEX 0x7FFFFFFF
-#define HALF 1.5
-#define MIX 10.25
+#define HALF 0x3FC00000
+#define MIX 0x41240000
 #define SUM ( 1000 + 0xFF)
 #define _private 3
 #define USE ( _private * 2)

@@ -1,8 +1,8 @@
 // CONSTANTS
 #define demo_BIG 1000000
 #define demo_HEX 0x7FFFFFFF
-#define demo_HALF 1.5
-#define demo_MIX 10.25
+#define demo_HALF 0x3FC00000
+#define demo_MIX 0x41240000
 #define demo_SUM ( 1000 + 0xFF)
 #define demo__private 3
 #define demo_USE ( demo__private * 2)

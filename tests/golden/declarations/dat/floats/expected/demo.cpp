@@ -2,7 +2,7 @@
 #include "spin.h"
 
 // CONSTANTS
-#define HALF 0.5
+#define HALF 0x3F000000
 
 // CLASS DECLARATION
 class demo_Class {

@@ -1,5 +1,5 @@
 // CONSTANTS
-#define demo_HALF 0.5
+#define demo_HALF 0x3F000000
 
 // CLASS DECLARATION
 class demo_Class {

@@ -1,0 +1,41 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+
+// CONSTANTS
+#define RATE 0x40200000
+#define SIZE 4
+
+// CLASS DECLARATION
+class Values_Class {
+private:
+    long speed , table [ SIZE ];
+    serial_Class io;
+public:
+    long go(long n);
+};
+
+// DAT VARIABLES
+
+
+long Values_Class::go( long n)
+{
+  long y = 0;
+  y = 0x3FC00000; // a float literal: its bits
+  y = 0x3A83126F + n; // run-time arithmetic is on the bits, as in Spin
+  speed = 0x40A00000; // float arithmetic at translation time
+  y = (SIZE * 2); // an integer constant(): as written
+  y = (serial_N + 1);
+  y = 2 + n; // float functions have no run-time form
+  y = -2 * n;
+  y = 0x40800000;
+  y = SHR(ABS(0xBFC00000), 1);
+  table[2] = 5;
+  y = float(n); // not constants: as written, with a warning
+  y = trunc(speed * 2);
+  y = (n * 2);
+  y = (serial_F * 0x40000000);
+  y = - 0x3FC00000; // integer negation of the bits
+  y = 0xBFC00000; // the float -1.5
+  return y;
+}

@@ -1,0 +1,32 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Dice_Class {
+private:
+    long seed , pool [ 4 ];
+    byte small;
+public:
+    long roll(void);
+};
+
+// DAT VARIABLES
+
+
+long Dice_Class::roll(void)
+{
+  long r = 0;
+  r = RAND_FWD(seed);
+  r = RAND_REV(seed);
+  RAND_FWD(seed);
+  RAND_REV(seed);
+  r = RAND_FWD(pool[2]) + RAND_REV(pool[1]);
+  RAND_REV(small);
+  r = RAND_FWD(cnt); // the usual seed: cnt is read-only, nothing is stored
+  seed = RAND_FWD(cnt);
+  r = RAND_FWD(LONG((long)&seed)[0]);
+  r = SHR(RAND_FWD(seed), 16);
+  return r;
+}
