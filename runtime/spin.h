@@ -252,17 +252,170 @@ inline long RAND_REV(V&& x) {
 }
 
 // ---------------------------------------------------------------------------
+// Hub memory. Cogs are host threads (spin_host.h) sharing the object's VAR and
+// DAT data and whatever memory an address reaches, as the chip's cogs share the
+// hub. Every access to hub memory is atomic, so that an optimising compiler
+// neither keeps a variable in a register across a wait loop nor drops the
+// loop, and ordered: loads acquire, stores release. So a cog that reads a
+// value another cog stored also sees every store that cog made before it, as
+// on the chip, where the hub serves the cogs one at a time. A compound
+// assignment is a load and then a store, two hub accesses as on the chip.
+// Defining SPINXLAT_HUB_SEQ_CST before spin.h makes every access sequentially
+// consistent instead (README.md says when that matters).
+//
+// VAR members and DAT variables are declared hub_long, hub_word and hub_byte
+// (Hub below); the memory views (Ref below) and the fills, moves and string
+// functions go through the same atomic element accesses, so a view and a
+// variable see each other whatever their sizes.
+#if !defined(__GNUC__)
+#error "spin.h needs the __atomic builtins of g++ or clang++"
+#endif
+
+namespace spin_rt {
+
+#ifdef SPINXLAT_HUB_SEQ_CST
+inline constexpr int kHubLoad = __ATOMIC_SEQ_CST;
+inline constexpr int kHubStore = __ATOMIC_SEQ_CST;
+#else
+inline constexpr int kHubLoad = __ATOMIC_ACQUIRE;
+inline constexpr int kHubStore = __ATOMIC_RELEASE;
+#endif
+
+// The element types as a view reaches them: they may alias memory of any type
+// (a LONG view of a byte array, a BYTE view of a long).
+template <class T>
+struct Cell;
+template <>
+struct Cell<byte> { typedef unsigned char __attribute__((may_alias)) type; };
+template <>
+struct Cell<word> { typedef word __attribute__((may_alias)) type; };
+template <>
+struct Cell<long> { typedef long __attribute__((may_alias)) type; };
+
+// One element of type T at p, of any alignment: a single atomic access when p
+// is aligned to the element's size, else one atomic access per byte.
+template <class T>
+inline bool Aligned(const unsigned char* p) {
+    return reinterpret_cast<std::uintptr_t>(p) % sizeof(T) == 0;
+}
+
+template <class T>
+inline T LoadAt(const unsigned char* p) {
+    if (Aligned<T>(p)) return __atomic_load_n(reinterpret_cast<const typename Cell<T>::type*>(p), kHubLoad);
+    unsigned char bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof bytes; i++) bytes[i] = __atomic_load_n(p + i, kHubLoad);
+    T v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+template <class T>
+inline void StoreAt(unsigned char* p, T v) {
+    if (Aligned<T>(p)) {
+        __atomic_store_n(reinterpret_cast<typename Cell<T>::type*>(p), v, kHubStore);
+        return;
+    }
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &v, sizeof bytes);
+    for (std::size_t i = 0; i < sizeof bytes; i++) __atomic_store_n(p + i, bytes[i], kHubStore);
+}
+
+// The value and assignment operators of one hub element of type T, shared by
+// the variables (Hub) and the views (Ref): Derived reads with Get() and stores
+// with Set(). Reads give a T (byte and word unsigned), stores truncate to T;
+// every compound form and ++/-- reads and then stores. Arithmetic of + - * <<
+// wraps, as it would on a T variable compiled with -fwrapv; divisors and shift
+// counts follow C++.
+template <class Derived, class T>
+class HubOperators {
+public:
+    operator T() const { return static_cast<const Derived&>(*this).Get(); }
+
+    Derived& operator=(long v) {
+        Self().Set(static_cast<T>(v));
+        return Self();
+    }
+    Derived& operator+=(long v) { return Apply([v](T x) { return Wrap(UL(x) + UL(v)); }); }
+    Derived& operator-=(long v) { return Apply([v](T x) { return Wrap(UL(x) - UL(v)); }); }
+    Derived& operator*=(long v) { return Apply([v](T x) { return Wrap(UL(x) * UL(v)); }); }
+    Derived& operator/=(long v) { return Apply([v](T x) { return x / v; }); }
+    Derived& operator%=(long v) { return Apply([v](T x) { return x % v; }); }
+    Derived& operator&=(long v) { return Apply([v](T x) { return x & v; }); }
+    Derived& operator|=(long v) { return Apply([v](T x) { return x | v; }); }
+    Derived& operator^=(long v) { return Apply([v](T x) { return x ^ v; }); }
+    Derived& operator<<=(long v) { return Apply([v](T x) { return Wrap(UL(x) << v); }); }
+    Derived& operator>>=(long v) { return Apply([v](T x) { return x >> v; }); }
+    Derived& operator++() { return *this += 1; }
+    Derived& operator--() { return *this -= 1; }
+    T operator++(int) { return Update([](T x) { return Wrap(UL(x) + 1u); }); }
+    T operator--(int) { return Update([](T x) { return Wrap(UL(x) - 1u); }); }
+
+protected:
+    HubOperators() = default;
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    static unsigned long UL(long v) { return static_cast<unsigned long>(v); }
+    static long Wrap(unsigned long u) { return FromUL(u); }
+    // Stores step(old), computed in long; gives the old value.
+    template <class F>
+    T Update(F step) {
+        T old = Self().Get();
+        Self().Set(static_cast<T>(step(old)));
+        return old;
+    }
+    template <class F>
+    Derived& Apply(F step) {
+        Update(step);
+        return Self();
+    }
+};
+
+// A VAR member or DAT variable: a T that every cog reads and writes atomically.
+// Same size and alignment as T, so arrays, addresses taken of it and views over
+// it work as on the plain type; constexpr from a value, so DAT initialisers
+// stay constant initialisation; zero in a value-initialised object. A hub
+// variable assigned from one copies the value.
+template <class T>
+class Hub : public HubOperators<Hub<T>, T> {
+public:
+    Hub() = default;
+    constexpr Hub(T v) : v_(v) {}
+    Hub(const Hub& o) : v_(o.Get()) {}
+    using HubOperators<Hub, T>::operator=;
+    Hub& operator=(const Hub& o) {
+        Set(o.Get());
+        return *this;
+    }
+
+    T Get() const { return __atomic_load_n(&v_, kHubLoad); }
+    void Set(T v) { __atomic_store_n(&v_, v, kHubStore); }
+
+private:
+    T v_;
+};
+
+}  // namespace spin_rt
+
+typedef spin_rt::Hub<long> hub_long;
+typedef spin_rt::Hub<word> hub_word;
+typedef spin_rt::Hub<byte> hub_byte;
+static_assert(sizeof(hub_long) == sizeof(long) && alignof(hub_long) == alignof(long), "hub_long is a long");
+static_assert(sizeof(hub_word) == sizeof(word) && alignof(hub_word) == alignof(word), "hub_word is a word");
+static_assert(sizeof(hub_byte) == sizeof(byte) && alignof(hub_byte) == alignof(byte), "hub_byte is a byte");
+
+// ---------------------------------------------------------------------------
 // Memory views. BYTE(p), WORD(p) and LONG(p) view the memory at p, an address
 // held in a long or a pointer, as bytes, words or host longs. The view reads and
-// writes its first element; view[i] is element i. Every access goes through
-// memcpy, so no alignment is needed and any object may be viewed.
+// writes its first element; view[i] is element i. No alignment is needed and
+// any object may be viewed; every access is a hub access (see above).
 namespace spin_rt {
 
 template <class T>
 class Ref;
 
-// An address as generated code hands it over: a long, a pointer, or a value read
-// through a view (long[long[p]]).
+// An address as generated code hands it over: a long, a pointer, a hub
+// variable holding one, or a value read through a view (long[long[p]]).
 struct Address {
     unsigned char* p;
     Address(long a) : p(reinterpret_cast<unsigned char*>(static_cast<std::intptr_t>(a))) {}
@@ -271,52 +424,28 @@ struct Address {
         : p(static_cast<unsigned char*>(const_cast<void*>(static_cast<const volatile void*>(q)))) {}
     template <class T>
     Address(const Ref<T>& r) : Address(static_cast<long>(r.Get())) {}
+    template <class T>
+    Address(const Hub<T>& v) : Address(static_cast<long>(v.Get())) {}
 };
 
-// One element of type T at an address: reads as a T (byte and word unsigned),
-// stores truncate to T. Arithmetic of the compound forms wraps, as it would on
-// a T variable compiled with -fwrapv; divisors and shift counts follow C++.
+// One element of type T at an address, with the operators of a hub element.
 template <class T>
-class Ref {
+class Ref : public HubOperators<Ref<T>, T> {
 public:
     explicit Ref(unsigned char* p) : p_(p) {}
     Ref(const Ref&) = default;
+    using HubOperators<Ref, T>::operator=;
+    // A view assigned from a view copies the value.
+    Ref& operator=(const Ref& o) {
+        Set(o.Get());
+        return *this;
+    }
 
-    T Get() const {
-        T v;
-        std::memcpy(&v, p_, sizeof v);
-        return v;
-    }
-    void Set(long v) const {
-        T t = static_cast<T>(v);
-        std::memcpy(p_, &t, sizeof t);
-    }
-    operator T() const { return Get(); }
+    T Get() const { return LoadAt<T>(p_); }
+    void Set(T v) const { StoreAt<T>(p_, v); }
     Ref operator[](long i) const { return Ref(p_ + i * static_cast<long>(sizeof(T))); }
 
-    // Assignment stores a value; a view assigned from a view copies the value.
-    Ref& operator=(long v) { Set(v); return *this; }
-    Ref& operator=(const Ref& o) { Set(o.Get()); return *this; }
-
-    Ref& operator+=(long v) { Set(Wrap(U() + UL(v))); return *this; }
-    Ref& operator-=(long v) { Set(Wrap(U() - UL(v))); return *this; }
-    Ref& operator*=(long v) { Set(Wrap(U() * UL(v))); return *this; }
-    Ref& operator/=(long v) { Set(Get() / v); return *this; }
-    Ref& operator%=(long v) { Set(Get() % v); return *this; }
-    Ref& operator&=(long v) { Set(Get() & v); return *this; }
-    Ref& operator|=(long v) { Set(Get() | v); return *this; }
-    Ref& operator^=(long v) { Set(Get() ^ v); return *this; }
-    Ref& operator<<=(long v) { Set(Wrap(U() << v)); return *this; }
-    Ref& operator>>=(long v) { Set(Get() >> v); return *this; }
-    Ref& operator++() { return *this += 1; }
-    Ref& operator--() { return *this -= 1; }
-    T operator++(int) { T old = Get(); *this += 1; return old; }
-    T operator--(int) { T old = Get(); *this -= 1; return old; }
-
 private:
-    unsigned long U() const { return static_cast<unsigned long>(Get()); }
-    static unsigned long UL(long v) { return static_cast<unsigned long>(v); }
-    static long Wrap(unsigned long u) { return FromUL(u); }
     unsigned char* p_;
 };
 
@@ -379,43 +508,67 @@ inline long Trap(F&& call) {
 // ---------------------------------------------------------------------------
 // Built-in methods, in Spin's argument orders. Addresses are longs or pointers;
 // a count of 0 or less does nothing. WORD units are 2 bytes, LONG units are
-// host longs (sizeof(long) bytes), as the LONG view reads them.
+// host longs (sizeof(long) bytes), as the LONG view reads them. Every unit is
+// read and written as a hub access of its size, as the chip's interpreter
+// moves them one at a time, so other cogs may use the memory meanwhile.
+namespace spin_rt {
+
+template <class T>
+inline void FillUnits(Address dest, long value, long count) {
+    for (long i = 0; i < count; i++) StoreAt<T>(dest.p + i * static_cast<long>(sizeof(T)), static_cast<T>(value));
+}
+
+// Copies as memmove does: from the end when dest lies above src, so the areas
+// may overlap.
+template <class T>
+inline void MoveUnits(Address dest, Address src, long count) {
+    const long n = static_cast<long>(sizeof(T));
+    if (reinterpret_cast<std::uintptr_t>(dest.p) < reinterpret_cast<std::uintptr_t>(src.p))
+        for (long i = 0; i < count; i++) StoreAt<T>(dest.p + i * n, LoadAt<T>(src.p + i * n));
+    else
+        for (long i = count; i-- > 0;) StoreAt<T>(dest.p + i * n, LoadAt<T>(src.p + i * n));
+}
+
+}  // namespace spin_rt
 
 inline void bytefill(spin_rt::Address dest, long value, long count) {
-    if (count > 0) std::memset(dest.p, static_cast<unsigned char>(value), static_cast<std::size_t>(count));
+    spin_rt::FillUnits<byte>(dest, value, count);
 }
 
 inline void wordfill(spin_rt::Address dest, long value, long count) {
-    for (long i = 0; i < count; i++) WORD(dest)[i] = value;
+    spin_rt::FillUnits<word>(dest, value, count);
 }
 
 inline void longfill(spin_rt::Address dest, long value, long count) {
-    for (long i = 0; i < count; i++) LONG(dest)[i] = value;
+    spin_rt::FillUnits<long>(dest, value, count);
 }
 
-// The moves copy as memmove does: source and destination may overlap.
 inline void bytemove(spin_rt::Address dest, spin_rt::Address src, long count) {
-    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count));
+    spin_rt::MoveUnits<byte>(dest, src, count);
 }
 
 inline void wordmove(spin_rt::Address dest, spin_rt::Address src, long count) {
-    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count) * sizeof(word));
+    spin_rt::MoveUnits<word>(dest, src, count);
 }
 
 inline void longmove(spin_rt::Address dest, spin_rt::Address src, long count) {
-    if (count > 0) std::memmove(dest.p, src.p, static_cast<std::size_t>(count) * sizeof(long));
+    spin_rt::MoveUnits<long>(dest, src, count);
 }
 
 // The length of the zero-terminated string at the address.
 inline long strsize(spin_rt::Address s) {
-    return static_cast<long>(std::strlen(reinterpret_cast<const char*>(s.p)));
+    long n = 0;
+    while (spin_rt::LoadAt<byte>(s.p + n) != 0) n++;
+    return n;
 }
 
 // TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0).
 inline long strcomp(spin_rt::Address a, spin_rt::Address b) {
-    return std::strcmp(reinterpret_cast<const char*>(a.p), reinterpret_cast<const char*>(b.p)) == 0
-               ? TRUE
-               : FALSE;
+    for (long i = 0;; i++) {
+        byte x = spin_rt::LoadAt<byte>(a.p + i);
+        if (x != spin_rt::LoadAt<byte>(b.p + i)) return FALSE;
+        if (x == 0) return TRUE;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // gives them a host meaning:
 // - the clock: cnt counts ticks at clkfreq from std::chrono::steady_clock;
 // - cogs are host threads (ids 1 to 7; the program's main thread is cog 0),
-//   sharing hub memory without locks, as cogs do on the chip;
+//   sharing hub memory as cogs do on the chip (every access atomic, see spin.h);
 // - each cog has its own registers (dira, outa, ctra, ...); ina reads the host
 //   pins: what the cogs drive, and elsewhere the input levels that the host
 //   program sets (spin_host::SetInputs);

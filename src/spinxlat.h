@@ -56,6 +56,7 @@ struct OperatorEntry {
 extern const OperatorEntry OpsList[];
 extern const char* const typelist[];  // "byte", "word", "long", null
 extern const char* const types[];     // by size code
+extern const char* const hubTypes[];  // by size code: the runtime's types of VAR and DAT variables
 extern const char UnaryOps[];         // "+-~!&*"
 
 int SearchOpsList(const char* text, const OperatorEntry* list);

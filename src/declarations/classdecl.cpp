@@ -30,9 +30,10 @@ static int PrintArraySize(Translation& t, const TokenList& line, int open, const
 
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
-    // The size name is the member's type, in the C++ spelling whatever its case.
+    // The size name gives the member's type: the runtime's hub type of that
+    // size, which every cog reads and writes atomically.
     int size = SizeNameCode(line[0]);
-    Writef(out, "    %s", size >= 0 ? types[size] : line[0]);
+    Writef(out, "    %s", size >= 0 ? hubTypes[size] : line[0]);
     bool nameExpected = true;
     for (int i = 1; i < n; ++i) {
         const char* token = line[i];

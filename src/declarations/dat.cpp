@@ -1,11 +1,12 @@
 // DAT emission: every DAT data label becomes one static initialized variable of
-// the .cpp file, a scalar when it has at most one element and an array sized by
-// its element count otherwise. Assembly lines (a directive or instruction, after
-// an optional label) write no data: they are carried as comments in source
-// order, and each of their labels is declared once as a one-long array so that
-// Spin code can take its address. A counting read registers the labels with
-// their size and count; a writing read emits the declarations, wrapping long
-// initializer lines by an estimated column.
+// the .cpp file, of the runtime's hub type of its size (which every cog reads
+// and writes atomically), a scalar when it has at most one element and an
+// array sized by its element count otherwise. Assembly lines (a directive or
+// instruction, after an optional label) write no data: they are carried as
+// comments in source order, and each of their labels is declared once as a
+// one-long array so that Spin code can take its address. A counting read
+// registers the labels with their size and count; a writing read emits the
+// declarations, wrapping long initializer lines by an estimated column.
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -240,11 +241,11 @@ void StartDeclaration(Translation& t, int label, DatEmission& em, Out& out) {
     std::string name = CppName(e.name);
     int len = static_cast<int>(std::strlen(e.name));
     if (e.array > 1) {
-        Writef(out, "static %s %s[%d] = {", types[e.size], name.c_str(), e.array);
+        Writef(out, "static %s %s[%d] = {", hubTypes[e.size], name.c_str(), e.array);
         ds.column = len + 20;
         ds.form = DAT_ARRAY;
     } else {
-        Writef(out, "static %s %s = ", types[e.size], name.c_str());
+        Writef(out, "static %s %s = ", hubTypes[e.size], name.c_str());
         ds.column = len + 15;
         ds.form = DAT_SCALAR;
     }
@@ -407,7 +408,7 @@ void CarryLine(const std::string& raw, Out& out) {
 void CarryAssembly(Translation& t, const LineReader& lr, int label, DatEmission& em, Out& out) {
     CheckDatState(em.ds, 1, out);
     if (label >= 0 && !em.declared[static_cast<size_t>(label)]) {
-        Writef(out, "static long %s[1] = {0};\n", CppName(t.syms.symbol[static_cast<size_t>(label)].name).c_str());
+        Writef(out, "static hub_long %s[1] = {0};\n", CppName(t.syms.symbol[static_cast<size_t>(label)].name).c_str());
         em.declared[static_cast<size_t>(label)] = 1;
     }
     CarryLine(lr.line, out);

@@ -25,7 +25,8 @@ static const char* const kReserved[] = {
     // names of the runtime header and of generated code
     "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
     "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
-    "byte", "envbuf", "repeat_count", "repeat_from", "spin_host", "spin_range", "spin_rt", "word",
+    "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_host",
+    "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",

@@ -88,6 +88,7 @@ const OperatorEntry OpsList[] = {
 
 const char* const typelist[] = {"byte", "word", "long", nullptr};
 const char* const types[] = {"byte", "word", "long"};
+const char* const hubTypes[] = {"hub_byte", "hub_word", "hub_long"};
 const char UnaryOps[] = "+-~!&*";
 
 // ASCII only, whatever the locale: bytes above 0x7F never continue a name here.

@@ -20,8 +20,10 @@
 #   stderr          optional: what the translator writes on standard error for
 #                   all the case's objects, exactly (default: nothing is
 #                   checked; the precedence warnings appear in the test log).
-# The generated code is compiled with -Wall -Wextra and reached through
-# -iquote only; spin.h through -I.
+# The generated code is compiled with -O2 -Wall -Wextra (optimised, so that cogs
+# sharing hub memory are checked as an optimising compiler treats them; further
+# compiler options come after these) and reached through -iquote only; spin.h
+# through -I.
 set -u
 bin=$(realpath "$1") runtime=$(realpath "$2") cxx=$3 case_dir=$(realpath "$4")
 shift 4
@@ -46,7 +48,7 @@ if [ -f "$case_dir/stderr" ] && ! diff -u "$case_dir/stderr" translate.err; then
   exit 1
 fi
 
-"$cxx" -std=c++20 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote "$work" "$@" \
+"$cxx" -std=c++20 -O2 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote "$work" "$@" \
   ./*.cpp -o prog >compile.log 2>&1
 compiled=$?
 

@@ -20,7 +20,7 @@ TEST(CppName, OtherNamesAndOtherCasesStayAsWritten) {
 
 TEST(CppName, CLibraryGlobalsAndRuntimeNamesAreReserved) {
     const char* names[] = {"time", "clock", "abs", "exit", "index", "stdout", "errno",
-                           "spin_range", "SPIN_TRAP", "RAND_FWD", "spin_rt"};
+                           "spin_range", "SPIN_TRAP", "RAND_FWD", "spin_rt", "hub_long", "hub_byte"};
     for (const char* name : names) EXPECT_TRUE(IsReservedName(name)) << name;
     EXPECT_FALSE(IsReservedName("timer"));
     EXPECT_FALSE(IsReservedName("Time"));

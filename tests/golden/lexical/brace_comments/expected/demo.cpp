@@ -8,13 +8,13 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count , total;
+    hub_long count , total;
 public:
     long main(void);
 };
 
 // DAT VARIABLES
-static long table[3] = {1, 2, 3};
+static hub_long table[3] = {1, 2, 3};
 
 
   // baud 

@@ -5,7 +5,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count , total;
+    hub_long count , total;
 public:
     long main(void);
 };

@@ -15,7 +15,7 @@ public:
 };
 
 // DAT VARIABLES
-static long tbl[3] = {10, 0, 20,  //twenty
+static hub_long tbl[3] = {10, 0, 20,  //twenty
 };
 
 

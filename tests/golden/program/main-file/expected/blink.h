@@ -4,7 +4,7 @@
 // CLASS DECLARATION
 class blink_Class {
 private:
-    long count;
+    hub_long count;
     long helper(void);
 public:
     long Start(long pin, long times);

@@ -6,7 +6,7 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    long table [ 4 ];
+    hub_long table [ 4 ];
     long check(long v);
 public:
     long run(long x);

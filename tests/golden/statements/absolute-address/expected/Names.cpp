@@ -13,9 +13,9 @@ public:
 };
 
 // DAT VARIABLES
-static long table[2] = {0, 0};
-static byte one[4] = {'o', 'n', 'e', 0};
-static byte two[4] = {'t', 'w', 'o', 0};
+static hub_long table[2] = {0, 0};
+static hub_byte one[4] = {'o', 'n', 'e', 0};
+static hub_byte two[4] = {'t', 'w', 'o', 0};
 // DAT data naming labels declared further down, set before main runs
 static const int Names_dat_links = (
     table[0] = (long)one,

@@ -5,8 +5,8 @@
 // CLASS DECLARATION
 class Pins_Class {
 private:
-    long stack [ 32 ];
-    long stack2 [ 32 ];
+    hub_long stack [ 32 ];
+    hub_long stack2 [ 32 ];
     long blink(long pin, long n);
 public:
     long start(void);

@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class Values_Class {
 private:
-    long speed , table [ SIZE ];
+    hub_long speed , table [ SIZE ];
     serial_Class io;
 public:
     long go(long n);

@@ -5,7 +5,7 @@
 // CLASS DECLARATION
 class Values_Class {
 private:
-    long speed , table [ Values_SIZE ];
+    hub_long speed , table [ Values_SIZE ];
     serial_Class io;
 public:
     long go(long n);

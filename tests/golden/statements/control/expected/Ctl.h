@@ -3,7 +3,7 @@
 // CLASS DECLARATION
 class Ctl_Class {
 private:
-    long total;
+    hub_long total;
     long check(long v);
 public:
     long run(long n);

@@ -4,7 +4,7 @@
 // CLASS DECLARATION
 class Lists_Class {
 private:
-    long seed;
+    hub_long seed;
 public:
     long pick(long i);
 };

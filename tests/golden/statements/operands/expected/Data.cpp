@@ -8,8 +8,8 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    long buf [ SIZE ];
-    long count;
+    hub_long buf [ SIZE ];
+    hub_long count;
     pin_Class led;
     long Start(void);
 public:
@@ -17,8 +17,8 @@ public:
 };
 
 // DAT VARIABLES
-static byte table[3] = {1, 2, 3};
-static long one = 7;
+static hub_byte table[3] = {1, 2, 3};
+static hub_long one = 7;
 
 
 long Data_Class::main(void)

@@ -4,8 +4,8 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    long buf [ Data_SIZE ];
-    long count;
+    hub_long buf [ Data_SIZE ];
+    hub_long count;
     pin_Class led;
     long Start(void);
 public:

@@ -3,8 +3,8 @@
 // CLASS DECLARATION
 class Dice_Class {
 private:
-    long seed , pool [ 4 ];
-    byte small;
+    hub_long seed , pool [ 4 ];
+    hub_byte small;
 public:
     long roll(void);
 };

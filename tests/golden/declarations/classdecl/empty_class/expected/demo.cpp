@@ -10,5 +10,5 @@ public:
 };
 
 // DAT VARIABLES
-static long v = 1;
+static hub_long v = 1;
 

@@ -11,14 +11,14 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long int_ , register_ [ char_ ];
-    byte class_;
-    word default_;
+    hub_long int_ , register_ [ char_ ];
+    hub_byte class_;
+    hub_word default_;
     serial_Class delete_;
 public:
 };
 
 // DAT VARIABLES
-static long static_[2] = {new_, 2};
-static byte SHR_ = 1;
+static hub_long static_[2] = {new_, 2};
+static hub_byte SHR_ = 1;
 

@@ -7,9 +7,9 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long int_ , register_ [ demo_char ];
-    byte class_;
-    word default_;
+    hub_long int_ , register_ [ demo_char ];
+    hub_byte class_;
+    hub_word default_;
     serial_Class delete_;
 public:
 };

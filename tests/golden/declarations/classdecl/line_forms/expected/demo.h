@@ -4,9 +4,9 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
-    byte buf [ demo_SIZE ]; // input
-    word a , b [ 4 ] , c;
+    hub_long count;
+    hub_byte buf [ demo_SIZE ]; // input
+    hub_word a , b [ 4 ] , c;
     long blink(void);
     long idle();
 public:

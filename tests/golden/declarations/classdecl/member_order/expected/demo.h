@@ -3,7 +3,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long x;
+    hub_long x;
     serial_Class sio;
     long helper(long a);
     long other(void);

@@ -4,14 +4,14 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
-    byte buf [ demo_SIZE ]; // input
-    word a , b [ 4 ] , c;
-    long total , grid [ demo_SIZE * 2 ]; //grid
-    byte flag;
-    long tail;
-    long Mixed;
-    word w;
+    hub_long count;
+    hub_byte buf [ demo_SIZE ]; // input
+    hub_word a , b [ 4 ] , c;
+    hub_long total , grid [ demo_SIZE * 2 ]; //grid
+    hub_byte flag;
+    hub_long tail;
+    hub_long Mixed;
+    hub_word w;
 public:
 };
 

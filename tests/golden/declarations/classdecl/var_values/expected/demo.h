@@ -4,8 +4,8 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    byte buf [ 0x10 ] , bits [ 0x4 ] , quad [ 0x4 ];
-    word msg [ serial_SIZE ] , half [ demo_LEN % 2 ] , cap [ LIM_MIN(demo_LEN, 4) ];
+    hub_byte buf [ 0x10 ] , bits [ 0x4 ] , quad [ 0x4 ];
+    hub_word msg [ serial_SIZE ] , half [ demo_LEN % 2 ] , cap [ LIM_MIN(demo_LEN, 4) ];
     serial_Class io;
 public:
 };

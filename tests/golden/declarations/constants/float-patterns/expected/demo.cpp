@@ -24,6 +24,6 @@ public:
 };
 
 // DAT VARIABLES
-static long gains[3] = {0x40200000, (long)0xC0000000, 0x40200000};
-static long remote = serial_GAIN * 0x3F000000;
+static hub_long gains[3] = {0x40200000, (long)0xC0000000, 0x40200000};
+static hub_long remote = serial_GAIN * 0x3F000000;
 

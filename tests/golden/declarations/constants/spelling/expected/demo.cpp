@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    byte buf [ Max ] , tmp [ Max + 1 ];
+    hub_byte buf [ Max ] , tmp [ Max + 1 ];
 public:
 };
 

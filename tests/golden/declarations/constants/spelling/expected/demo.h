@@ -6,7 +6,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
+    hub_byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
 public:
 };
 

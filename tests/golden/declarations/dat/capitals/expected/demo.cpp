@@ -10,8 +10,8 @@ public:
 };
 
 // DAT VARIABLES
-static long Tbl[2] = {1, 2};
-static byte Flag = 0xAb;
-static long longest = 3;
-static word bytes[2] = {4, 5};
+static hub_long Tbl[2] = {1, 2};
+static hub_byte Flag = 0xAb;
+static hub_long longest = 3;
+static hub_word bytes[2] = {4, 5};
 

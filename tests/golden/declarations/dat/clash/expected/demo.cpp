@@ -7,14 +7,14 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
+    hub_long count;
     serial_Class sio;
 public:
 };
 
 // DAT VARIABLES
-static long count = 7;
-static byte sio[2] = {1, 2};
-static long first = 1;
-static long second[2] = {(long)&first, 2};
+static hub_long count = 7;
+static hub_byte sio[2] = {1, 2};
+static hub_long first = 1;
+static hub_long second[2] = {(long)&first, 2};
 

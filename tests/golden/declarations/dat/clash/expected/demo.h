@@ -3,7 +3,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long count;
+    hub_long count;
     serial_Class sio;
 public:
 };

@@ -10,11 +10,11 @@ public:
 };
 
 // DAT VARIABLES
-static long one = 1 // first
+static hub_long one = 1 // first
 ;
-static long arr[3] = {1, 2,  // two
+static hub_long arr[3] = {1, 2,  // two
     3};
-static long held =  // a
+static hub_long held =  // a
     4 // b
 ;
 

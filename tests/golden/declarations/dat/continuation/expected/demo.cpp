@@ -11,6 +11,6 @@ public:
 };
 
 // DAT VARIABLES
-static long list[5] = {1, 2, X, 4, X};
-static byte last = 0;
+static hub_long list[5] = {1, 2, X, 4, X};
+static hub_byte last = 0;
 

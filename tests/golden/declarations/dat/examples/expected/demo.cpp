@@ -7,16 +7,16 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long spare;
+    hub_long spare;
 public:
 };
 
 // DAT VARIABLES
-static long speed = 100;
-static word table[5] = {1, 2, 3, 4, 5,  // more
+static hub_long speed = 100;
+static hub_word table[5] = {1, 2, 3, 4, 5,  // more
 };
-static byte flags[2] = {0x5, 0xFF};
-static long hold =  // nothing yet
+static hub_byte flags[2] = {0x5, 0xFF};
+static hub_long hold =  // nothing yet
     7;
-static byte vals[3] = {N, 2, 9};
+static hub_byte vals[3] = {N, 2, 9};
 

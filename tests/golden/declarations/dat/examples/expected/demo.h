@@ -4,7 +4,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long spare;
+    hub_long spare;
 public:
 };
 

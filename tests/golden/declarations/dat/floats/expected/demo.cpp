@@ -11,8 +11,8 @@ public:
 };
 
 // DAT VARIABLES
-static long f[6] = {0x3FC00000, (long)0xBFC00000, 0x3F000000, 0x40000000,
+static hub_long f[6] = {0x3FC00000, (long)0xBFC00000, 0x3F000000, 0x40000000,
     0x40000000, 0x447A0000};
-static long t = 3;
-static byte b = (byte)0x3F800000;
+static hub_long t = 3;
+static hub_byte b = (byte)0x3F800000;
 

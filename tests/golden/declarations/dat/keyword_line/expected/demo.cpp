@@ -10,7 +10,7 @@ public:
 };
 
 // DAT VARIABLES
-static long tbl[2] = {1, 2};
-static byte x[2] = {3, 4};
-static word y = 5;
+static hub_long tbl[2] = {1, 2};
+static hub_byte x[2] = {3, 4};
+static hub_word y = 5;
 

@@ -10,9 +10,9 @@ public:
 };
 
 // DAT VARIABLES
-static byte alone = 0;
-static byte marker =  // just a marker
+static hub_byte alone = 0;
+static hub_byte marker =  // just a marker
     0;
-static long empty = 0;
-static byte tail = 4;
+static hub_long empty = 0;
+static hub_byte tail = 4;
 

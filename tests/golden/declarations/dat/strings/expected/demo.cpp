@@ -10,12 +10,12 @@ public:
 };
 
 // DAT VARIABLES
-static byte msg[8] = {'H', 'e', 'l', 'l', 'o', 13, 10, 0};
-static byte one = 'A';
-static byte empty = 0;
-static byte pair[2] = {'a', 'b'};
-static byte quote[4] = {'i', 't', '\'', 's'};
-static byte bs[3] = {'a', '\\', 'b'};
-static byte text[20] = {'T', 'h', 'e', ' ', 'q', 'u', 'i', 'c', 'k', ' ', 'b', 'r', 'o', 'w', 'n', ' ', 'f', 'o', 'x',
+static hub_byte msg[8] = {'H', 'e', 'l', 'l', 'o', 13, 10, 0};
+static hub_byte one = 'A';
+static hub_byte empty = 0;
+static hub_byte pair[2] = {'a', 'b'};
+static hub_byte quote[4] = {'i', 't', '\'', 's'};
+static hub_byte bs[3] = {'a', '\\', 'b'};
+static hub_byte text[20] = {'T', 'h', 'e', ' ', 'q', 'u', 'i', 'c', 'k', ' ', 'b', 'r', 'o', 'w', 'n', ' ', 'f', 'o', 'x',
     0};
 

@@ -3,7 +3,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    long x;
+    hub_long x;
 public:
 };
 

@@ -7,15 +7,15 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long count;
+    hub_long count;
 public:
     long get(void);
     long put(long x);
 };
 
 // DAT VARIABLES
-static long tbl[3] = {1, 2, 3};
-static byte more = 5;
+static hub_long tbl[3] = {1, 2, 3};
+static hub_byte more = 5;
 
 
 long Obj_Class::get(void)

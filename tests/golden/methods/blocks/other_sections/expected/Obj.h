@@ -4,7 +4,7 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long count;
+    hub_long count;
 public:
     long get(void);
     long put(long x);

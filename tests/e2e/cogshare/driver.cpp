@@ -1,0 +1,25 @@
+// Cogs share hub memory: each method starts a worker cog that stores a value
+// and then a flag, waits for the flag, and returns what it reads after it. The
+// case is compiled with -O2 like every case, and once more under ThreadSanitizer.
+#include "spin.h"
+#include "share.h"
+#include "check.h"
+
+int main() {
+    static share_Class s;  // static storage: VAR is zero, as on the chip
+    EXPECT(s.flag(), 42);                    // count, stored before done
+    spin_host::WaitCogs();
+    EXPECT(s.longview(), 42);                // through long[@done], long[@count]
+    spin_host::WaitCogs();
+    EXPECT(s.byteview(), 42);                // byte[@done][1] of the long store
+    spin_host::WaitCogs();
+    EXPECT(s.bytestore(2), 42 + 7 * 100);    // byte[p][2] := 7; flags[3] stays 0
+    spin_host::WaitCogs();
+    EXPECT(s.bytestore(3), 42 + 7 * 100);    // flags[0] stays 0
+    spin_host::WaitCogs();
+    EXPECT(s.datflag(), 42);                 // DAT dcount before dflag
+    spin_host::WaitCogs();
+    EXPECT(s.handoff(500), 500 * 501 / 2);   // 1 + 2 + ... + 500, each seen once
+    spin_host::WaitCogs();
+    return Summary();
+}
