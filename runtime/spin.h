@@ -23,6 +23,8 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -472,36 +474,82 @@ inline long repeat_from(V&& v, long a, long b, long s) {
     return next >= lo && next <= hi;
 }
 
+// A case whose labels are not distinct constants is an if / else-if chain over
+// its value, held once in spin_case: spin_case_in tests a range label, whose
+// bounds may come in either order (9..7).
+inline bool spin_case_in(long value, long a, long b) {
+    long v = spin_rt::Sx32(spin_rt::U32(value)), x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    return x <= y ? x <= v && v <= y : y <= v && v <= x;
+}
+
 // ---------------------------------------------------------------------------
-// abort: "abort v" is longjmp(envbuf, v) and the trap "\call" is
-// setjmp(envbuf). One buffer for each thread: the main program has one, and
-// every cog (a host thread, see spin_host.h) its own, so an abort unwinds only
-// the calls of the cog that aborted. longjmp with 0 makes setjmp return 1, so
-// "abort 0" reaches its trap as the value 1.
+// abort: "abort v" is spin_abort(v) and the trap "\\call" is SPIN_TRAP(call).
+// One jump buffer for each thread: the main program has one, and every cog (a
+// host thread, see spin_host.h) its own, so an abort unwinds only the calls of
+// the cog that aborted. The abort value travels beside the jump, so every
+// value arrives whole, 0 included.
 inline thread_local jmp_buf envbuf;
 
-// The abort trap inside an expression: "y := 1 + \g" is y = 1 + SPIN_TRAP(g());
-// The call runs under a trap of its own; the value is the abort value, or the
-// call's result when nothing aborted. The enclosing trap's buffer is saved
-// before and restored after, so an abort after SPIN_TRAP has finished reaches
-// the enclosing trap. The call must return a value (generated methods do).
 namespace spin_rt {
 
+inline thread_local int trap_depth = 0;    // traps of this thread that are waiting
+inline thread_local long abort_value = 0;  // the value of the abort under way
+inline thread_local bool abort_pending = false;  // spin_abort jumped, abort_value holds the value
+
+// A trap: the call runs under a trap of its own; the value is the abort value,
+// or the call's result when nothing aborted. The enclosing trap's buffer is
+// saved before and restored after, whether the call returns or aborts, so an
+// abort after the trap has finished reaches the enclosing trap, and traps nest
+// to any depth.
 template <class F>
 inline long Trap(F&& call) {
     jmp_buf outer;
     std::memcpy(outer, envbuf, sizeof outer);
+    int depth = trap_depth;
+    trap_depth = depth + 1;
     volatile long value = 0;
-    int aborted = setjmp(envbuf);
-    if (aborted == 0)
+    int jumped = setjmp(envbuf);
+    if (jumped == 0) {
         value = call();
-    else
-        value = aborted;
+    } else {
+        // A direct longjmp(envbuf, v) passes its value through int.
+        value = abort_pending ? abort_value : jumped;
+        abort_pending = false;
+    }
+    trap_depth = depth;
     std::memcpy(envbuf, outer, sizeof outer);
     return value;
 }
 
+// An abort that no trap of the main program catches ends the program: a
+// message on standard error, status 1.
+[[noreturn]] inline void Uncaught(long value) {
+    std::fprintf(stderr, "spin: abort %ld reached no trap; the program ends\n", value);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// A cog's top method runs under this trap: an abort that nothing else catches
+// ends the cog, as in Spin, with a message on standard error.
+template <class F>
+inline void TopTrap(F&& work) {
+    bool returned = false;
+    long aborted = Trap([&]() -> long {
+        work();
+        returned = true;
+        return 0;
+    });
+    if (!returned) std::fprintf(stderr, "spin: abort %ld reached no trap; the cog ends\n", aborted);
+}
+
 }  // namespace spin_rt
+
+[[noreturn]] inline void spin_abort(long value) {
+    if (spin_rt::trap_depth <= 0) spin_rt::Uncaught(value);
+    spin_rt::abort_value = value;
+    spin_rt::abort_pending = true;
+    longjmp(envbuf, 1);
+}
 
 #define SPIN_TRAP(call) (::spin_rt::Trap([&]() -> long { return static_cast<long>(call); }))
 

@@ -392,7 +392,7 @@ inline std::uint32_t AddressBits(Address a) {
 // as the top method of a Spin cog returning does.
 template <class F>
 inline void RunTrapped(F& work) {
-    if (!setjmp(envbuf)) work();
+    TopTrap(work);
 }
 
 template <class F>

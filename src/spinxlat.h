@@ -77,6 +77,8 @@ const char* SkipChars(const char* text, const char* set);
 const char* FindChar(const char* text, int c);
 const char* FindChars(const char* text, const char* set);
 int GetIndent(const char* line);
+// The column of the line's token `index` (from 0), counted as GetIndent counts.
+int TokenColumn(const char* line, int index);
 
 // ---------------------------------------------------------------------------
 // Symbol table and string pool (src/spinsubs/spinsubs.cpp).
@@ -249,6 +251,9 @@ enum BlockKind {
     BLK_REPEAT = 3,
     BLK_RETURNED = 4,
     BLK_REPEAT_FROM = 5,
+    BLK_LOOP = 6,        // "repeat while", "repeat until", "repeat n": nothing to close
+    BLK_CASE_CHAIN = 7,  // a case written as an if / else-if chain over its value
+    BLK_CHAIN_ARM = 8,   // a label of such a case
 };
 
 // Globals of the method pass, held per translation.
@@ -263,7 +268,29 @@ struct MethodState {
     // while no statement of a body below it has followed; -1 otherwise. The next
     // label of that level first ends the arm with "break;".
     int armInline = -1;
+    // Level whose last statement opened a block ("if", a loop, "case") that no
+    // line has filled yet; -1 otherwise. A next line that is not deeper gives
+    // it an empty body.
+    int awaiting = -1;
+    // Loops left by a "quit" that a switch stands between: per level, the
+    // number of the label written after the loop that the statement at that
+    // level opened (0: none). Numbers count per method.
+    std::vector<int> levquit{0};
+    int quitLabels = 0;
+    int labelAfter = 0;  // a label to write after the statement being translated
+    // The form of each case statement read so far, by line number: true for an
+    // if / else-if chain (src/methods/caseform.cpp). `chainNext`: the case
+    // statement about to be translated is a chain.
+    std::unordered_map<int, bool> caseChains;
+    bool chainNext = false;
 };
+// The label after a loop that a "quit" inside a switch leaves.
+std::string QuitLabelName(int number);
+struct LineReader;
+struct Translation;
+// Whether the case statement on the line just delivered, its "case" at
+// `column`, is written as an if / else-if chain (src/methods/caseform.cpp).
+bool CaseIsChain(Translation& t, const LineReader& lr, int column);
 // Opens one block level at `column` with the kind BLK_PLAIN; the stack grows as
 // deep as the source nests (src/methods/pubs.cpp).
 void OpenBlock(MethodState& m, int column);
@@ -396,6 +423,16 @@ int CppBinaryRank(const char* token);
 std::string StatementText(const std::string& text);
 void CheckPrecedence(Translation& t, const LineReader& lr);
 void TranslateStatement(Translation& t, TokenList& line, Out& out);
+// A case-label line whose statement opens a block ("$08: if col"): the index of
+// that statement's first token; -1 for any other line.
+int LabelBlockStatement(const Translation& t, const TokenList& line);
+// Whether the current line stands directly below a case statement.
+bool IsCaseLabelLevel(const MethodState& m);
+// A case label's ":" glued to the statement after it ("1 :x := 0") becomes a
+// token of its own; gives the index of the token split, -1 when none was.
+int SplitLabelColon(SymbolTable& syms, TokenList& line);
+// The column of token `at` of a label line that SplitLabelColon split at `split`.
+int StatementColumn(const char* text, int at, int split);
 
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.

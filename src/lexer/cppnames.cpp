@@ -25,7 +25,8 @@ static const char* const kReserved[] = {
     // names of the runtime header and of generated code
     "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
     "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
-    "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_host",
+    "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_abort",
+    "spin_case", "spin_case_in", "spin_host",
     "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
@@ -46,7 +47,17 @@ static const std::vector<std::string_view>& SortedReserved() {
     return sorted;
 }
 
+// The labels that a "quit" inside a switch jumps to: "spin_quit_" and digits.
+static bool IsQuitLabel(std::string_view name) {
+    std::string_view prefix = "spin_quit_";
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+    for (char c : name.substr(prefix.size()))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 bool IsReservedName(const char* name) {
+    if (IsQuitLabel(name)) return true;
     const auto& v = SortedReserved();
     return std::binary_search(v.begin(), v.end(), std::string_view(name));
 }

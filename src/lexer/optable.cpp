@@ -95,12 +95,16 @@ const char UnaryOps[] = "+-~!&*";
 static bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 static bool IsIdentChar(int c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
+static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // Whether `row` begins `text`: 1 yes, 0 no, -1 when a word operator would run
-// into an identifier ("orange", "next_x"), which ends the search.
+// into an identifier ("orange", "next_x"), which ends the search. Word operators
+// match in any letter case ("AND", "Quit"), as Spin reads them.
 static int RowMatches(const char* text, const char* row, size_t n) {
-    if (std::strncmp(text, row, n) != 0) return 0;
-    if (IsAsciiLetter(static_cast<unsigned char>(row[0])) && IsIdentChar(static_cast<unsigned char>(text[n])))
-        return -1;
+    bool word = IsAsciiLetter(static_cast<unsigned char>(row[0]));
+    for (size_t k = 0; k < n; ++k)
+        if ((word ? LowerAscii(text[k]) : text[k]) != row[k]) return 0;
+    if (word && IsIdentChar(static_cast<unsigned char>(text[n]))) return -1;
     return 1;
 }
 
@@ -115,8 +119,11 @@ struct OpsIndex {
 static const OpsIndex& OpsListIndex() {
     static const OpsIndex index = [] {
         OpsIndex ix;
-        for (int i = 0; OpsList[i].text; ++i)
-            ix.rows[static_cast<unsigned char>(OpsList[i].text[0])].emplace_back(i, std::strlen(OpsList[i].text));
+        for (int i = 0; OpsList[i].text; ++i) {
+            unsigned char c = static_cast<unsigned char>(OpsList[i].text[0]);
+            ix.rows[c].emplace_back(i, std::strlen(OpsList[i].text));
+            if (c >= 'a' && c <= 'z') ix.rows[c - 'a' + 'A'].emplace_back(i, std::strlen(OpsList[i].text));
+        }
         return ix;
     }();
     return index;

@@ -83,6 +83,18 @@ static const char* TokenEnd(const char* p) {
     return end;
 }
 
+int TokenColumn(const char* line, int index) {
+    int column = 0;
+    const char* p = line;
+    for (int k = 0;; ++k) {
+        for (; *p == ' ' || *p == '\t'; ++p) column = *p == ' ' ? column + 1 : (column + 8) / 8 * 8;
+        if (!*p || k == index) return column;
+        const char* end = TokenEnd(p);
+        column += static_cast<int>(end - p);
+        p = end;
+    }
+}
+
 int tokenize(TokenList& list, const char* line) {
     list.tok.clear();
     size_t len = std::strlen(line);

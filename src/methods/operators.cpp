@@ -307,7 +307,7 @@ void RandomOperator(Statement& st) {
 // are written where they stand, and so is a case label's leading operator.
 static bool TakesLeadingForm(const Statement& st, const char* tok, const OperatorEntry& op) {
     if (st.i != 0 || st.caseLabel || op.kind == OPK_SPECIAL) return false;
-    return !IsIncDec(tok) && !Same(tok, "quit") && !Same(tok, "next");
+    return !IsIncDec(tok) && StrCompNoCase(tok, "quit") && StrCompNoCase(tok, "next");
 }
 
 void TranslateToken(Statement& st) {

@@ -25,9 +25,22 @@ void OpenBlock(MethodState& m, int column) {
         m.levind.resize(need, 0);
         m.levtype.resize(need, BLK_PLAIN);
         m.levstr.resize(need);
+        m.levquit.resize(need, 0);
     }
     m.levind[static_cast<size_t>(m.level)] = column;
     m.levtype[static_cast<size_t>(m.level)] = BLK_PLAIN;
+    m.levquit[static_cast<size_t>(m.level)] = 0;
+}
+
+std::string QuitLabelName(int number) { return "spin_quit_" + std::to_string(number); }
+
+// The label that a "quit" of the loop opened at the current level jumps to,
+// written right after the loop.
+static void WriteQuitLabel(PubsPass& p, int number, int column) {
+    if (number == 0 || p.mode != MODE_PUB) return;
+    PrintBlanks(column, p.out);
+    Write(p.out, QuitLabelName(number));
+    Write(p.out, ": ;\n");
 }
 
 static int LevInd(const MethodState& m, int level) { return m.levind[static_cast<size_t>(level)]; }
@@ -66,8 +79,13 @@ static bool IsRepeatCondition(const MethodState& m, const char* first) {
 static void WriteLoopCloser(PubsPass& p, const char* first) {
     MethodState& m = p.t.method;
     int kind = LevType(m, m.level);
+    int label = m.levquit[static_cast<size_t>(m.level)];
     bool write = p.mode == MODE_PUB;
-    if (kind == BLK_REPEAT && !(first && IsRepeatCondition(m, first))) {
+    if (kind == BLK_REPEAT && first && IsRepeatCondition(m, first)) {
+        m.labelAfter = label;  // the condition line ends the loop
+        return;
+    }
+    if (kind == BLK_REPEAT) {
         if (write) {
             PrintBlanks(LevInd(m, m.level), p.out);
             Write(p.out, "while (1);\n");
@@ -81,6 +99,8 @@ static void WriteLoopCloser(PubsPass& p, const char* first) {
         }
         m.levtype[static_cast<size_t>(m.level)] = BLK_PLAIN;
     }
+    WriteQuitLabel(p, label, LevInd(m, m.level));
+    m.levquit[static_cast<size_t>(m.level)] = 0;
 }
 
 // A case statement that closes right after a label whose statement stood on
@@ -115,12 +135,27 @@ static void CloseBlock(PubsPass& p, const char* first) {
     WriteLoopCloser(p, first);
 }
 
+// A statement that opens a block ("if", a loop, "case", ...) and is followed by
+// no deeper line has an empty body: "{" and "}", with the closer its block
+// needs ("while (1);" after a plain repeat), as if a body had been there.
+static void EmptyBody(PubsPass& p, const char* first) {
+    MethodState& m = p.t.method;
+    if (p.mode == MODE_PUB) {
+        PrintBlanks(LevInd(m, m.level), p.out);
+        Write(p.out, "{\n");
+    }
+    OpenBlock(m, LevInd(m, m.level) + 1);
+    CloseBlock(p, first);
+}
+
 // The end of the input closes every open block: level 1 always gets the
 // implicit return, no arm gets "break;", and a plain repeat gets "while (1);"
 // since no line follows that could be its condition.
 static void CloseAtEnd(PubsPass& p) {
     MethodState& m = p.t.method;
     bool write = p.mode == MODE_PUB;
+    if (m.awaiting == m.level && m.level > 0) EmptyBody(p, nullptr);
+    m.awaiting = -1;
     while (m.level > 0) {
         if (write && m.level == 1) Writef(p.out, "  return %s;\n", m.pubptr);
         EndInlineArm(p);
@@ -136,17 +171,24 @@ static void CloseAtEnd(PubsPass& p) {
 
 static bool IsSectionKeyword(const char* token) { return UpdateMode(token, MODE_SKIPPED) != MODE_SKIPPED; }
 
-// A deeper line opens one level (however deep it is); a shallower one closes
-// every level deeper than itself. A section keyword line closes every level, so
-// that an indented header never lands inside the method before it.
+// Blocks as Spin reads them. A line deeper than the last line of the current
+// level opens one level (however deep it is): the body of the statement above
+// it. A block ends at the first line indented no more than the statement that
+// owns it, so a line between two levels stays in the deeper block and becomes
+// that level's column. The method body ends only at a section keyword: its
+// statements may stand at any column, column 0 included.
 static void OpenOrCloseBlocks(PubsPass& p) {
     MethodState& m = p.t.method;
     const char* first = p.lr.tokens[0];
-    if (IsSectionKeyword(first)) {
+    bool section = IsSectionKeyword(first);
+    bool deeper = !section && m.indent > LevInd(m, m.level);
+    if (!deeper && m.awaiting == m.level && m.level > 0) EmptyBody(p, first);
+    m.awaiting = -1;
+    if (section) {
         while (m.level > 0) CloseBlock(p, first);
         return;
     }
-    if (m.indent > LevInd(m, m.level)) {
+    if (deeper) {
         if (p.mode == MODE_PUB) {
             PrintBlanks(LevInd(m, m.level), p.out);
             Write(p.out, "{\n");
@@ -154,10 +196,30 @@ static void OpenOrCloseBlocks(PubsPass& p) {
         OpenBlock(m, m.indent);
         return;
     }
-    while (m.indent < LevInd(m, m.level)) CloseBlock(p, first);
+    while (m.level > 1 && m.indent <= LevInd(m, m.level - 1)) CloseBlock(p, first);
+    if (m.level > 0) m.levind[static_cast<size_t>(m.level)] = m.indent;
 }
 
 static bool HasMethodName(const TokenList& line) { return line.count() > 1 && line[1][0] != '\''; }
+
+// A case label whose statement opens a block ("$08: if col", "$09: repeat"):
+// the label stands alone, and the statement begins the arm's body at its own
+// column, so that the lines indented more than it are its body and a line at
+// its column ("else", the "while" of a repeat) stands beside it.
+static void TranslateLabelBlock(PubsPass& p, int at, int split) {
+    MethodState& m = p.t.method;
+    TokenList& line = p.lr.tokens;
+    TokenList label, statement;
+    label.tok.assign(line.tok.begin(), line.tok.begin() + at);
+    statement.tok.assign(line.tok.begin() + at, line.tok.end());
+    TranslateStatement(p.t, label, p.out);
+    PrintBlanks(LevInd(m, m.level), p.out);
+    Write(p.out, "{\n");
+    m.indent = StatementColumn(p.lr.line.c_str(), at, split);
+    OpenBlock(m, m.indent);
+    if (StrCompNoCase(statement[0], "case") == 0) m.chainNext = CaseIsChain(p.t, p.lr, m.indent);
+    TranslateStatement(p.t, statement, p.out);
+}
 
 static void TranslateLine(PubsPass& p) {
     TokenList& line = p.lr.tokens;
@@ -165,8 +227,18 @@ static void TranslateLine(PubsPass& p) {
     p.t.line = p.lr.lineNumber;
     if (!header) {
         CheckPrecedence(p.t, p.lr);
-        TranslateStatement(p.t, line, p.out);
+        int split = IsCaseLabelLevel(p.t.method) ? SplitLabelColon(p.t.syms, line) : -1;
+        int at = LabelBlockStatement(p.t, line);
+        if (at >= 0) {
+            TranslateLabelBlock(p, at, split);
+        } else {
+            if (StrCompNoCase(line[0], "case") == 0) p.t.method.chainNext = CaseIsChain(p.t, p.lr, p.t.method.indent);
+            TranslateStatement(p.t, line, p.out);
+        }
+        WriteQuitLabel(p, p.t.method.labelAfter, p.t.method.indent);
+        p.t.method.labelAfter = 0;
     } else if (HasMethodName(line)) {
+        p.t.method.quitLabels = 0;
         TranslateHeader(p.t, line, p.out);
     } else {
         p.mode = MODE_SKIPPED;
@@ -180,6 +252,8 @@ void ProcessPubs(Translation& t, const char*, Out& out) {
     m.levind.assign(1, 0);
     m.levtype.assign(1, BLK_PLAIN);
     m.levstr.assign(1, std::string());
+    m.levquit.assign(1, 0);
+    m.caseChains.clear();
     for (;;) {
         LineKind kind = ReadLine(p.lr);
         CarryBraceComments(p);

@@ -67,6 +67,8 @@ struct Statement {
     // access (byte[...], word[...], long[...]), false for an index.
     std::vector<bool> brackets;
     bool print = true;  // false: the finished list is left in `list` (tests)
+    bool inlineArm = false;  // the statement after a case label, on the label's line
+    bool chainHead = false;  // a case written as a chain: "if (long spin_case = value; true)"
 
     Statement(Translation& tr, std::vector<char*>& input, Out& o) : t(tr), in(input), out(o) {}
     int count() const { return static_cast<int>(in.size()); }

@@ -106,11 +106,38 @@ static void EnsureLevel(MethodState& m) {
     if (m.levind.size() < n) m.levind.resize(n, 0);
     if (m.levtype.size() < n) m.levtype.resize(n, BLK_PLAIN);
     if (m.levstr.size() < n) m.levstr.resize(n);
+    if (m.levquit.size() < n) m.levquit.resize(n, 0);
 }
 
+// The statement on a case-label line leaves the label's kind to its level.
 static void SetBlockKind(Statement& st, int kind) {
-    st.t.method.levtype[static_cast<size_t>(st.t.method.level)] = kind;
+    if (st.inlineArm) return;
+    MethodState& m = st.t.method;
+    m.levtype[static_cast<size_t>(m.level)] = kind;
+    m.levquit[static_cast<size_t>(m.level)] = 0;
 }
+
+static bool IsLoopKind(int kind) { return kind == BLK_REPEAT || kind == BLK_REPEAT_FROM || kind == BLK_LOOP; }
+
+// "quit" leaves the innermost repeat. Where a switch stands between it and
+// that loop, "break" would leave the switch only: the quit jumps to a label
+// after the loop instead. Gives the label's number, 0 when "break" is right.
+static int QuitLabel(MethodState& m) {
+    bool inSwitch = false;
+    for (int j = m.level - 1; j >= 1; --j) {
+        int kind = m.levtype[static_cast<size_t>(j)];
+        if (kind == BLK_CASE || kind == BLK_CASE_ARM) inSwitch = true;
+        if (!IsLoopKind(kind)) continue;
+        if (!inSwitch) return 0;
+        int& label = m.levquit[static_cast<size_t>(j)];
+        if (label == 0) label = ++m.quitLabels;
+        return label;
+    }
+    return 0;
+}
+
+// The statement opens a block: its body is the deeper lines below it, or empty.
+static void AwaitBody(Statement& st) { st.t.method.awaiting = st.t.method.level; }
 
 // "return" and "abort" with nothing but a comment behind them give back the
 // method's return variable.
@@ -141,6 +168,7 @@ static bool RepeatStart(Statement& st, int& start) {
     if (n == 1 || (n == 2 && st.in[1][0] == '\'')) {
         // A plain repeat; a comment on its line stays on the "do" line.
         SetBlockKind(st, BLK_REPEAT);
+        AwaitBody(st);
         PrintBlanks(st.t.method.indent, st.out);
         Write(st.out, "do");
         if (n == 2) {
@@ -150,13 +178,16 @@ static bool RepeatStart(Statement& st, int& start) {
         Write(st.out, "\n");
         return false;
     }
+    AwaitBody(st);
     if (IsWord(st.in[1], "while")) {
+        SetBlockKind(st, BLK_LOOP);
         Append(st, "while ");
         Append(st, "(");
         st.pendingParens = 1;
         st.needSemicolon = false;
         start = 2;
     } else if (IsWord(st.in[1], "until")) {
+        SetBlockKind(st, BLK_LOOP);
         Append(st, "while (!");
         Append(st, "(");
         st.pendingParens = 2;
@@ -171,6 +202,7 @@ static bool RepeatStart(Statement& st, int& start) {
         Append(st, "=");
         start = 3;
     } else {
+        SetBlockKind(st, BLK_LOOP);
         st.loopState = LOOP_COUNT;
         Append(st, "for (int repeat_count = ");
         start = 1;
@@ -178,9 +210,10 @@ static bool RepeatStart(Statement& st, int& start) {
     return true;
 }
 
-// A line directly below a case statement: the whole line follows "case", or
-// "default" for the label "other". A statement on the label line ends with ";",
-// and when no body follows it the next label ends the arm with "break;".
+// A line directly below a case statement: the label follows "case", or
+// "default" for the label "other". A statement on the label line is translated
+// on its own (TranslateStatement); when no body follows the label, the next
+// label ends the arm with "break;".
 static void CaseLabelStart(Statement& st, int& start) {
     SetBlockKind(st, BLK_CASE_ARM);
     st.caseLabel = true;
@@ -191,12 +224,27 @@ static void CaseLabelStart(Statement& st, int& start) {
     } else {
         Append(st, "case");
     }
-    int colon = LabelColon(st);
-    st.labelColon = colon;
-    if (colon >= 0 && colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] != '\'') {
-        st.needSemicolon = true;
-        st.t.method.armInline = st.t.method.level;
-    }
+    st.labelColon = LabelColon(st);
+    st.t.method.armInline = st.t.method.level;
+}
+
+// The statements that open a block behind a condition or a value: what they
+// begin with, and the ")" owed at the end.
+struct BlockHead {
+    const char* word;
+    const char* open;
+    bool paren;  // a "(" of its own follows the opening text
+    int parens;
+};
+static const BlockHead kBlockHeads[] = {
+    {"if", "if ", true, 1},           {"ifnot", "if (!", true, 2},      {"elseif", "else if (", false, 1},
+    {"elseifnot", "else if (!", true, 2}, {"case", "switch (", false, 1},
+};
+
+static const BlockHead* FindBlockHead(const char* first) {
+    for (const BlockHead& h : kBlockHeads)
+        if (IsWord(first, h.word)) return &h;
+    return nullptr;
 }
 
 // Keyword tests on the first token, in their order. Returns false when the
@@ -211,35 +259,35 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         start = 1;
     } else if (label) {
         CaseLabelStart(st, start);
-    } else if (IsWord(first, "if")) {
-        Append(st, "if ");
-        Append(st, "(");
-        st.pendingParens = 1;
-        st.needSemicolon = false;
-        start = 1;
-    } else if (IsWord(first, "ifnot")) {
-        Append(st, "if (!");
-        Append(st, "(");
-        st.pendingParens = 2;
-        st.needSemicolon = false;
-        start = 1;
     } else if (IsWord(first, "else")) {
+        AwaitBody(st);
         WriteLine(st, "else");
         return false;
-    } else if (IsWord(first, "elseif")) {
-        Append(st, "else if (");
+    } else if (IsWord(first, "case") && st.t.method.chainNext) {
+        // The value is held once; the labels below try it in order.
+        st.t.method.chainNext = false;
+        AwaitBody(st);
+        SetBlockKind(st, BLK_CASE_CHAIN);
+        Append(st, "if (long spin_case =");
+        st.chainHead = true;
         st.pendingParens = 1;
         st.needSemicolon = false;
         start = 1;
-    } else if (IsWord(first, "case")) {
-        SetBlockKind(st, BLK_CASE);
-        Append(st, "switch (");
-        st.pendingParens = 1;
+    } else if (const BlockHead* head = FindBlockHead(first)) {
+        AwaitBody(st);
+        if (IsWord(first, "case")) SetBlockKind(st, BLK_CASE);
+        Append(st, head->open);
+        if (head->paren) Append(st, "(");
+        st.pendingParens = head->parens;
         st.needSemicolon = false;
+        start = 1;
+    } else if (IsWord(first, "quit") && QuitLabel(st.t.method) > 0) {
+        std::string jump = "goto " + QuitLabelName(QuitLabel(st.t.method));
+        Append(st, CopyString(st.t.syms, jump));
         start = 1;
     } else if (IsWord(first, "abort")) {
-        Append(st, "longjmp");
-        Append(st, "(envbuf,");
+        Append(st, "spin_abort");
+        Append(st, "(");
         if (HasNoValue(st)) Append(st, st.t.method.pubptr);
         st.pendingParens = 1;
         start = 1;
@@ -252,36 +300,14 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
     return true;
 }
 
-// The abort trap "\". As a statement ("\f(x)") the trapped call runs only when
-// setjmp returns 0; as the whole right side of an assignment ("x := \f(x)") the
-// target receives the abort value or the call's result. Anywhere else in an
-// expression the call is written SPIN_TRAP ( call ), which the runtime runs
-// under a trap of its own. A trap right in front of another traps nothing more.
+// The abort trap "\\": the call is written SPIN_TRAP ( call ), which the
+// runtime runs under a trap of its own that saves the enclosing trap and
+// restores it when the call returns or aborts, so traps nest. The statement
+// forms are that too: "\\f(x)" is SPIN_TRAP(f(x)); and "x := \\f(x)" is
+// x = SPIN_TRAP(f(x));. A trap right in front of another traps nothing more.
 void AbortTrap(Statement& st) {
     if (std::strcmp(Next(st), "\\") == 0) return;
-    int n = st.size();
-    if (n == 0) {
-        Append(st, "if (!setjmp(envbuf))");
-        return;
-    }
     int e = NextOperandEnd(st, st.i + 1);
-    bool wholeRest = e == st.count() || (e < st.count() && st.in[static_cast<size_t>(e)][0] == '\'');
-    if (n > 1 && wholeRest && std::strcmp(st.list[static_cast<size_t>(n) - 1], "=") == 0) {
-        int s = LocatePrevVar(OutputTokens{nullptr, &st}, n - 2);
-        if (s == 0 && st.copyFloor == 0) {
-            OutList target = Slice(st, s);
-            target.pop_back();  // the "="
-            Truncate(st, s);
-            Append(st, "if (!(");
-            for (const char* tok : target) Append(st, tok);
-            Append(st, "=");
-            Append(st, "setjmp(envbuf)))");
-            for (const char* tok : target) Append(st, tok);
-            Append(st, "=");
-            st.copyFloor = st.size();
-            return;
-        }
-    }
     Append(st, "SPIN_TRAP");
     Append(st, "(");
     st.owed[static_cast<size_t>(e)] += 1;
@@ -447,6 +473,7 @@ static void FinishStatement(Statement& st) {
         m.levstr[static_cast<size_t>(m.level)] = PrintTokensToString(Slice(st, 0));
         return;
     } else {
+        if (st.chainHead) Append(st, "; true");
         for (int k = 0; k < st.pendingParens; ++k) Append(st, ")");
         if (st.leadingOperator >= 0) LeadingOperatorForm(st);
         if (st.needSemicolon) Append(st, ";");
@@ -458,39 +485,9 @@ static void FinishStatement(Statement& st) {
     if (st.print) PrintTokens(Slice(st, 0), m.indent, st.out);
 }
 
-void RunStatement(Statement& st) {
-    MethodState& m = st.t.method;
-    EnsureLevel(m);
-    bool label = m.level > 0 && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE;
-    bool armBreak = label && m.armInline == m.level;
-    m.armInline = -1;
-
-    // Statement start.
-    st.brackets.clear();
-    st.needSemicolon = true;
-    st.pendingParens = 0;
-    if (armBreak) {
-        // The previous label's statement stood on its line and had no body.
-        PrintBlanks(m.indent + 2, st.out);
-        Write(st.out, "break;\n");
-    }
-    PrintComments(st.t.comments, st.out);
-    if (st.count() == 0) return;
-    SplitTokens(st);
-    // An "until" line that closes a plain repeat's body is its end condition.
-    bool untilCloses = IsWord(st.in[0], "until") && m.levtype[static_cast<size_t>(m.level)] == BLK_REPEAT;
-    SetBlockKind(st, BLK_PLAIN);
-    int start = 0;
-    if (untilCloses) {
-        Append(st, "while (!");
-        Append(st, "(");
-        st.pendingParens = 2;
-        start = 1;
-    } else if (!KeywordStart(st, label, start)) {
-        return;
-    }
-
-    // Token loop.
+// The token loop: every token from `start` on is rewritten by the operator
+// and operand rules.
+static void TokenLoop(Statement& st, int start) {
     st.commentSeen = false;
     st.leadingOperator = -1;
     st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
@@ -503,10 +500,186 @@ void RunStatement(Statement& st) {
         TranslateToken(st);
         if (st.commentSeen) break;
     }
+}
+
+// One value of a chain label as C++ text: the tokens rewritten alone, with no
+// leading-operator form ("-1" is a value).
+static std::string ValueText(Statement& outer, std::vector<char*>& tokens) {
+    Statement e(outer.t, tokens, outer.out);
+    e.print = false;
+    e.inlineArm = true;
+    e.caseLabel = true;
+    e.needSemicolon = false;
+    TokenLoop(e, 0);
+    for (int k = 0; k < e.pendingParens; ++k) Append(e, ")");
+    std::string text = PrintTokensToString(Slice(e, 0));
+    return text.find(' ') != std::string::npos ? "(" + text + ")" : text;
+}
+
+// The tests of a chain label, in the label's order: "spin_case == v" for a
+// value, spin_case_in(spin_case, a, b) for a range (either way round), joined
+// by "||", which tries them in order.
+static std::string ChainTests(Statement& st, int colon) {
+    std::string tests;
+    std::vector<std::vector<char*>> bounds(1);
+    auto endItem = [&] {
+        if (!tests.empty()) tests += " || ";
+        if (bounds.size() == 2)
+            tests += "spin_case_in(spin_case, " + ValueText(st, bounds[0]) + ", " + ValueText(st, bounds[1]) + ")";
+        else
+            tests += "spin_case == " + ValueText(st, bounds[0]);
+        bounds.assign(1, {});
+    };
+    int depth = 0;
+    for (int j = 0; j < colon; ++j) {
+        char* tok = st.in[static_cast<size_t>(j)];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        if (tok[0] == ')' || tok[0] == ']') --depth;
+        if (depth == 0 && std::strcmp(tok, ",") == 0) endItem();
+        else if (depth == 0 && std::strcmp(tok, "..") == 0 && bounds.size() == 1) bounds.emplace_back();
+        else bounds.back().push_back(tok);
+    }
+    endItem();
+    return tests;
+}
+
+// A label of a case written as a chain: "if (" its tests ")" for the first,
+// "else if (" for the next ones, "else" for "other". Its statements, on the
+// label line and below it, are the block that follows.
+static void ChainLabel(Statement& st, bool first) {
+    SetBlockKind(st, BLK_CHAIN_ARM);
+    AwaitBody(st);
+    int colon = LabelColon(st);
+    if (colon < 0) colon = st.count();
+    std::string text = IsWord(st.in[0], "other") ? "else" : (first ? "if (" : "else if (") + ChainTests(st, colon) + ")";
+    if (colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] == '\'') {
+        text += " //";
+        text += st.in[static_cast<size_t>(colon) + 1] + 1;
+    }
+    WriteLine(st, text.c_str());
+}
+
+bool IsCaseLabelLevel(const MethodState& m) {
+    if (m.level <= 0 || static_cast<size_t>(m.level) > m.levtype.size()) return false;
+    int above = m.levtype[static_cast<size_t>(m.level) - 1];
+    return above == BLK_CASE || above == BLK_CASE_CHAIN;
+}
+
+void RunStatement(Statement& st) {
+    MethodState& m = st.t.method;
+    EnsureLevel(m);
+    bool label = !st.inlineArm && IsCaseLabelLevel(m);
+    bool armBreak = label && m.armInline == m.level;
+    m.armInline = -1;
+
+    // Statement start.
+    st.brackets.clear();
+    st.needSemicolon = true;
+    st.pendingParens = 0;
+    if (armBreak) {
+        // The previous label had no body below it.
+        PrintBlanks(m.indent + 2, st.out);
+        Write(st.out, "break;\n");
+    }
+    if (!st.inlineArm) PrintComments(st.t.comments, st.out);
+    if (st.count() == 0) return;
+    SplitTokens(st);
+    // An "until" line that closes a plain repeat's body is its end condition.
+    bool untilCloses = IsWord(st.in[0], "until") && m.levtype[static_cast<size_t>(m.level)] == BLK_REPEAT;
+    if (label && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE_CHAIN) {
+        ChainLabel(st, m.levtype[static_cast<size_t>(m.level)] != BLK_CHAIN_ARM);
+        return;
+    }
+    SetBlockKind(st, BLK_PLAIN);
+    int start = 0;
+    if (untilCloses) {
+        Append(st, "while (!");
+        Append(st, "(");
+        st.pendingParens = 2;
+        start = 1;
+    } else if (!KeywordStart(st, label, start)) {
+        return;
+    }
+
+    TokenLoop(st, start);
     FinishStatement(st);
 }
 
+// The index of the first token of the statement that a case-label line holds
+// after its ":", or -1 when the line is no label or holds no statement.
+static int LabelStatement(const Translation& t, const TokenList& line) {
+    if (!IsCaseLabelLevel(t.method)) return -1;
+    int depth = 0;
+    for (int j = 0; j < line.count(); ++j) {
+        const char* tok = line[j];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (tok[0] == '\'') return -1;
+        else if (depth == 0 && std::strcmp(tok, ":") == 0) return j + 1 < line.count() && line[j + 1][0] != '\'' ? j + 1 : -1;
+    }
+    return -1;
+}
+
+int SplitLabelColon(SymbolTable& syms, TokenList& line) {
+    int depth = 0;
+    for (size_t j = 0; j < line.tok.size(); ++j) {
+        char* tok = line.tok[j];
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (tok[0] == '\'') return -1;
+        if (depth != 0 || tok[0] != ':') continue;
+        if (!tok[1] || tok[1] == '=') return -1;
+        line.tok[j] = tok + 1;
+        line.tok.insert(line.tok.begin() + static_cast<long>(j), const_cast<char*>(CopyString(syms, ":")));
+        return static_cast<int>(j);
+    }
+    return -1;
+}
+
+int StatementColumn(const char* text, int at, int split) {
+    return split >= 0 && at > split ? (at == split + 1 ? TokenColumn(text, split) + 1 : TokenColumn(text, at - 1))
+                                    : TokenColumn(text, at);
+}
+
+// Statements that open a block of their own.
+static bool OpensBlock(const char* token) {
+    return IsWord(token, "if") || IsWord(token, "ifnot") || IsWord(token, "repeat") || IsWord(token, "case");
+}
+
+// In a chain every statement on a label line begins the label's block.
+int LabelBlockStatement(const Translation& t, const TokenList& line) {
+    int at = LabelStatement(t, line);
+    const MethodState& m = t.method;
+    bool chain = at >= 0 && m.levtype[static_cast<size_t>(m.level) - 1] == BLK_CASE_CHAIN;
+    return at >= 0 && (chain || OpensBlock(line[at])) ? at : -1;
+}
+
+// A case label with a statement on its line: the label and the statement are
+// translated apart and printed as one line; when no body follows, the next
+// label ends the arm with "break;".
+static void LabelWithStatement(Translation& t, TokenList& line, int at, Out& out) {
+    std::vector<char*> head(line.tok.begin(), line.tok.begin() + at);
+    std::vector<char*> rest(line.tok.begin() + at, line.tok.end());
+    Statement label(t, head, out);
+    label.print = false;
+    RunStatement(label);
+    Statement stmt(t, rest, out);
+    stmt.print = false;
+    stmt.inlineArm = true;
+    RunStatement(stmt);
+    OutList all = Slice(label, 0);
+    OutList tail = Slice(stmt, 0);
+    all.insert(all.end(), tail.begin(), tail.end());
+    PrintTokens(all, t.method.indent, out);
+    t.method.armInline = t.method.level;
+}
+
 void TranslateStatement(Translation& t, TokenList& line, Out& out) {
+    int at = LabelStatement(t, line);
+    if (at >= 0 && !OpensBlock(line[at])) {
+        LabelWithStatement(t, line, at, out);
+        return;
+    }
     Statement st(t, line.tok, out);
     RunStatement(st);
 }

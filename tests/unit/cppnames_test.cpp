@@ -25,3 +25,10 @@ TEST(CppName, CLibraryGlobalsAndRuntimeNamesAreReserved) {
     EXPECT_FALSE(IsReservedName("timer"));
     EXPECT_FALSE(IsReservedName("Time"));
 }
+
+TEST(CppName, GeneratedCaseAbortAndQuitNamesAreReserved) {
+    for (const char* name : {"spin_case", "spin_case_in", "spin_abort", "spin_quit_1", "spin_quit_204"})
+        EXPECT_TRUE(IsReservedName(name)) << name;
+    for (const char* name : {"spin_quit_", "spin_quit_x", "spin_quit_1a", "spin_quit", "Spin_quit_1"})
+        EXPECT_FALSE(IsReservedName(name)) << name;
+}

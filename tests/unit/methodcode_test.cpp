@@ -99,13 +99,13 @@ TEST_F(MethodCode, CogStartsOfMethods) {
 
 TEST_F(MethodCode, AbortTrapForms) {
     const StatementCase cases[] = {
-        {"\\Blink(1)", "if (!setjmp(envbuf)) Blink ( 1 ) ;"},
-        {"x := \\Blink(1)", "if (!( x = setjmp(envbuf))) x = Blink ( 1 ) ;"},
-        {"arr[i] := \\Blink(1) ' trapped", "if (!( arr [ i ] = setjmp(envbuf))) arr [ i ] = Blink ( 1 ) ; //  trapped"},
+        {"\\Blink(1)", "SPIN_TRAP ( Blink ( 1 ) ) ;"},
+        {"x := \\Blink(1)", "x = SPIN_TRAP ( Blink ( 1 ) ) ;"},
+        {"arr[i] := \\Blink(1) ' trapped", "arr [ i ] = SPIN_TRAP ( Blink ( 1 ) ) ; //  trapped"},
         {"x := \\Blink(1) * 2", "x = SPIN_TRAP ( Blink ( 1 ) ) * 2 ;"},
         {"if \\Blink(x) < 0", "if  ( SPIN_TRAP ( Blink ( x ) ) < 0 )"},
         {"x := 1 + \\ser.run", "x = 1 + SPIN_TRAP ( ser.run () ) ;"},
-        {"x := \\\\\\Blink", "if (!( x = setjmp(envbuf))) x = Blink () ;"},
+        {"x := \\\\\\Blink", "x = SPIN_TRAP ( Blink () ) ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
 }

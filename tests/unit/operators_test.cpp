@@ -171,7 +171,7 @@ TEST_F(Operators, LeadingOperatorComesBeforeTheSemicolonAndTheComment) {
 }
 
 TEST_F(Operators, StatementBeginningWithTheAbortTrapTakesTheTrapForm) {
-    EXPECT_EQ(Tokens("\\f(1)"), "if (!setjmp(envbuf)) f ( 1 ) ;");
+    EXPECT_EQ(Tokens("\\f(1)"), "SPIN_TRAP ( f ( 1 ) ) ;");
 }
 
 // The remaining classification gaps of the scans are closed so that the runtime
@@ -210,8 +210,8 @@ TEST_F(Operators, AssignmentFormsCopyTheWholeTarget) {
         {"a[i] >>= 1", "a [ i ] = SHR ( a [ i ] , 1 ) ;"},
         {"byte[p] #>= 0", "BYTE ( p )[0] = LIM_MIN ( BYTE ( p )[0] , 0 ) ;"},
         {"buf[i + 1] === y", "buf [ i + 1 ] = buf [ i + 1 ] == y ;"},
-        {"a[i] := \\f(1)", "if (!( a [ i ] = setjmp(envbuf))) a [ i ] = f ( 1 ) ;"},
-        {"buf := \\Start", "if (!( buf [0] = setjmp(envbuf))) buf [0] = Start () ;"},
+        {"a[i] := \\f(1)", "a [ i ] = SPIN_TRAP ( f ( 1 ) ) ;"},
+        {"buf := \\Start", "buf [0] = SPIN_TRAP ( Start () ) ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
 }

@@ -41,8 +41,9 @@ TEST(SearchOpsList, FirstMatchingRowAndTheLetterRule) {
         {"and(a)", "and"}, {"quit", "quit"}, {"next ' c", "next"},
         // Only ASCII counts as a name character: a byte above 0x7F ends the word.
         {"or\xC3\xA9", "or"},
-        // Case-sensitive.
-        {"OR", ""}, {"And", ""}, {"NOT", ""}, {"Quit", ""},
+        // In any letter case, as Spin reads them; the letter rule holds too.
+        {"OR", "or"}, {"And", "and"}, {"NOT", "not"}, {"Quit", "quit"}, {"NEXT", "next"},
+        {"ORange", ""}, {"Nothing", ""},
         // Characters that are no operator alone.
         {":", ""}, {"=", ""}, {"#", ""}, {"$", ""}, {"%", ""}, {":=", ":="},
         {"", ""}, {"x", ""},

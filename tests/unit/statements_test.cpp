@@ -31,20 +31,20 @@ struct KindCase {
 TEST_F(Statements, ExamplesAtColumnTwo) {
     const KindCase cases[] = {
         {"repeat", "  do\n", BLK_REPEAT},
-        {"repeat while i < 10", "  while (i < 10)\n", BLK_PLAIN},
-        {"repeat until i > 10", "  while (!(i > 10))\n", BLK_PLAIN},
-        {"repeat 10", "  for (int repeat_count =  10; repeat_count > 0; repeat_count--)\n", BLK_PLAIN},
+        {"repeat while i < 10", "  while (i < 10)\n", BLK_LOOP},
+        {"repeat until i > 10", "  while (!(i > 10))\n", BLK_LOOP},
+        {"repeat 10", "  for (int repeat_count =  10; repeat_count > 0; repeat_count--)\n", BLK_LOOP},
         {"while i < 10", "  while (i < 10);\n", BLK_PLAIN},
         {"if x == 1 ' test", "  if (x == 1) // test\n", BLK_PLAIN},
         {"ifnot x", "  if (!(x))\n", BLK_PLAIN},
         {"elseif y", "  else if ( y)\n", BLK_PLAIN},
         {"else", "  else\n", BLK_PLAIN},
         {"case x", "  switch ( x)\n", BLK_CASE},
-        {"abort 5", "  longjmp(envbuf,5);\n", BLK_PLAIN},
+        {"abort 5", "  spin_abort(5);\n", BLK_PLAIN},
         {"return", "  return result;\n", BLK_RETURNED},
         {"return i", "  return i;\n", BLK_RETURNED},
-        {"x := \\foo(1)", "  if (!( x = setjmp(envbuf))) x = foo(1);\n", BLK_PLAIN},
-        {"\\foo(1)", "  if (!setjmp(envbuf)) foo(1);\n", BLK_PLAIN},
+        {"x := \\foo(1)", "  x = SPIN_TRAP(foo(1));\n", BLK_PLAIN},
+        {"\\foo(1)", "  SPIN_TRAP(foo(1));\n", BLK_PLAIN},
         {"x := 1", "  x = 1;\n", BLK_PLAIN},
     };
     for (const KindCase& c : cases) {
@@ -100,12 +100,12 @@ TEST_F(Statements, PlainRepeatWithACommentKeepsItOnTheDoLine) {
 }
 
 TEST_F(Statements, BareAbortGivesTheReturnVariable) {
-    EXPECT_EQ(Text("abort"), "  longjmp(envbuf,result);\n");
-    EXPECT_EQ(Text("abort ' fail"), "  longjmp(envbuf,result); // fail\n");
+    EXPECT_EQ(Text("abort"), "  spin_abort(result);\n");
+    EXPECT_EQ(Text("abort ' fail"), "  spin_abort(result); // fail\n");
     t.method.pubptr = "val";
-    EXPECT_EQ(Text("abort"), "  longjmp(envbuf,val);\n");
+    EXPECT_EQ(Text("abort"), "  spin_abort(val);\n");
     EXPECT_EQ(Text("return"), "  return val;\n");
-    EXPECT_EQ(Text("abort x >> 1"), "  longjmp(envbuf,SHR(x, 1));\n");
+    EXPECT_EQ(Text("abort x >> 1"), "  spin_abort(SHR(x, 1));\n");
 }
 
 TEST_F(Statements, UntilClosesAPlainRepeat) {
@@ -122,10 +122,15 @@ TEST_F(Statements, CaseLabels) {
     InsideCase();
     EXPECT_EQ(Text("1:"), "    case 1 :\n");
     EXPECT_EQ(Kind(), BLK_CASE_ARM);
-    EXPECT_EQ(Text("other:"), "    default :\n");
+    // A label with no body below it: the next label ends its arm first.
+    EXPECT_EQ(Text("other:"), "      break;\n    default :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("OTHER :"), "    default :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("-1:"), "    case - 1 :\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("\"A\": ' letter"), "    case 'A' : // letter\n");
+    t.method.armInline = -1;
     EXPECT_EQ(Text("x + 1:"), "    case x + 1 :\n");
 }
 

@@ -209,4 +209,17 @@ TEST(ScanHelpers, GetIndentCountsBlanksAndTabStops) {
     for (const auto& c : cases) EXPECT_EQ(GetIndent(c.line), c.column) << "line: [" << c.line << "]";
 }
 
+TEST(ScanHelpers, TokenColumnCountsAsGetIndent) {
+    const struct {
+        const char* line;
+        int index;
+        int column;
+    } cases[] = {
+        {"    $08: if col", 0, 4}, {"    $08: if col", 1, 7}, {"    $08: if col", 2, 9},
+        {"	1:	repeat", 2, 16}, {"  \"a b\": x", 2, 9}, {"x", 1, 1}, {"", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TokenColumn(c.line, c.index), c.column) << "line: [" << c.line << "] token " << c.index;
+}
+
 }  // namespace

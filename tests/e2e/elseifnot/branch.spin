@@ -1,5 +1,4 @@
-' elseifnot is not a statement keyword of the translator: the line is
-' written as it stands.
+' elseifnot: the branch runs when its condition is false.
 PUB pick(x)
   if x == 1
     result := 1

@@ -1,4 +1,4 @@
-// Not built: elseifnot is written unchanged.
+// elseifnot x is "else if x is false".
 #include "spin.h"
 #include "branch.h"
 #include "check.h"

@@ -1,6 +1,5 @@
-' Two abort traps active at once. A trap sets the one shared jump buffer, and
-' a statement trap does not restore the enclosing trap's buffer when its call
-' returns: a later abort goes back to the inner trap, which is still active.
+' Abort traps that nest: every trap saves the enclosing one and gives it back
+' when its call returns or aborts.
 VAR
   long calls
 
@@ -18,3 +17,32 @@ PUB outer | y
   calls := 0
   y := \middle
   return y
+
+PRI inner
+  return 5
+
+PRI holder
+  \inner
+  abort 7
+
+PUB viaholder | r
+  r := \holder
+  return r
+
+PRI quiet(v)
+  \fail(v)
+  return v + 1
+
+PUB afterinner | a, b
+  a := \quiet(4)
+  b := \fail(0)
+  return a * 10 + b
+
+PUB deepest | r
+  calls := 1
+  r := \\\middle
+  return r + calls * 1000
+
+PUB uncaught
+  calls := 9
+  abort calls * 2

@@ -18,9 +18,9 @@ public:
 long Trap_Class::run( long x)
 {
   long r = 0;
-  if (!setjmp(envbuf)) check(x);
-  if (!( r = setjmp(envbuf))) r = check(x);
-  if (!( table[1] = setjmp(envbuf))) table[1] = check(x);
+  SPIN_TRAP(check(x));
+  r = SPIN_TRAP(check(x));
+  table[1] = SPIN_TRAP(check(x));
   if (SPIN_TRAP(check(x)) < 0)
   {
     r = 1 + SPIN_TRAP(check(- x));
@@ -34,7 +34,7 @@ long Trap_Class::check( long v)
   long result = 0;
   if (v < 0)
   {
-    longjmp(envbuf,v);
+    spin_abort(v);
   }
   result = v;
   return result;

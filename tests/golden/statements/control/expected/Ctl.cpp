@@ -62,7 +62,7 @@ long Ctl_Class::run( long n)
   }
   if (!(r))
   {
-    longjmp(envbuf,r);
+    spin_abort(r);
   }
   switch ( n)
   {
@@ -81,7 +81,7 @@ long Ctl_Class::run( long n)
     default : r = 0;
       break;
   }
-  if (!( r = setjmp(envbuf))) r = check(n);
+  r = SPIN_TRAP(check(n));
   return r;
 }
 
@@ -90,7 +90,7 @@ long Ctl_Class::check( long v)
   long result = 0;
   if (v < 0)
   {
-    longjmp(envbuf,v);
+    spin_abort(v);
   }
   result = v;
   return result;

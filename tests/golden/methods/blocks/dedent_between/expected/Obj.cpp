@@ -20,9 +20,7 @@ long Obj_Class::f(void)
   if (a)
   {
       b = 1;
-  }
     b = 2;
-  {
     b = 3;
   }
   a = 4;

@@ -1,0 +1,106 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+    hub_long col , flag;
+public:
+    long out(long c);
+    long glued(long x);
+};
+
+// DAT VARIABLES
+
+
+long Obj_Class::out( long c)
+{
+  long result = 0;
+  long i;
+  switch ( flag)
+  {
+    case 0x00 :
+    {
+         switch ( c)
+         {
+           case 0x00 :
+           {
+                i = 0;
+                do
+                {
+                  col ++;
+                }
+                while(repeat_from(i, 0, 2, 1));
+                break;
+           }
+           case 0x08 :
+           {
+                if (col)
+                {
+                  col --;
+                }
+                else
+                {
+                  col = 99;
+                }
+                break;
+           }
+           case 0x09 :
+           {
+                do
+                {
+                  col ++;
+                }
+                while (col &7);
+                break;
+           }
+           case 0x0A ... 0x0C : flag = c;
+           {
+                     return result;
+                     break;
+           }
+           default : return c;
+             break;
+         }
+         break;
+    }
+    case 0x0A : col = c % 4;
+      break;
+    default :
+      break;
+  }
+  flag = 0;
+  return result;
+}
+
+long Obj_Class::glued( long x)
+{
+  long result = 0;
+  long t;
+  if (long spin_case = x; true)
+  {
+    if (spin_case == '1')
+    {
+             t = 5;
+    }
+    else if (spin_case == '2')
+    {
+             switch ( t)
+             {
+               case 1 : t = 3;
+                 break;
+             }
+    }
+    else if (spin_case == (x + 1))
+    {
+             if (t)
+             {
+               t ++;
+             }
+    }
+  }
+  return t;
+  return result;
+}

@@ -1,0 +1,63 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class Kw_Class {
+private:
+public:
+    long go(long a, long b);
+};
+
+// DAT VARIABLES
+
+
+long Kw_Class::go( long a,  long b)
+{
+  long result = 0;
+  long i;
+  if (a &&! b)
+  {
+    i = 1;
+    do
+    {
+      break;
+    }
+    while(repeat_from(i, 1, 3, 1));
+  }
+  else if ( a || b)
+  {
+    while (i < 3)
+    {
+      i ++;
+      continue;
+    }
+  }
+  else if (!(a))
+  {
+    i = 0;
+  }
+  else
+  {
+    switch ( a)
+    {
+      case 1 : return 5;
+        break;
+      case 2 : spin_abort(4);
+        break;
+      default : return 6;
+        break;
+    }
+  }
+  do
+  {
+    i ++;
+  }
+  while (!(i > 9));
+  if (!(i))
+  {
+    spin_abort(result);
+  }
+  return result;
+}

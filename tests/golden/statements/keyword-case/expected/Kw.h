@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Kw_Class {
+private:
+public:
+    long go(long a, long b);
+};
+

@@ -1,0 +1,9 @@
+// CONSTANTS
+
+// CLASS DECLARATION
+class Obj_Class {
+private:
+public:
+    long loops(void);
+};
+
