@@ -752,18 +752,12 @@ namespace spin_rt {
 namespace spin_host {
 
 // Runs `first` in cog 0 (the calling thread, which must be the main thread),
-// then waits until every cog that cognew/coginit started has stopped, and
-// returns the exit status 0. An abort that no trap of cog 0 catches ends the
-// program at once with status 1 and a message on standard error.
+// then waits until every cog that cognew/coginit started has stopped (not for a
+// cog a stand-in holds), and returns the exit status 0. An abort that no trap
+// of cog 0 catches ends the program before (spin_abort: status 1, a message on
+// standard error).
 template <class F>
 inline int RunProgram(F first) {
-    int value = setjmp(envbuf);
-    if (value) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "spin: abort %d reached no trap; the program ends\n", value);
-        std::fflush(nullptr);
-        std::_Exit(1);  // cogs may still run: no static destructor may run under them
-    }
     first();
     WaitCogs();
     std::fflush(nullptr);
