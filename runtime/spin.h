@@ -446,6 +446,8 @@ public:
     T Get() const { return LoadAt<T>(p_); }
     void Set(T v) const { StoreAt<T>(p_, v); }
     Ref operator[](long i) const { return Ref(p_ + i * static_cast<long>(sizeof(T))); }
+    // The address of the element viewed, as a long: @byte[p][i] is &BYTE(p)[i].
+    long operator&() const { return static_cast<long>(reinterpret_cast<std::intptr_t>(p_)); }
 
 private:
     unsigned char* p_;

@@ -99,6 +99,10 @@ struct SymbolEntry {
     int type;
     int size;
     int array;
+    // Set when this object's C++ side is renamed so that it captures no other
+    // name (a DAT label "main", a constant macro spelled like a used object's
+    // method): the spelling every place writes; otherwise CppName(name).
+    const char* cpp = nullptr;
 };
 
 // Pool texts never move: each is its own std::string inside a deque, which keeps
@@ -133,9 +137,8 @@ const char* CopyString(SymbolTable& st, std::string_view text);
 // Building a pool text character by character, then closing it.
 void PoolAppend(SymbolTable& st, std::string_view text);
 const char* PoolClose(SymbolTable& st);
-// "inst#NAME", inst an OBJ instance: the used object's header constant
-// "<identifier of its file>_NAME"; empty when the token is no such reference.
-std::string ObjectConstant(const SymbolTable& st, const char* token);
+// A name's upper-cased key, as the symbol table and the name tables index it.
+std::string UpperKey(std::string_view name);
 
 // ---------------------------------------------------------------------------
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
@@ -155,6 +158,14 @@ int PrintConstant(SymbolTable& st, const char* token, Out& out);
 // alternative token, or a name the runtime header defines, gets a trailing "_".
 bool IsReservedName(const char* name);
 std::string CppName(const char* name);
+// A name of this object as C++ reads it: the spelling of its definition (Spin
+// names ignore case) through CppName; a name the table does not hold, as written.
+std::string DefinedName(const SymbolTable& st, const char* name);
+// The C++ spelling of the symbol in `slot`.
+std::string SymbolName(const SymbolTable& st, int slot);
+// A name C++ declares at global scope that a namespace-scope DAT variable
+// would collide with ("main").
+bool IsGlobalName(const char* name);
 // The runtime's spelling of a Spin built-in name given in any letter case
 // (src/lexer/builtins.cpp), or null when the token is no built-in.
 const char* BuiltinSpelling(const char* token);
@@ -283,6 +294,11 @@ struct MethodState {
     // statement about to be translated is a chain.
     std::unordered_map<int, bool> caseChains;
     bool chainNext = false;
+    // By method (in the order of their headers): 1 when the method addresses or
+    // indexes its result, parameters or locals, which then live in one frame of
+    // consecutive longs as Spin lays them out. `header` counts the headers met.
+    std::vector<char> framed;
+    int header = 0;
 };
 // The label after a loop that a "quit" inside a switch leaves.
 std::string QuitLabelName(int number);
@@ -355,13 +371,28 @@ const std::vector<StandIn>& StandIns();
 struct ObjectLookup {
     std::string file;
     std::string path;
-    const struct StandIn* standIn = nullptr;
+    const StandIn* standIn = nullptr;
 };
 struct UsedObject {
     ObjectLookup found;
     std::string written;  // the file name as the OBJ line writes it (less quotes and extension)
     int line = 0;         // the OBJ line's number
 };
+
+// ---------------------------------------------------------------------------
+// The names a used object defines, in its own spelling, so that a call
+// "ser.Str" or a constant "ser#Baud" is written as that object's translation
+// spells the member. Read from the object's source when it is found (its PUB
+// lines and CON definitions); a stand-in object may be given by a table
+// instead. Keys are upper-cased names; `known` false: nothing was read, and
+// members are written as the code spells them.
+struct ObjectNames {
+    bool known = false;
+    std::unordered_map<std::string, std::string> methods;    // PUB methods
+    std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
+};
+// A stand-in's names, from the table (src/declarations/standins.cpp).
+void StandInNames(const StandIn& s, ObjectNames& names);
 
 // ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
@@ -377,6 +408,11 @@ struct Translation {
     ConstantTable constants;
     // Object arrays ("sio[2] : ..."): object symbol slot -> the count's tokens.
     std::unordered_map<int, std::vector<std::string>> objectCounts;
+    // The used objects' names, by the object's file as its symbol holds it.
+    std::unordered_map<std::string, ObjectNames> objectNames;
+    // The "inst.member" words of the method code, each once: the members the
+    // code calls, so that no constant macro captures one.
+    std::unordered_set<std::string> memberCalls;
     std::string inputPath;  // the source's path as opened, for messages
     std::string warnings;   // warning lines for standard error, each ending in "\n"
     // Folders where used objects are looked for after `dir` (-L), in order.
@@ -411,6 +447,9 @@ std::string PrintTokensToString(const OutList& list);
 // statement translation (src/methods/statements.cpp). Both read and update
 // t.method (level, levind, levtype, levstr, indent, pubptr).
 void TranslateHeader(Translation& t, const TokenList& line, Out& out);
+// Fills t.method.framed with a read of the method sections; the method pass
+// calls it before its own read (src/methods/headers.cpp).
+void FindFramedMethods(Translation& t);
 // Precedence warnings (src/methods/precedence.cpp). PrecedenceDiffers is 1 when
 // an expression of the statement, within one parenthesis group, groups its
 // operators otherwise in Spin than in the C++ written for it. CppBinaryRank is
@@ -439,6 +478,18 @@ int StatementColumn(const char* text, int at, int split);
 // An object's file name as the include line and the member class take it: the
 // OBJ line's file token less its quotes and less any extension.
 std::string ObjectFileName(const char* token);
+// "inst#NAME", inst an OBJ instance: the used object's header constant
+// "<identifier of its file>_NAME", NAME in that object's spelling; empty when
+// the token is no such reference.
+std::string ObjectConstant(const Translation& t, const char* token);
+// A member of the used object `file` (a PUB method when `method`, else a
+// constant) in that object's spelling, or `name` as written when unknown.
+std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method);
+// The C++ spellings of the used objects' methods: every PUB method of an object
+// whose names are known, and every member the method code calls.
+std::unordered_set<std::string> CalledMembers(const Translation& t);
+// Reads a whole file; false when it cannot be opened or read (a directory too).
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 // The #define lines of one CON line; `next` walks t.constants.defs, which hold
 // the line's definitions in the same order.
 void ProcessConstant(Translation& t, const TokenList& line, const char* objname, size_t& next, Out& out);
@@ -520,6 +571,9 @@ void ProcessObjects(Translation& t);
 void ProcessConstants(Translation& t, const char* objname, Out& out);
 void ProcessVars(Translation& t, const char* objname, Out& out, int prefix);
 void GenerateIncludes(Translation& t, Out& out);
+// The header's include guard and includes, and its closing line.
+void OpenHeader(Translation& t, Out& out);
+void CloseHeader(Translation& t, Out& out);
 void ProcessDats(Translation& t, Out& out);
 void ProcessPubs(Translation& t, const char* objname, Out& out);
 

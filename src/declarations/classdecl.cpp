@@ -3,6 +3,10 @@
 // PUB prototypes (public). Both runs register every VAR and method name. Every
 // name is written through CppName, so a Spin name that is a C++ keyword or a
 // runtime name compiles.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "spinxlat.h"
 
 // "[ size ]" of a VAR array from the "[" at `open`: the size as a constant
@@ -44,6 +48,7 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
         if (nameExpected) {
             Writef(out, " %s", CppName(token).c_str());
             int slot = AddSymbol(t.syms, token, 0, SYM_VAR);
+            SetSymbolSize(t.syms, slot, size);  // -1: no size name
             if (i + 1 < n && line[i + 1][0] == '[') SetSymbolArray(t.syms, slot, 2);
             nameExpected = false;
         } else if (token[0] == '[') {
@@ -62,13 +67,42 @@ static bool IsKeywordLine(const TokenList& line) {
     return StrCompNoCase(line[0], "var") == 0 && line[1][0] == '\'';
 }
 
+// A held copy of a line's tokens as a token list of its own.
+static void RebuildTokens(const std::vector<std::string>& held, TokenList& list) {
+    size_t size = 0;
+    for (const std::string& s : held) size += s.size() + 1;
+    list.area.assign(size, '\0');
+    list.tok.clear();
+    char* at = list.area.data();
+    for (const std::string& s : held) {
+        s.copy(at, s.size());
+        list.tok.push_back(at);
+        at += s.size() + 1;
+    }
+}
+
+// Spin lays VAR out longs first, then words, then bytes, each in declaration
+// order, and objects rely on it (longmove over neighbouring longs, byte[@w][1]):
+// the members are declared in that order. A line of no size name comes last.
 static void ProcessVarLines(Translation& t, const char* prefix, Out& out) {
+    static const int kOrder[] = {2, 1, 0, -1};  // size codes: long, word, byte, other
+    std::vector<std::pair<int, std::vector<std::string>>> groups[4];  // line number, tokens
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
-        t.line = lr.lineNumber;
-        if (lr.mode == MODE_VAR && lr.tokens.count() > 1 && !IsKeywordLine(lr.tokens))
-            ProcessVar(t, lr.tokens, prefix, out);
+        const TokenList& line = lr.tokens;
+        if (lr.mode != MODE_VAR || line.count() <= 1 || IsKeywordLine(line)) continue;
+        int size = SizeNameCode(line[0]);
+        int group = 0;
+        while (kOrder[group] != size && group < 3) ++group;
+        groups[group].push_back({lr.lineNumber, std::vector<std::string>(line.tok.begin(), line.tok.end())});
     }
+    TokenList held;
+    for (const auto& group : groups)
+        for (const auto& [number, tokens] : group) {
+            t.line = number;  // warnings name the line as written
+            RebuildTokens(tokens, held);
+            ProcessVar(t, held, prefix, out);
+        }
 }
 
 // The parameter list from the token after "(": names, commas, up to ")".

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <unordered_set>
 
 #include "spinxlat.h"
 
@@ -99,12 +100,6 @@ std::vector<ConEntry> ParseConLine(const TokenList& line) {
     return entries;
 }
 
-std::string UpperKey(const std::string& name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // The enumeration count: the value of `base` (0 when empty) plus `offset`.
 struct Counter {
     std::vector<std::string> base;
@@ -135,8 +130,8 @@ void AddDefinition(ConstantTable& ct, ConstantDef def) {
     ct.defs.push_back(std::move(def));
 }
 
-std::string Prefixed(const char* objname, const std::string& name) {
-    return objname ? std::string(objname) + "_" + name : CppName(name.c_str());
+std::string Prefixed(const Translation& t, const char* objname, const std::string& name) {
+    return objname ? std::string(objname) + "_" + name : DefinedName(t.syms, name.c_str());
 }
 
 // A member's macro text: its folded value, or base + offset.
@@ -171,7 +166,7 @@ void WriteDefine(Translation& t, const ConstantDef& def, const ConEntry& e, cons
     }
     // More than one value item gets parentheses.
     bool wrapped = items.size() > 1;
-    Writef(out, "#define %s", Prefixed(objname, def.name).c_str());
+    Writef(out, "#define %s", Prefixed(t, objname, def.name).c_str());
     if (wrapped) Write(out, " (");
     for (const ValueItem& item : items) {
         Write(out, " ");
@@ -233,10 +228,16 @@ void ProcessConstant(Translation& t, const TokenList& line, const char* objname,
 
 // The header run registers every constant before writing its first #define, so
 // that a reference to a constant defined further down gets its prefix too.
+// A constant's .cpp macro is written under its own name: one spelled like a
+// method of a used object would capture the call ("#define width 0" breaks
+// "gr.width(width)"), so this object's side takes a trailing "_" instead.
 static void RegisterConstants(Translation& t) {
+    std::unordered_set<std::string> members = CalledMembers(t);
     for (const ConstantDef& def : t.constants.defs) {
         int slot = AddSymbol(t.syms, def.name.c_str(), 0, SYM_CONST);
         SetSymbolArray(t.syms, slot, 1);  // defined in this object's CON section
+        std::string cpp = CppName(def.name.c_str());
+        if (members.count(cpp)) t.syms.symbol[static_cast<size_t>(slot)].cpp = CopyString(t.syms, cpp + "_");
     }
 }
 

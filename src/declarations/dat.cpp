@@ -187,16 +187,18 @@ bool IsAssemblyLabel(const Translation& t, int slot) {
     return e.type == SYM_DAT && e.value == 1;
 }
 
-std::string UpperKey(const char* name) {
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // Counting read: registers each label once (a second label of the same name gets
 // -1) and credits the data lines to the most recent label; assembly lines credit
 // nothing, and a label alone on its line followed by assembly is an assembly
 // label. Returns the slots of the label lines in source order.
+// A DAT label is a variable at namespace scope: a name C++ declares there
+// ("main") is renamed on this object's side, in every place it is written.
+int AddDatLabel(Translation& t, const char* name) {
+    int slot = AddSymbol(t.syms, name, 0, SYM_DAT);
+    if (IsGlobalName(name)) t.syms.symbol[static_cast<size_t>(slot)].cpp = CopyString(t.syms, std::string(name) + "_");
+    return slot;
+}
+
 std::vector<int> CountDats(Translation& t) {
     std::vector<int> labels;
     std::unordered_map<int, LabelCount> counts;
@@ -210,7 +212,7 @@ std::vector<int> CountDats(Translation& t) {
         DatLine dl = Classify(line);
         int slot = -1;
         if (dl.labeled) {
-            if (names.insert(UpperKey(line[0])).second) slot = AddSymbol(t.syms, line[0], 0, SYM_DAT);
+            if (names.insert(UpperKey(line[0])).second) slot = AddDatLabel(t, line[0]);
             labels.push_back(slot);
         }
         if (dl.kind == DL_ASM) {
@@ -238,7 +240,7 @@ void StartDeclaration(Translation& t, int label, DatEmission& em, Out& out) {
     DatState& ds = em.ds;
     CheckDatState(ds, 1, out);
     const SymbolEntry& e = t.syms.symbol[static_cast<size_t>(label)];
-    std::string name = CppName(e.name);
+    std::string name = SymbolName(t.syms, label);
     int len = static_cast<int>(std::strlen(e.name));
     if (e.array > 1) {
         Writef(out, "static %s %s[%d] = {", hubTypes[e.size], name.c_str(), e.array);
@@ -273,7 +275,7 @@ void WritePiece(Translation& t, DatEmission& em, std::string text, int width, bo
     DatState& ds = em.ds;
     FlushDeferred(ds, out);
     if (forward && ds.label >= 0) {
-        std::string target = CppName(t.syms.symbol[static_cast<size_t>(ds.label)].name);
+        std::string target = SymbolName(t.syms, ds.label);
         if (ds.form == DAT_ARRAY) target += "[" + std::to_string(ds.elements) + "]";
         em.links.push_back(target + " = " + text);
         text = "0";
@@ -408,7 +410,7 @@ void CarryLine(const std::string& raw, Out& out) {
 void CarryAssembly(Translation& t, const LineReader& lr, int label, DatEmission& em, Out& out) {
     CheckDatState(em.ds, 1, out);
     if (label >= 0 && !em.declared[static_cast<size_t>(label)]) {
-        Writef(out, "static hub_long %s[1] = {0};\n", CppName(t.syms.symbol[static_cast<size_t>(label)].name).c_str());
+        Writef(out, "static hub_long %s[1] = {0};\n", SymbolName(t.syms, label).c_str());
         em.declared[static_cast<size_t>(label)] = 1;
     }
     CarryLine(lr.line, out);

@@ -513,7 +513,7 @@ bool LabelReference(ValueContext& cx, const char* name, std::string& text) {
     int slot = FindSymbol(st, name);
     if (!cx.dat || GetSymbolType(st, slot) != SYM_DAT) return false;
     const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
-    text = std::string("(long)") + (e.array > 1 ? "" : "&") + CppName(e.name);
+    text = std::string("(long)") + (e.array > 1 ? "" : "&") + SymbolName(st, slot);
     if (!cx.declared || static_cast<size_t>(slot) >= cx.declared->size() || !(*cx.declared)[static_cast<size_t>(slot)])
         cx.forward = true;
     return true;
@@ -588,7 +588,7 @@ void Render(ValueContext& cx, const Parser& p, int n, int outer, bool right, std
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + CppName(node.tok);
+        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
         out.push_back({text});
         return;
     }
@@ -694,7 +694,7 @@ bool NamesNonConstant(Evaluator& ev, const Parser& p) {
         unsigned char c = static_cast<unsigned char>(node.tok[0]);
         if (!std::isalpha(c) && c != '_') continue;
         bool defined = ev.t.constants.index.count(ConstantKey(node.tok)) > 0;
-        if (!defined && !Operand(ev, node.tok).ok && ObjectConstant(ev.t.syms, node.tok).empty()) return true;
+        if (!defined && !Operand(ev, node.tok).ok && ObjectConstant(ev.t, node.tok).empty()) return true;
     }
     return false;
 }
@@ -741,7 +741,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
     ConstValue literal;
     if (IsFloatText(token) && LiteralValue(token, literal)) return HexText(literal.i);  // its 32-bit pattern
     if (c == '"' || c == '$' || c == '%' || std::isdigit(c)) return StringConstant(st, token);
-    std::string object = ObjectConstant(st, token);
+    std::string object = ObjectConstant(*cx.t, token);
     if (!object.empty()) return object;
     int slot = FindSymbol(st, token);
     if (GetSymbolType(st, slot) == SYM_CONST) {
@@ -749,7 +749,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
         // spelling is the one the #define gave the macro.
         const char* defined = st.symbol[static_cast<size_t>(slot)].name;
         if (cx.prefix && GetSymbolArray(st, slot) != 0) return std::string(cx.prefix) + "_" + defined;
-        return CppName(defined);
+        return SymbolName(st, slot);
     }
     if (const char* builtin = BuiltinSpelling(token)) return builtin;
     if (const OperatorEntry* row = OperatorRow(token)) {
@@ -757,7 +757,7 @@ std::string ConvertToken(const ValueContext& cx, const char* token) {
         return token;
     }
     if (!IsAtom(token)) return token;
-    return CppName(token);
+    return DefinedName(st, token);
 }
 
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {

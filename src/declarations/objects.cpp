@@ -8,8 +8,10 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "spinxlat.h"
 
@@ -97,6 +99,56 @@ static const char* FileToken(const TokenList& line, int at) {
     return tok;
 }
 
+// A light read of a used object's source: its PUB method names and its CON
+// definitions, read by the same line loop and CON reader as a translation of
+// it, so whatever the file holds it costs no more than translating it.
+static void ReadObjectNames(const std::string& path, ObjectNames& names) {
+    auto used = std::make_unique<Translation>();
+    if (!ReadWholeFile(path, used->src.bytes)) return;
+    used->src.unicode = CheckForUnicode(used->src);
+    CollectConstants(*used);
+    for (const ConstantDef& def : used->constants.defs) names.constants.emplace(UpperKey(def.name), def.name);
+    LineReader lr(used->src);
+    while (NextCodeLine(lr)) {
+        const TokenList& line = lr.tokens;
+        if (line.count() > 1 && line[1][0] != '\'' && StrCompNoCase(line[0], "pub") == 0)
+            names.methods.emplace(UpperKey(line[1]), line[1]);
+    }
+    names.known = true;
+}
+
+// A stand-in's names come from the table, another object's from the source
+// that the lookup found.
+static void LearnObjectNames(Translation& t, const char* file, const ObjectLookup& found) {
+    auto [it, added] = t.objectNames.try_emplace(file);
+    if (!added) return;  // read once per file
+    if (found.standIn) StandInNames(*found.standIn, it->second);
+    else if (!found.path.empty()) ReadObjectNames(found.path, it->second);
+}
+
+std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method) {
+    auto it = file ? t.objectNames.find(file) : t.objectNames.end();
+    if (it == t.objectNames.end()) return name;
+    const auto& table = method ? it->second.methods : it->second.constants;
+    auto found = table.find(UpperKey(name));
+    return found == table.end() ? std::string(name) : found->second;
+}
+
+std::string ObjectConstant(const Translation& t, const char* token) {
+    const char* hash = std::strchr(token, '#');
+    if (!hash || hash == token || !hash[1]) return std::string();
+    std::string instance(token, hash);
+    const SymbolTable& st = t.syms;
+    int slot = FindSymbol(st, instance.c_str());
+    if (GetSymbolType(st, slot) != SYM_OBJECT) return std::string();
+    const char* file = st.symbol[static_cast<size_t>(slot)].file;
+    std::string base = file ? file : "";
+    size_t cut = base.find_last_of("/\\");
+    size_t dot = base.find('.', cut == std::string::npos ? 0 : cut + 1);
+    if (dot != std::string::npos) base.resize(dot);  // "serial.spin" is the object serial
+    return ObjectIdentifier(base) + "_" + ObjectMemberName(t, file, hash + 1, false);
+}
+
 // An instance line: "name : "file"", or an object array "name[n] : "file"".
 static void ProcessObject(Translation& t, const LineReader& lr) {
     const TokenList& line = lr.tokens;
@@ -120,28 +172,78 @@ static void ProcessObject(Translation& t, const LineReader& lr) {
     const char* file = CopyString(t.syms, use.found.file);
     t.used.push_back(std::move(use));
     int slot = AddObjectSymbol(t.syms, line[0], file);
+    LearnObjectNames(t, file, t.used.back().found);
     if (count.empty()) return;
     t.objectCounts[slot].assign(count.begin(), count.end());
     ConstValue v = EvaluateValue(t, count);
     SetSymbolArray(t.syms, slot, v.ok && !v.isFloat ? static_cast<int>(v.i) : 2);
 }
 
+// The words "inst.member" of a method line, and ".member" of "inst[i].member"
+// (a number such as 3.14 is none).
+static void CollectMemberCalls(Translation& t, const TokenList& line) {
+    for (const char* tok : line.tok) {
+        const char* dot = std::strchr(tok, '.');
+        if (dot && dot[1] && !std::isdigit(static_cast<unsigned char>(tok[0])) && tok[0] != '\'' && tok[0] != '"')
+            t.memberCalls.insert(tok);
+    }
+}
+
 void ProcessObjects(Translation& t) {
     CollectConstants(t);
     LineReader lr(t.src);
-    while (NextCodeLine(lr))
+    while (NextCodeLine(lr)) {
         if (lr.mode == MODE_OBJ && lr.tokens.count() > 1) ProcessObject(t, lr);
+        else if (lr.mode == MODE_PUB) CollectMemberCalls(t, lr.tokens);
+    }
 }
 
-// One include per object file, in the order of first use: the header declares
-// the object's class and has no include guard, so a second include of it (two
-// instances of one object) would declare the class twice.
+std::unordered_set<std::string> CalledMembers(const Translation& t) {
+    std::unordered_set<std::string> members;
+    for (const auto& [file, names] : t.objectNames)
+        for (const auto& [key, spelling] : names.methods) members.insert(CppName(spelling.c_str()));
+    for (const std::string& call : t.memberCalls) {
+        size_t dot = call.find('.');
+        int slot = dot > 0 ? FindSymbol(t.syms, call.substr(0, dot).c_str()) : -1;
+        if (dot > 0 && GetSymbolType(t.syms, slot) != SYM_OBJECT) continue;
+        // ".member" of an indexed instance: the instance is not known here.
+        const char* file = slot >= 0 ? t.syms.symbol[static_cast<size_t>(slot)].file : nullptr;
+        members.insert(CppName(ObjectMemberName(t, file, call.c_str() + dot + 1, true).c_str()));
+    }
+    return members;
+}
+
+// The headers of the used objects, one per object file, in the order of first
+// use: two instances of one object include its header once.
+static std::vector<std::string> UsedHeaders(const Translation& t) {
+    std::vector<std::string> files;
+    std::set<std::string> seen;
+    for (const SymbolEntry& e : t.syms.symbol)
+        if (e.type == SYM_OBJECT && seen.insert(e.file).second) files.push_back(e.file);
+    return files;
+}
+
+static void WriteIncludes(const Translation& t, Out& out) {
+    Write(out, "#include \"spin.h\"\n");
+    for (const std::string& file : UsedHeaders(t))
+        Writef(out, "#include \"%s\"\n", ObjectHeader(t, file.c_str()).c_str());
+}
+
 void GenerateIncludes(Translation& t, Out& out) {
     Write(out, "// INCLUDE FILES\n");
-    Write(out, "#include \"spin.h\"\n");
-    std::set<std::string> included;
-    for (const SymbolEntry& e : t.syms.symbol)
-        if (e.type == SYM_OBJECT && included.insert(e.file).second)
-            Writef(out, "#include \"%s\"\n", ObjectHeader(t, e.file).c_str());
+    WriteIncludes(t, out);
     Write(out, "\n");
 }
+
+// The header stands on its own: a guard, so that two objects sharing a child
+// include its header once, and the headers its class declaration needs.
+static std::string HeaderGuard(const Translation& t) { return "SPINXLAT_OBJ_" + t.name + "_H"; }
+
+void OpenHeader(Translation& t, Out& out) {
+    std::string guard = HeaderGuard(t);
+    Writef(out, "#ifndef %s\n#define %s\n\n", guard.c_str(), guard.c_str());
+    WriteIncludes(t, out);
+    Write(out, "\n");
+}
+
+void CloseHeader(Translation& t, Out& out) { Writef(out, "#endif  // %s\n", HeaderGuard(t).c_str()); }

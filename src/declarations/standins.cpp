@@ -42,3 +42,9 @@ const StandIn* FindStandIn(std::string_view file) {
         if (StrCompNoCase(name.c_str(), s.file) == 0) return &s;
     return nullptr;
 }
+
+void StandInNames(const StandIn& s, ObjectNames& names) {
+    for (const StandInMethod& m : s.methods) names.methods.emplace(UpperKey(m.name), m.name);
+    for (const StandInConstant& c : s.constants) names.constants.emplace(UpperKey(c.name), c.name);
+    names.known = true;
+}

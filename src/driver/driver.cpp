@@ -30,8 +30,10 @@ static void ResetTranslation(Translation& t, std::string_view bytes, std::string
 }
 
 static void HeaderPasses(Translation& t, Out& out) {
+    OpenHeader(t, out);
     ProcessConstants(t, t.name.c_str(), out);
     ProcessVars(t, t.name.c_str(), out, 1);
+    CloseHeader(t, out);
 }
 
 static void SourcePasses(Translation& t, Out& out) {
@@ -54,7 +56,7 @@ void TranslateSource(std::string_view bytes, std::string_view objectName, std::s
     source = std::move(c.text);
 }
 
-static bool ReadWholeFile(const std::string& path, std::string& bytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;
     FILE* f = std::fopen(path.c_str(), "rb");

@@ -26,8 +26,7 @@ static const char* const kReserved[] = {
     "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "RAND_FWD", "RAND_REV",
     "REV", "ROL", "ROR", "SAR", "SEXB", "SEXW", "SHR", "SPIN_COG", "SPIN_TRAP", "SQRT", "WORD",
     "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_abort",
-    "spin_case", "spin_case_in", "spin_host",
-    "spin_range", "spin_rt", "word",
+    "spin_case", "spin_case_in", "spin_frame", "spin_host", "spin_range", "spin_rt", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",
@@ -38,12 +37,15 @@ static const char* const kReserved[] = {
     "timezone", "tzname", "usleep",
 };
 
+template <size_t N>
+static std::vector<std::string_view> Sorted(const char* const (&list)[N]) {
+    std::vector<std::string_view> v(std::begin(list), std::end(list));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 static const std::vector<std::string_view>& SortedReserved() {
-    static const std::vector<std::string_view> sorted = [] {
-        std::vector<std::string_view> v(std::begin(kReserved), std::end(kReserved));
-        std::sort(v.begin(), v.end());
-        return v;
-    }();
+    static const std::vector<std::string_view> sorted = Sorted(kReserved);
     return sorted;
 }
 
@@ -59,11 +61,52 @@ static bool IsQuitLabel(std::string_view name) {
 bool IsReservedName(const char* name) {
     if (IsQuitLabel(name)) return true;
     const auto& v = SortedReserved();
-    return std::binary_search(v.begin(), v.end(), std::string_view(name));
+    std::string_view n(name);
+    // spin_param0, spin_param1, ...: the parameters of a method kept in a frame.
+    if (n.size() > 10 && n.substr(0, 10) == "spin_param") return true;
+    return std::binary_search(v.begin(), v.end(), n);
 }
 
 std::string CppName(const char* name) {
     std::string s(name);
     if (IsReservedName(name)) s += '_';
     return s;
+}
+
+std::string SymbolName(const SymbolTable& st, int slot) {
+    const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
+    return e.cpp ? std::string(e.cpp) : CppName(e.name);
+}
+
+std::string DefinedName(const SymbolTable& st, const char* name) {
+    int slot = FindSymbol(st, name);
+    return slot >= 0 ? SymbolName(st, slot) : CppName(name);
+}
+
+// Names the runtime's includes (the C and POSIX libraries) declare at global
+// scope beyond those above: a class member or a local of that name shadows
+// them, while a DAT label, a variable at namespace scope, would collide.
+static const char* const kGlobal[] = {
+    "FILE", "abort", "access", "alarm", "aligned_alloc", "asctime", "at_quick_exit", "atoll",
+    "basename", "bcopy", "bsearch", "clearenv", "clearerr", "clock_gettime", "clock_t", "clone",
+    "close", "ctermid", "ctime", "cuserid", "div_t", "dprintf", "drand48", "dup", "dup2", "ecvt",
+    "environ", "fcvt", "feof", "ferror", "fflush", "fgetc", "fgetpos", "fgets", "fileno",
+    "flockfile", "fork", "fpos_t", "fputc", "fputs", "freopen", "fscanf", "fseek", "fsetpos",
+    "ftell", "funlockfile", "gcvt", "getc", "getdelim", "getline", "getopt", "getw", "gmtime",
+    "initstate", "int16_t", "int32_t", "int64_t", "int8_t", "intptr_t", "isatty", "jmp_buf",
+    "ldiv_t", "link", "llabs", "lldiv", "locale_t", "localtime", "longjmp", "lrand48", "lseek",
+    "main", "max_align_t", "mblen", "mbtowc", "memccpy", "memchr", "memcmp", "mempcpy", "mkstemp",
+    "nice", "nullptr_t", "optarg", "optind", "pause", "pclose", "perror", "pid_t", "pipe", "popen",
+    "ptrdiff_t", "putc", "putenv", "putw", "qsort", "quick_exit", "rand_r", "read", "realpath",
+    "rewind", "scanf", "setbuf", "setenv", "setjmp", "setstate", "setvbuf", "size_t", "srand48",
+    "sscanf", "stpcpy", "strcasecmp", "strchr", "strcoll", "strcspn", "strdup", "strerror",
+    "strftime", "strncasecmp", "strncat", "strncmp", "strncpy", "strpbrk", "strrchr", "strsep",
+    "strsignal", "strspn", "strstr", "strtod", "strtok", "strtoll", "strtoul", "strxfrm", "sync",
+    "time_t", "timer_create", "tmpfile", "tmpnam", "uint16_t", "uint32_t", "uint64_t", "uint8_t",
+    "uintptr_t", "ungetc", "unlink", "unsetenv", "vprintf", "wctomb", "write",
+};
+
+bool IsGlobalName(const char* name) {
+    static const std::vector<std::string_view> sorted = Sorted(kGlobal);
+    return std::binary_search(sorted.begin(), sorted.end(), std::string_view(name));
 }

@@ -3,12 +3,15 @@
 // on the token list only.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "spinxlat.h"
 
-// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz".
-static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'";
+// A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz". "&"
+// is an operator character ("char&$FF", "value&=!$02"); so is "#", except
+// between two names (see WordEnd).
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'&#";
 
 // kDelimiters as a table, the line's end included: the word scan tests every
 // character of every word of every line of every pass.
@@ -22,10 +25,19 @@ static bool EndsWord(char c) {
     return table[static_cast<unsigned char>(c)];
 }
 
+static bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // The end of a word's characters from `from` on: the next delimiter or the end.
+// A "#" that a name follows joins the word: "ser#BAUD" is a used object's
+// constant, while "m#>1" is m and the operator "#>".
 static const char* WordEnd(const char* from) {
-    while (!EndsWord(*from)) ++from;
-    return from;
+    for (;;) {
+        while (!EndsWord(*from)) ++from;
+        if (*from != '#' || !IsNameChar(from[1]) || (from[1] >= '0' && from[1] <= '9')) return from;
+        ++from;
+    }
 }
 
 const char* SkipChars(const char* text, const char* set) {
@@ -61,6 +73,17 @@ static bool SignedExponentFollows(const char* p, const char* end) {
     return (*end == '-' || *end == '+') && IsDigit(end[1]);
 }
 
+// ".byte", ".word" or ".long" in any letter case, as a whole word: the view of
+// the variable in front of it ("x.BYTE[1]"); "ser.bytes" is a method.
+static bool IsViewSuffix(const char* dot) {
+    for (const char* view : {".byte", ".word", ".long"}) {
+        size_t k = 0;
+        while (k < 5 && std::tolower(static_cast<unsigned char>(dot[k])) == view[k]) ++k;
+        if (k == 5 && !IsNameChar(dot[5])) return true;
+    }
+    return false;
+}
+
 // Where the token that starts at p ends.
 static const char* TokenEnd(const char* p) {
     if (*p == '"') {
@@ -79,7 +102,7 @@ static const char* TokenEnd(const char* p) {
     // Only a dot inside the word can cut it; looking no further than the word's
     // end keeps the split of a long line in time proportional to its length.
     const char* dot = std::find(p + 1, end, '.');
-    if (dot < end && (std::strncmp(dot, ".byte", 5) == 0 || std::strncmp(dot, ".word", 5) == 0)) end = dot;
+    if (dot < end && IsViewSuffix(dot)) end = dot;
     return end;
 }
 

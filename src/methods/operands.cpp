@@ -60,15 +60,26 @@ static void Address(Statement& st) {
         Append(st, Current(st));
         return;
     }
+    // @byte[p][i], @long[p]: the address of the memory access that follows,
+    // which the walk writes next.
+    if (SizeNameCode(name) >= 0 && Ahead(st, 2)[0] == '[') {
+        Append(st, "&");
+        return;
+    }
     int sym = FindSymbol(st.t.syms, name);
     bool indexed = Ahead(st, 2)[0] == '[';
+    int type = GetSymbolType(st.t.syms, sym);
+    if (indexed && (type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(st.t.syms, sym) <= 1) {
+        Append(st, "&");  // @x[i] of a variable that is no array: the view's element
+        return;
+    }
     // A name the table does not hold (the implicit "result", another object's
     // method) takes "&" as well.
     if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
     TakeNext(st);
     // As written, with no suffix; a built-in register in the runtime's spelling.
     const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
-    Append(st, builtin ? builtin : PoolName(st, name));
+    Append(st, builtin ? builtin : sym >= 0 ? CopyString(st.t.syms, SymbolName(st.t.syms, sym)) : PoolName(st, name));
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
@@ -230,16 +241,28 @@ static int SymbolTypeOf(const Statement& st, const std::string& name) {
 
 // "obj.m" (or the member part ".m" of "obj[i].m"): the instance as declared and
 // the member in its C++ spelling, which the used object's own run gives it.
+// The instance of "obj[i].m": the name in front of the "[" that the "]" before
+// the member part closes.
+static const char* IndexedInstance(const Statement& st) {
+    int j = st.i - 1;
+    if (j < 0 || st.in[static_cast<size_t>(j)][0] != ']') return "";
+    for (int depth = 0; j >= 0; --j) {
+        char c = st.in[static_cast<size_t>(j)][0];
+        if (c == ']') ++depth;
+        if (c == '[' && --depth == 0) break;
+    }
+    return j > 0 ? st.in[static_cast<size_t>(j) - 1] : "";
+}
+
 static const char* MemberCall(Statement& st, const char* tok) {
     const char* dot = std::strchr(tok, '.');
     std::string inst(tok, dot);
     std::string text;
-    if (!inst.empty()) {
-        int sym = FindSymbol(st.t.syms, inst.c_str());
-        text = CppName(sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : inst.c_str());
-    }
+    if (!inst.empty()) text = DefinedName(st.t.syms, inst.c_str());
+    int sym = FindSymbol(st.t.syms, inst.empty() ? IndexedInstance(st) : inst.c_str());
+    const char* file = GetSymbolType(st.t.syms, sym) == SYM_OBJECT ? st.t.syms.symbol[static_cast<size_t>(sym)].file : nullptr;
     text += '.';
-    text += CppName(dot + 1);
+    text += CppName(ObjectMemberName(st.t, file, dot + 1, true).c_str());
     return CopyString(st.t.syms, text);
 }
 
@@ -279,8 +302,11 @@ static void MarkCogArgument(Statement& st, bool init) {
 // return variable, a literal converted; every name in its C++ spelling.
 static const char* OperandText(Statement& st, const char* tok, int sym) {
     SymbolTable& syms = st.t.syms;
-    if (sym >= 0) return PoolName(st, syms.symbol[static_cast<size_t>(sym)].name);
-    std::string constant = ObjectConstant(syms, tok);
+    if (sym >= 0) {
+        const SymbolEntry& e = syms.symbol[static_cast<size_t>(sym)];
+        return e.cpp ? e.cpp : PoolName(st, e.name);
+    }
+    std::string constant = ObjectConstant(st.t, tok);
     if (!constant.empty()) return CopyString(syms, constant);
     if (const char* builtin = BuiltinSpelling(tok)) return builtin;
     if (IsWord(tok, "result")) return st.t.method.pubptr;
@@ -294,6 +320,24 @@ static const char* OperandText(Statement& st, const char* tok, int sym) {
     return tok;
 }
 
+// A VAR or DAT variable that is no array, indexed: Spin reaches the variables
+// laid out after it (x[1] of "long x, y" is y), so the index goes through the
+// memory view of its size: "LONG ( & x )" followed by the index.
+static bool IndexedScalar(Statement& st, int sym) {
+    const SymbolTable& syms = st.t.syms;
+    int type = GetSymbolType(syms, sym);
+    if ((type != SYM_VAR && type != SYM_DAT) || GetSymbolArray(syms, sym) > 1 || Next(st)[0] != '[') return false;
+    int size = syms.symbol[static_cast<size_t>(sym)].size;
+    if (size < 0 || size > 2) return false;
+    static const char* const kViews[] = {"BYTE", "WORD", "LONG"};
+    Append(st, kViews[size]);
+    Append(st, "(");
+    Append(st, "&");
+    Append(st, OperandText(st, Current(st), sym));
+    Append(st, ")");
+    return true;
+}
+
 // Names and literals, "()" behind a bare method call and "[0]" behind a bare
 // array name. Every other token is written as it stands.
 static void DefaultRule(Statement& st) {
@@ -303,6 +347,7 @@ static void DefaultRule(Statement& st) {
     else if (tok[0] == ']' && !st.brackets.empty()) st.brackets.pop_back();
 
     int sym = FindSymbol(syms, tok);
+    if (IndexedScalar(st, sym)) return;
     const char* text = OperandText(st, tok, sym);
     Append(st, text);
 
@@ -312,7 +357,8 @@ static void DefaultRule(Statement& st) {
     bool member = text != tok && std::strchr(text, '.') && (IsNameStart(text[0]) || text[0] == '.');
     bool builtinMethod = sym < 0 && IsBuiltinMethod(text);
     if ((member || builtinMethod || type == SYM_METHOD) && next[0] != '(') Append(st, "()");
-    if ((type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(syms, sym) > 1 && next[0] != '[') Append(st, "[0]");
+    bool variable = type == SYM_VAR || type == SYM_DAT || type == SYM_LOCAL;
+    if (variable && GetSymbolArray(syms, sym) > 1 && next[0] != '[') Append(st, "[0]");
     if (builtinMethod && (std::strcmp(text, "cognew") == 0 || std::strcmp(text, "coginit") == 0))
         MarkCogArgument(st, std::strcmp(text, "coginit") == 0);
 }
@@ -337,6 +383,7 @@ void TranslateOperand(Statement& st) {
     else if (IsWord(tok, "word")) MemoryAccess(st, "WORD");
     else if (IsWord(tok, ".word")) View(st, "WORD");
     else if (IsWord(tok, "long")) MemoryAccess(st, "LONG");
+    else if (IsWord(tok, ".long")) View(st, "LONG");
     else if (c == ']' && MemoryBracketOpen(st)) EndMemoryAccess(st);
     else if ((IsWord(tok, "constant") || IsFloatFunction(st, tok)) && CompileTimeValue(st)) return;
     else if (IsWord(tok, "constant")) return;

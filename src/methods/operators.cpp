@@ -11,6 +11,11 @@
 
 static bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
+// The suffix of a byte, word or long view, in any letter case.
+static bool IsViewWord(const char* t) {
+    return StrCompNoCase(t, ".byte") == 0 || StrCompNoCase(t, ".word") == 0 || StrCompNoCase(t, ".long") == 0;
+}
+
 int IsVarChar(int c) {
     unsigned char u = static_cast<unsigned char>(c);
     return std::isdigit(u) || std::isalpha(u) || u == '_';
@@ -162,7 +167,7 @@ int LocateNextVar(const InputTokens& in, int start, int* primary) {
     while (j < in.end && !OwedAt(in, j)) {
         t = in.tok[j];
         if (t[0] == '(' || t[0] == '[') j = SkipGroup(in, j);
-        else if (Same(t, ".byte") || Same(t, ".word") || IsIncDec(t) || Same(t, "?")) ++j;
+        else if (IsViewWord(t) || IsIncDec(t) || Same(t, "?")) ++j;
         else if (t[0] == '.' && IsVarChar(t[1]) && in.tok[j - 1][0] == ']') ++j;  // obj[i].m
         else break;
     }

@@ -246,6 +246,7 @@ static void TranslateLine(PubsPass& p) {
 }
 
 void ProcessPubs(Translation& t, const char*, Out& out) {
+    FindFramedMethods(t);
     PubsPass p(t, out);
     MethodState& m = t.method;
     m.level = 0;

@@ -196,9 +196,11 @@ static bool RepeatStart(Statement& st, int& start) {
     } else if (n > 3 && IsWord(st.in[2], "from")) {
         SetBlockKind(st, BLK_REPEAT_FROM);
         st.loopState = LOOP_FROM;
+        // The loop variable; an array named bare is its first element.
         int sym = FindSymbol(st.t.syms, st.in[1]);
-        const char* name = sym >= 0 ? st.t.syms.symbol[static_cast<size_t>(sym)].name : st.in[1];
-        Append(st, IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name);
+        std::string name = DefinedName(st.t.syms, st.in[1]);
+        if (GetSymbolArray(st.t.syms, sym) > 1) name += "[0]";
+        Append(st, CopyString(st.t.syms, name));
         Append(st, "=");
         start = 3;
     } else {

@@ -8,7 +8,7 @@
 
 #include "spinxlat.h"
 
-static std::string UpperKey(const char* name) {
+std::string UpperKey(std::string_view name) {
     std::string key(name);
     for (char& c : key)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -107,17 +107,4 @@ void RemoveLocalSymbols(SymbolTable& st) {
         std::push_heap(st.freeSlots.begin(), st.freeSlots.end(), std::greater<int>());
     }
     st.localSlots.clear();
-}
-
-std::string ObjectConstant(const SymbolTable& st, const char* token) {
-    const char* hash = std::strchr(token, '#');
-    if (!hash || hash == token || !hash[1]) return std::string();
-    std::string instance(token, hash);
-    int slot = FindSymbol(st, instance.c_str());
-    if (GetSymbolType(st, slot) != SYM_OBJECT) return std::string();
-    std::string file = st.symbol[static_cast<size_t>(slot)].file ? st.symbol[static_cast<size_t>(slot)].file : "";
-    size_t base = file.find_last_of("/\\");
-    size_t dot = file.find('.', base == std::string::npos ? 0 : base + 1);
-    if (dot != std::string::npos) file.resize(dot);  // "serial.spin" is the object serial
-    return ObjectIdentifier(file) + "_" + (hash + 1);
 }

@@ -195,6 +195,27 @@ case_sections_without_content() {
 
 case_cr_only_lines() { rep 'PUB m\r  x := 1\r  repeat\r    x++\r' 20000; }
 
+# A used object's file is read for its names: whatever it holds, the run goes
+# on. A setup_NAME function prepares the scratch folder before the run.
+uses_child() { printf 'OBJ\n  c : "child"\nPUB m\n  c.Start(c#Baud)\n  c[1].str\n'; }
+
+case_used_object_garbage() { uses_child; }
+setup_used_object_garbage() { for _ in 1 2 3 4 5 6 7 8; do garbage; done > child.spin; }
+
+case_used_object_directory() { uses_child; }
+setup_used_object_directory() { mkdir child.spin; }
+
+case_used_object_unreadable() { uses_child; }
+setup_used_object_unreadable() { printf 'PUB start\n' > child.spin; chmod 000 child.spin; }
+
+case_used_object_huge() { uses_child; }
+setup_used_object_huge() {
+  { printf 'CON\n'; rep '  Baud = 1, #0, A, B[2]\n' 100000; rep 'PUB start(a) : b | c\n  c := a\n' 100000; } > child.spin
+}
+
+case_used_object_long_lines() { uses_child; }
+setup_used_object_long_lines() { { printf 'PUB '; rep aaaaaaaaaaaaaaaa 65536; printf '\nCON\n  A = 1'; rep ' + 1' 262144; printf '\n'; } > child.spin; }
+
 # ---------------------------------------------------------------------------
 
 if ! declare -F "case_$name" >/dev/null; then
@@ -202,8 +223,9 @@ if ! declare -F "case_$name" >/dev/null; then
   exit 2
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 "case_$name" > "$work/obj.spin"
+if declare -F "setup_$name" >/dev/null; then (cd "$work" && "setup_$name"); fi
 (cd "$work" && "$bin" obj.spin) > "$work/stdout" 2> "$work/stderr"
 status=$?
 

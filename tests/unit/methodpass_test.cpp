@@ -46,10 +46,10 @@ const HeaderCase kHeaders[] = {
      {{"i", 4}, {"j", 8}}, "result"},
     {"PUB get : val", "\nlong Obj_Class::get(void)\n{\n  long val = 0;\n", {{"val", 0}}, "val"},
     {"PUB set(v)", "\nlong Obj_Class::set( long v)\n{\n  long result = 0;\n", {{"v", 4}}, "result"},
-    // The brackets and the size of an array local take values of their own.
+    // An array local is one name; its brackets and count declare nothing.
     {"PUB add(x, y) : sum | tmp, buf[4]",
      "\nlong Obj_Class::add( long x,  long y)\n{\n  long sum = 0;\n  long tmp, buf[4];\n",
-     {{"x", 4}, {"y", 8}, {"sum", 0}, {"tmp", 12}, {"buf", 16}, {"[", 20}, {"4", 24}, {"]", 28}},
+     {{"x", 4}, {"y", 8}, {"sum", 0}, {"tmp", 12}, {"buf", 16}},
      "sum"},
     // A return name glued to its ":".
     {"PUB start(pin):okay", "\nlong Obj_Class::start( long pin)\n{\n  long okay = 0;\n",

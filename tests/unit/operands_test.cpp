@@ -51,7 +51,7 @@ TEST_F(Operands, EdgeCases) {
         {"x := byte", "x = byte ;"},              // no "[" behind it
         {"x := BYTE[p]", "x = BYTE ( p )[0] ;"},  // any letter case
         {"x := Word[p] + LONG[p]", "x = WORD ( p )[0] + LONG ( p )[0] ;"},
-        {"p := @Count", "p = (long) & Count ;"},  // as written after "@"
+        {"p := @Count", "p = (long) & count ;"},  // the definition's spelling after "@" too
         {"x := string y", "x = ;"},               // "string" without a list
         {"x := string", "x = ;"},
         {"p := @", "p = (long) @ ;"},

@@ -44,9 +44,18 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"obj#LIMIT", {"obj#LIMIT"}},
         {"3.14", {"3.14"}},
         {"a^b", {"a^b"}},
-        {"x&y", {"x&y"}},
         {"{note}", {"{note}"}},
         {"x;y", {"x;y"}},
+        // "&" and "#" are operator characters; "#" between two names joins a
+        // used object's constant.
+        {"x&y", {"x", "&", "y"}},
+        {"value&=!$02", {"value", "&=", "!", "$02"}},
+        {"char&$FF", {"char", "&", "$FF"}},
+        {"m#>1", {"m", "#>", "1"}},
+        {"m#>=1", {"m", "#>=", "1"}},
+        {"a#1", {"a", "#1"}},
+        {"#sio#BASE", {"#sio#BASE"}},
+        {"x := obj#A+obj#B_2", {"x", ":=", "obj#A", "+", "obj#B_2"}},
         // A "'" ends a word and starts a comment: "50'Hz" is 50 and a comment.
         {"it's", {"it", "'s"}},
         {"x := 50'Hz", {"x", ":=", "50", "'Hz"}},
@@ -107,10 +116,11 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         // Only ".byte" and ".word" split a word.
         {"buf.byte[2]", {"buf", ".byte", "[", "2", "]"}},
         {"x.word", {"x", ".word"}},
-        {"x.long", {"x.long"}},
-        {"x.BYTE", {"x.BYTE"}},
+        // The views in any letter case, .long too; "bytes" is a method's name.
+        {"x.long", {"x", ".long"}},
+        {"x.BYTE", {"x", ".BYTE"}},
         {"a.b.byte", {"a.b.byte"}},
-        {"x.bytes", {"x", ".bytes"}},
+        {"x.bytes", {"x.bytes"}},
         {".byte", {".byte"}},
         // Tabs separate like blanks.
         {"\tlong\tx\t", {"long", "x"}},

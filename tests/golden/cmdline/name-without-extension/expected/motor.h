@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_motor_H
+#define SPINXLAT_OBJ_motor_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -6,3 +11,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_motor_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_motor_H
+#define SPINXLAT_OBJ_motor_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define motor_A 1
 #define motor_B 2
@@ -10,3 +15,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_motor_H

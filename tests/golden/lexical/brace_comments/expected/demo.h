@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_RATE 9600
 #define demo_MASK ( 0xFF + 1)
@@ -10,3 +15,4 @@ public:
     long main(void);
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_BAUD 115200
 #define demo_ZERO 0
@@ -11,3 +16,4 @@ public:
     long main(void);
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -17,22 +17,27 @@ public:
 // DAT VARIABLES
 
 
-long Names_Class::run( long x)
+long Names_Class::run(long spin_param0)
 {
-  long r = 0;
-  long new_, char_, time_, buf[4];
-  new_ = Serial_BAUD * 2;
-  char_ = ser.delete_()+ ser.time_(new_);
-  time_ = (long)&char_;
-  new_ = 0;
+  long spin_frame[9] = {0, spin_param0};
+  [[maybe_unused]] long (&r)[9] = reinterpret_cast<long (&)[9]>(spin_frame[0]);
+  [[maybe_unused]] long (&x)[8] = reinterpret_cast<long (&)[8]>(spin_frame[1]);
+  [[maybe_unused]] long (&new_)[7] = reinterpret_cast<long (&)[7]>(spin_frame[2]);
+  [[maybe_unused]] long (&char_)[6] = reinterpret_cast<long (&)[6]>(spin_frame[3]);
+  [[maybe_unused]] long (&time_)[5] = reinterpret_cast<long (&)[5]>(spin_frame[4]);
+  [[maybe_unused]] long (&buf)[4] = reinterpret_cast<long (&)[4]>(spin_frame[5]);
+  new_[0]= Serial_BAUD * 2;
+  char_[0]= ser.delete_()+ ser.time_(new_[0]);
+  time_[0]= (long)char_;
+  new_[0] = 0;
   do
   {
-    buf[new_] = char_;
+    buf[new_[0]] = char_[0];
   }
-  while(repeat_from(new_, 0, 3, 1));
-  r = time_;
-  r += x;
-  return r;
+  while(repeat_from(new_[0], 0, 3, 1));
+  r[0]= time_[0];
+  r[0]+= x[0];
+  return r[0];
 }
 
 long Names_Class::plain( long x)

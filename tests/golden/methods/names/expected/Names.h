@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_Names_H
+#define SPINXLAT_OBJ_Names_H
+
+#include "spin.h"
+#include "Serial.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +16,4 @@ public:
     long glued(long x);
 };
 
+#endif  // SPINXLAT_OBJ_Names_H

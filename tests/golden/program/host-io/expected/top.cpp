@@ -24,8 +24,8 @@ public:
 long top_Class::go(void)
 {
   long result = 0;
-  pst.start(115200);
-  pst.char_(Parallax_Serial_Terminal_NL);
+  pst.Start(115200);
+  pst.Char(Parallax_Serial_Terminal_NL);
   ser.str((long)"hi");
   plus.GetDec();
   own.run();

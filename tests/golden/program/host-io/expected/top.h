@@ -1,3 +1,12 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "spin_parallax_serial_terminal.h"
+#include "spin_fullduplexserial.h"
+#include "spin_fullduplexserialplus.h"
+#include "own.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -11,3 +20,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_blink_H
+#define SPINXLAT_OBJ_blink_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define blink_PIN 16
 
@@ -11,3 +16,4 @@ public:
     long other(void);
 };
 
+#endif  // SPINXLAT_OBJ_blink_H

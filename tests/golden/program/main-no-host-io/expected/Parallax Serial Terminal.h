@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Parallax_Serial_Terminal_H
+#define SPINXLAT_OBJ_Parallax_Serial_Terminal_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +13,4 @@ public:
     long Str(long p);
 };
 
+#endif  // SPINXLAT_OBJ_Parallax_Serial_Terminal_H

@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_hello_H
+#define SPINXLAT_OBJ_hello_H
+
+#include "spin.h"
+#include "Parallax Serial Terminal.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +14,4 @@ public:
     long main(void);
 };
 
+#endif  // SPINXLAT_OBJ_hello_H

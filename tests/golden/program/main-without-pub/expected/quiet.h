@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_quiet_H
+#define SPINXLAT_OBJ_quiet_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define quiet_X 1
 
@@ -8,3 +13,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_quiet_H

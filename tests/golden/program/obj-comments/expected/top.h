@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "Direct.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +16,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,3 +1,10 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "nowhere.h"
+#include "sub/none.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -9,3 +16,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

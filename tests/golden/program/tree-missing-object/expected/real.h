@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_real_H
+#define SPINXLAT_OBJ_real_H
+
+#include "spin.h"
+#include "phantom.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +14,4 @@ public:
     long x(void);
 };
 
+#endif  // SPINXLAT_OBJ_real_H

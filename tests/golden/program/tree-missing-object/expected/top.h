@@ -1,3 +1,10 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "ghost.h"
+#include "real.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -9,3 +16,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,3 +1,10 @@
+#ifndef SPINXLAT_OBJ_Right_H
+#define SPINXLAT_OBJ_Right_H
+
+#include "spin.h"
+#include "parts/shared.h"
+#include "leaf.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -9,3 +16,4 @@ public:
     long value(void);
 };
 
+#endif  // SPINXLAT_OBJ_Right_H

@@ -1,3 +1,10 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "parts/left.h"
+#include "Right.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +17,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

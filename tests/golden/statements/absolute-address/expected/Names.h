@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_Names_H
+#define SPINXLAT_OBJ_Names_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +14,4 @@ public:
     long show(long i);
 };
 
+#endif  // SPINXLAT_OBJ_Names_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Pins_H
+#define SPINXLAT_OBJ_Pins_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define Pins__clkmode ( XTAL1 + PLL16X)
 #define Pins_LED 16
@@ -12,3 +17,4 @@ public:
     long start(void);
 };
 
+#endif  // SPINXLAT_OBJ_Pins_H

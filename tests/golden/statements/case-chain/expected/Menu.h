@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_Menu_H
+#define SPINXLAT_OBJ_Menu_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define Menu_K 4
 
@@ -15,3 +21,4 @@ public:
     long downward(long x);
 };
 
+#endif  // SPINXLAT_OBJ_Menu_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Labels_H
+#define SPINXLAT_OBJ_Labels_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define Labels_LOW 10
 #define Labels_HIGH 19
@@ -10,3 +15,4 @@ public:
     long tail(long n);
 };
 
+#endif  // SPINXLAT_OBJ_Labels_H

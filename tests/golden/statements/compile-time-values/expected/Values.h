@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_Values_H
+#define SPINXLAT_OBJ_Values_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define Values_RATE 0x40200000
 #define Values_SIZE 4
@@ -11,3 +17,4 @@ public:
     long go(long n);
 };
 
+#endif  // SPINXLAT_OBJ_Values_H

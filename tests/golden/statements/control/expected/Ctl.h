@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Ctl_H
+#define SPINXLAT_OBJ_Ctl_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -9,3 +14,4 @@ public:
     long run(long n);
 };
 
+#endif  // SPINXLAT_OBJ_Ctl_H

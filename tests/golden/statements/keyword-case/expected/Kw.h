@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Kw_H
+#define SPINXLAT_OBJ_Kw_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +12,4 @@ public:
     long go(long a, long b);
 };
 
+#endif  // SPINXLAT_OBJ_Kw_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Lists_H
+#define SPINXLAT_OBJ_Lists_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define Lists_TOP 9
 
@@ -9,3 +14,4 @@ public:
     long pick(long i);
 };
 
+#endif  // SPINXLAT_OBJ_Lists_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_obj_H
+#define SPINXLAT_OBJ_obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define obj_STEP 3
 
@@ -8,3 +13,4 @@ public:
     long m(long x);
 };
 
+#endif  // SPINXLAT_OBJ_obj_H

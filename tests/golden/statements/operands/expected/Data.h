@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_Data_H
+#define SPINXLAT_OBJ_Data_H
+
+#include "spin.h"
+#include "pin.h"
+
 // CONSTANTS
 #define Data_SIZE 4
 
@@ -12,3 +18,4 @@ public:
     long main(void);
 };
 
+#endif  // SPINXLAT_OBJ_Data_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Ops_H
+#define SPINXLAT_OBJ_Ops_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +12,4 @@ public:
     long calc(long a, long b);
 };
 
+#endif  // SPINXLAT_OBJ_Ops_H

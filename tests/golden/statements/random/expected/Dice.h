@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Dice_H
+#define SPINXLAT_OBJ_Dice_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -9,3 +14,4 @@ public:
     long roll(void);
 };
 
+#endif  // SPINXLAT_OBJ_Dice_H

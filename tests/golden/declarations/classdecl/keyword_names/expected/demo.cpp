@@ -12,8 +12,8 @@
 class demo_Class {
 private:
     hub_long int_ , register_ [ char_ ];
-    hub_byte class_;
     hub_word default_;
+    hub_byte class_;
     serial_Class delete_;
 public:
 };

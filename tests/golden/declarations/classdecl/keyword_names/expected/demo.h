@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_char 1
 #define demo_new ( demo_char + 1)
@@ -8,9 +14,10 @@
 class demo_Class {
 private:
     hub_long int_ , register_ [ demo_char ];
-    hub_byte class_;
     hub_word default_;
+    hub_byte class_;
     serial_Class delete_;
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

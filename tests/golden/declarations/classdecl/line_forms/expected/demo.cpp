@@ -8,8 +8,8 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_byte buf [ SIZE ]; // input
     hub_word a , b [ 4 ] , c;
+    hub_byte buf [ SIZE ]; // input
     long blink(void);
     long idle();
 public:

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_SIZE 4
 
@@ -5,8 +10,8 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_byte buf [ demo_SIZE ]; // input
     hub_word a , b [ 4 ] , c;
+    hub_byte buf [ demo_SIZE ]; // input
     long blink(void);
     long idle();
 public:
@@ -14,3 +19,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

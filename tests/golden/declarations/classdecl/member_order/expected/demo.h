@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -12,3 +18,4 @@ public:
     long stop(void);
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

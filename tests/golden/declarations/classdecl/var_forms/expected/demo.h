@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_SIZE 16
 
@@ -5,13 +10,14 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_byte buf [ demo_SIZE ]; // input
-    hub_word a , b [ 4 ] , c;
     hub_long total , grid [ demo_SIZE * 2 ]; //grid
-    hub_byte flag;
     hub_long tail;
     hub_long Mixed;
+    hub_word a , b [ 4 ] , c;
     hub_word w;
+    hub_byte buf [ demo_SIZE ]; // input
+    hub_byte flag;
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

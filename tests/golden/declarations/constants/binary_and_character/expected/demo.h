@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_MASK 0xa5
 #define demo_QUAD 0xe4
@@ -14,3 +19,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

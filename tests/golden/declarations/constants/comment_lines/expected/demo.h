@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_A 1
 #define demo_C 3
@@ -8,3 +13,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_A 1 // one
 #define demo_B ( demo_A + 1) //plain
@@ -11,3 +16,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_IDLE 0
 #define demo_RUN 1
@@ -24,3 +29,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

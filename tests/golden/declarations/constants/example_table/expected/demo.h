@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_MAX 10
 #define demo_MASK 0xFFFF
@@ -9,3 +14,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

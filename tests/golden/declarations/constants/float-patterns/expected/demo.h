@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_RATE 0x40200000
 #define demo_NEG 0xBFC00000
@@ -19,3 +25,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

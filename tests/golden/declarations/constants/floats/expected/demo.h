@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_HALF 0x3FC00000
 #define demo_MIX 0x40400000
@@ -22,3 +28,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

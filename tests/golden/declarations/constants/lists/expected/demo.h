@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_X 1
 #define demo_Y 2
@@ -20,3 +26,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

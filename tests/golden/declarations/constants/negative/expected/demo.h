@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_NEG ( - 1)
 #define demo_LOW ( - 0x10)
@@ -10,3 +15,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo__clkmode ( XTAL1 + PLL16X)
 #define demo__xinfreq 5000000
@@ -27,3 +33,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

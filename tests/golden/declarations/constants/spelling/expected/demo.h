@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_Max 10
 #define demo_LIMIT ( demo_Max + demo_Max)
@@ -10,3 +15,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_BIG 1000000
 #define demo_HEX 0x7FFFFFFF
@@ -13,3 +18,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_Size 4
 #define demo_NEG ( - 1)
@@ -9,3 +15,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

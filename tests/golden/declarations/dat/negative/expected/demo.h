@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define demo_OFFSET 8
 
@@ -7,3 +12,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

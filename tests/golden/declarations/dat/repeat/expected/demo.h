@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+
 // CONSTANTS
 #define demo_N 3
 
@@ -8,3 +14,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

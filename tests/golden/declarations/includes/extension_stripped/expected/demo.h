@@ -1,3 +1,12 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+#include "lib/motor.h"
+#include "board.h"
+#include "v1.2/pins.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +19,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,12 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "FullDuplexSerial.h"
+#include "Pins.h"
+#include "missing.h"
+#include "lib/Motor.h"
+
 // CONSTANTS
 #define top_BAUD FullDuplexSerial_BAUD
 
@@ -12,3 +21,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,3 +1,10 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "serial.h"
+#include "thing.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +15,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +12,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

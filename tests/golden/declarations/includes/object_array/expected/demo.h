@@ -1,3 +1,11 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "led.h"
+#include "serial.h"
+#include "pwm.h"
+
 // CONSTANTS
 #define demo_COUNT 2
 
@@ -11,3 +19,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

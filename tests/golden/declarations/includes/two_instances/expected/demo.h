@@ -1,3 +1,11 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "motor.h"
+#include "serial.h"
+#include "Motor.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -11,3 +19,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+#include "numbers.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +13,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_demo_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +13,4 @@ public:
     long halt(void);
 };
 
+#endif  // SPINXLAT_OBJ_Obj_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define Obj_LIMIT 3
 
@@ -10,3 +15,4 @@ public:
     long put(long x);
 };
 
+#endif  // SPINXLAT_OBJ_Obj_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +15,4 @@ public:
     long c(void);
 };
 
+#endif  // SPINXLAT_OBJ_Obj_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -14,3 +19,4 @@ public:
     long z(void);
 };
 
+#endif  // SPINXLAT_OBJ_Obj_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Obj_H
+#define SPINXLAT_OBJ_Obj_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -11,3 +16,4 @@ public:
     long add(long x, long y);
 };
 
+#endif  // SPINXLAT_OBJ_Obj_H

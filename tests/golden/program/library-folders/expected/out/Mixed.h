@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_Mixed_H
+#define SPINXLAT_OBJ_Mixed_H
+
+#include "spin.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +12,4 @@ public:
     long which(void);
 };
 
+#endif  // SPINXLAT_OBJ_Mixed_H

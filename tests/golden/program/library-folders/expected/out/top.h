@@ -1,3 +1,11 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "both.h"
+#include "onlylib2.h"
+#include "Mixed.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -10,3 +18,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_top_H

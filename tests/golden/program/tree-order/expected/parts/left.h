@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_left_H
+#define SPINXLAT_OBJ_left_H
+
+#include "spin.h"
+#include "shared.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -8,3 +14,4 @@ public:
     long value(void);
 };
 
+#endif  // SPINXLAT_OBJ_left_H

@@ -1,3 +1,9 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "Serial.h"
+
 // CONSTANTS
 
 // CLASS DECLARATION
@@ -7,3 +13,4 @@ private:
 public:
 };
 
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,3 +1,8 @@
+#ifndef SPINXLAT_OBJ_motor_H
+#define SPINXLAT_OBJ_motor_H
+
+#include "spin.h"
+
 // CONSTANTS
 #define motor_MAX 3
 
@@ -8,3 +13,4 @@ public:
     long go(void);
 };
 
+#endif  // SPINXLAT_OBJ_motor_H

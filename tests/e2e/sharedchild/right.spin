@@ -1,0 +1,5 @@
+OBJ
+  t : "tally"
+
+PUB go(n)
+  return t.add(n) + 100

@@ -1,0 +1,44 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "gr.h"
+#include "nowhere.h"
+
+// CONSTANTS
+#define width_ 4
+#define HEIGHT ( width_ + 1)
+#define depth_ 1
+#define size_ 2
+
+// CLASS DECLARATION
+class cap_Class {
+private:
+    gr_Class gr;
+    nowhere_Class gone;
+    nowhere_Class many[2];
+    long unknown(void);
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+static hub_long main_[2] = {7, width_};
+static hub_long other = (long)main_;
+static hub_long read_ = 5;
+
+
+long cap_Class::go(void)
+{
+  long r = 0;
+  r = gr.width(width_) + gr.Height()+ HEIGHT + main_[0];
+  r += LONG((long)main_)[0] + LONG((long)main_)[1] + LONG(other)[0];
+  r += read_ * 100;
+  return r;
+}
+
+long cap_Class::unknown(void)
+{
+  long result = 0;
+  gone.depth(depth_);
+  many[1] .size (size_);
+  return result;
+}

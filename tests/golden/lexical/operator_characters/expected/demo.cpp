@@ -1,0 +1,33 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "serial.h"
+
+// CONSTANTS
+#define A 1
+#define B 2
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+    serial_Class ser;
+public:
+    long f(long m, long value, long char_);
+};
+
+// DAT VARIABLES
+//   mov x, #1
+
+
+long demo_Class::f( long m,  long value,  long char_)
+{
+  long result = 0;
+  long x;
+  x = LIM_MIN(m, 1);
+  value &=~ 0x02;
+  x = char_ &0xFF;
+  x = LIM_MAX(LIM_MIN(m, 1), 5);
+  x = serial_BAUD &0xF0;
+  x = m &~ value;
+  m = LIM_MIN(m, 0);
+  return result;
+}

@@ -1,0 +1,27 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "child.h"
+#include "missing.h"
+
+// CONSTANTS
+#define top_MaxLen 10
+#define top_Other ( top_MaxLen * 2 + child_Baud)
+#define top_Twice child_ModeB
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    hub_long Count , Buf [ top_MaxLen ];
+    hub_byte Flags;
+    child_Class Ser;
+    child_Class LEDS[2];
+    missing_Class gone;
+    long Helper(long x);
+    long Indexed(void);
+public:
+    long Main(long Arg);
+};
+
+#endif  // SPINXLAT_OBJ_top_H
