@@ -31,10 +31,9 @@ void ProgramMain(Translation& t, const std::string& objectName, Out& out) {
     std::string leaf = objectName.substr(objectName.find_last_of("/\\") + 1);
     FirstMethod first = FindFirstMethod(t);
     Writef(out, "// %s_main.cpp: runs the program as the chip does at boot.\n", leaf.c_str());
-    // The include block of the top object's .cpp, then its own header: the
-    // headers of the objects it uses declare the classes its members have.
-    GenerateIncludes(t, out);
-    Writef(out, "#include \"%s.h\"\n\n", leaf.c_str());
+    // The top object's header stands on its own: it includes the headers of
+    // the objects it uses.
+    Writef(out, "#include \"spin.h\"\n#include \"%s.h\"\n\n", leaf.c_str());
     Writef(out, "// The top object, in static storage: its VAR starts at 0.\n");
     Writef(out, "static %s_Class spin_program;\n\n", t.name.c_str());
     Write(out, "int main() {\n");

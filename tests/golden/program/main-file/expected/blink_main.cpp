@@ -1,7 +1,5 @@
 // blink_main.cpp: runs the program as the chip does at boot.
-// INCLUDE FILES
 #include "spin.h"
-
 #include "blink.h"
 
 // The top object, in static storage: its VAR starts at 0.

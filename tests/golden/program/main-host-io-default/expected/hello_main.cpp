@@ -1,8 +1,5 @@
 // hello_main.cpp: runs the program as the chip does at boot.
-// INCLUDE FILES
 #include "spin.h"
-#include "spin_parallax_serial_terminal.h"
-
 #include "hello.h"
 
 // The top object, in static storage: its VAR starts at 0.
