@@ -55,9 +55,11 @@ fuzz-smoke:
 memcheck: build
 	bash tests/golden/memcheck.sh $(BUILD)/spinxlat
 
-# Translation time and peak memory of synthetic objects, against the floor.
+# Translation time and peak memory of synthetic objects, against the floor, and
+# the time of -r over a tree of 50 objects against a run per object.
 bench: build
 	bash bench/run.sh $(BUILD)
+	bash bench/tree.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

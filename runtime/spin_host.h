@@ -746,4 +746,24 @@ namespace spin_rt {
 
 }  // namespace spin_rt
 
+// ---------------------------------------------------------------------------
+// A whole program: the <top>_main.cpp that `spinxlat --main` writes calls
+// RunProgram with the top object's first PUB method, as the chip runs it at boot.
+namespace spin_host {
+
+// Runs `first` in cog 0 (the calling thread, which must be the main thread),
+// then waits until every cog that cognew/coginit started has stopped (not for a
+// cog a stand-in holds), and returns the exit status 0. An abort that no trap
+// of cog 0 catches ends the program before (spin_abort: status 1, a message on
+// standard error).
+template <class F>
+inline int RunProgram(F first) {
+    first();
+    WaitCogs();
+    std::fflush(nullptr);
+    return 0;
+}
+
+}  // namespace spin_host
+
 #endif  // SPINXLAT_SPIN_HOST_H

@@ -341,6 +341,47 @@ struct ConstantTable {
 };
 
 // ---------------------------------------------------------------------------
+// Host stand-ins (src/declarations/standins.cpp): used objects whose drivers are
+// Propeller assembly, replaced on a host by a header in runtime/ that talks on
+// standard input and output. The one table of them: file name (matched ignoring
+// case) -> header -> class, with the public interface in its spelling.
+struct StandInMethod {
+    const char* name;  // as the stand-in's class spells it
+    int params;
+};
+struct StandInConstant {
+    const char* name;  // as spelled; the header macro is <identifier of file>_<name>
+    long value;
+};
+struct StandIn {
+    const char* file;    // the object's file name, as the class and macros spell it
+    const char* header;  // the stand-in header in runtime/
+    std::vector<StandInMethod> methods;
+    std::vector<StandInConstant> constants;
+};
+// The stand-in for an object file name (its last path component, any letter
+// case), or null.
+const StandIn* FindStandIn(std::string_view file);
+const std::vector<StandIn>& StandIns();
+
+// ---------------------------------------------------------------------------
+// Used objects (src/declarations/objects.cpp).
+// Where a used object's file was found: `file` is the name the include and the
+// member's class take (the found file's spelling), `path` the source file found
+// (empty when it was found nowhere). `standIn` is set for an object that a host
+// stand-in replaces; such an object is neither looked for nor translated.
+struct ObjectLookup {
+    std::string file;
+    std::string path;
+    const StandIn* standIn = nullptr;
+};
+struct UsedObject {
+    ObjectLookup found;
+    std::string written;  // the file name as the OBJ line writes it (less quotes and extension)
+    int line = 0;         // the OBJ line's number
+};
+
+// ---------------------------------------------------------------------------
 // The names a used object defines, in its own spelling, so that a call
 // "ser.Str" or a constant "ser#Baud" is written as that object's translation
 // spells the member. Read from the object's source when it is found (its PUB
@@ -352,6 +393,8 @@ struct ObjectNames {
     std::unordered_map<std::string, std::string> methods;    // PUB methods
     std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
 };
+// A stand-in's names, from the table (src/declarations/standins.cpp).
+void StandInNames(const StandIn& s, ObjectNames& names);
 
 // ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
@@ -374,12 +417,27 @@ struct Translation {
     std::unordered_set<std::string> memberCalls;
     std::string inputPath;  // the source's path as opened, for messages
     std::string warnings;   // warning lines for standard error, each ending in "\n"
+    // Folders where used objects are looked for after `dir` (-L), in order.
+    std::vector<std::string> libraryDirs;
+    // Used objects that are host stand-ins take the stand-in header (--host-io).
+    bool hostIo = false;
+    // The OBJ entries in source order, as the lookup resolved them.
+    std::vector<UsedObject> used;
     int line = 0;           // the source line a pass is translating, for warnings
     std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
 };
 // Adds "<file>:<line>: warning: <message>" for the current line to t.warnings,
 // once however often a pass reads the line (src/driver/output.cpp).
 void AddWarning(Translation& t, const std::string& message);
+
+
+// Used objects, continued.
+// Looks for <file>.spin in the source's folder, then in each library folder; in
+// each, a file whose name differs only in letter case counts too.
+ObjectLookup ResolveObjectFile(const Translation& t, const std::string& file);
+// The header a used object's include names: "<file>.h", or the stand-in's header.
+std::string ObjectHeader(const Translation& t, const char* file);
+
 
 // Output token list of the method pass.
 using OutList = std::vector<const char*>;
@@ -512,6 +570,10 @@ void OpenHeader(Translation& t, Out& out);
 void CloseHeader(Translation& t, Out& out);
 void ProcessDats(Translation& t, Out& out);
 void ProcessPubs(Translation& t, const char* objname, Out& out);
+
+// The program's main file (src/driver/programmain.cpp): includes, the top object
+// in static storage, and main() running its first PUB method as cog 0 does at boot.
+void ProgramMain(Translation& t, const std::string& objectName, Out& out);
 
 // ---------------------------------------------------------------------------
 // The driver (src/driver/driver.cpp): runs one command line; writes messages to

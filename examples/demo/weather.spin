@@ -1,27 +1,31 @@
-{{ weather: a week of temperature readings summarized through the stats object. }}
+{{ weather: a week of temperature readings summarized through the stats object
+   and printed on the serial terminal. }}
 CON
+  _clkmode = xtal1 + pll16x
+  _xinfreq = 5_000_000
   DAYS = 7
 
 OBJ
+  term : "FullDuplexSerial"
   week : "stats"
 
-PUB summarize | i
+PUB main | i
+  term.start(31, 30, 0, 115200)
   week.reset
   repeat i from 0 to DAYS - 1
     week.add(readings[i])
-  result := week.samples
+  term.dec(week.samples)
+  term.str(string(" readings: coldest "))
+  term.dec(week.minimum)
+  term.str(string(", warmest "))
+  term.dec(week.maximum)
+  term.str(string(", mean "))
+  term.dec(\week.average)
+  term.str(string(", "))
+  term.dec(frostdays)
+  term.str(string(" frost days", 13))
 
-PUB coldest
-  result := week.minimum
-
-PUB warmest
-  result := week.maximum
-
-PUB mean
-  result := \week.average
-
-PUB frostdays | i
-  result := 0
+PRI frostdays | i
   repeat i from 0 to DAYS - 1
     if readings[i] =< 0
       result++

@@ -1,8 +1,9 @@
 // Object references and includes: registers every OBJ instance (object arrays
 // with their count) and writes the include block that opens <name>.cpp. A used
-// object's file is looked for beside the source as Spin tools look for it: when
-// F.spin is not there but a file whose name differs only in letter case is, that
-// file's spelling names the include and the member's class.
+// object's file is looked for beside the source, then in the library folders, as
+// Spin tools look for it: when F.spin is not there but a file whose name differs
+// only in letter case is, that file's spelling names the include and the
+// member's class. A host stand-in (--host-io) takes the place of its object.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -31,41 +32,71 @@ std::string ObjectFileName(const char* token) {
 }
 
 static bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return StrCompNoCase(a.c_str(), b.c_str()) == 0;
 }
 
-// The object's file name in the spelling of the file that exists: unchanged when
-// <dir>/<file>.spin exists or no file of another letter case does; otherwise
-// the last component as that file spells it (the first in name order, should
-// several differ only in case).
-static std::string ResolveObjectFile(const Translation& t, const std::string& file) {
-    if (t.dir.empty() || file.empty()) return file;
+// <file>.spin in one folder: the spelling of the file that exists (the first in
+// name order, should several differ only in case); empty when there is none.
+static std::string FindInFolder(const std::string& folder, const std::string& file) {
     std::error_code ec;
-    fs::path wanted = fs::path(t.dir) / (file + ".spin");
-    if (fs::exists(wanted, ec)) return file;
+    if (fs::exists(fs::path(folder) / (file + ".spin"), ec)) return file;
     size_t slash = file.find_last_of('/');
     std::string head = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
     std::string name = file.substr(head.size()) + ".spin";
     std::string found;
-    for (fs::directory_iterator it(fs::path(t.dir) / head, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(fs::path(folder) / head, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
         if (SameIgnoringCase(entry, name) && (found.empty() || entry < found)) found = entry;
     }
-    if (found.empty()) return file;
+    if (found.empty()) return found;
     return head + found.substr(0, found.size() - 5);  // less ".spin", in its own case
 }
 
-// Where the used object's source is: the file OBJ resolution named, beside this
-// source; empty when it is not there.
-static std::string ObjectSourcePath(const Translation& t, const std::string& file) {
-    if (t.dir.empty() || file.empty()) return std::string();
-    std::error_code ec;
-    fs::path path = fs::path(t.dir) / (file + ".spin");
-    return fs::is_regular_file(path, ec) ? path.string() : std::string();
+// The source's folder first, then the library folders in command-line order, as
+// the Spin tools look. Found nowhere: the name as written.
+ObjectLookup ResolveObjectFile(const Translation& t, const std::string& file) {
+    ObjectLookup r;
+    r.file = file;
+    if (t.dir.empty() || file.empty()) return r;
+    auto lookIn = [&](const std::string& folder) {
+        std::string spelled = FindInFolder(folder, file);
+        if (spelled.empty()) return false;
+        r.file = spelled;
+        r.path = (fs::path(folder) / (spelled + ".spin")).lexically_normal().string();
+        return true;
+    };
+    if (lookIn(t.dir)) return r;
+    for (const std::string& folder : t.libraryDirs)
+        if (lookIn(folder)) return r;
+    return r;
+}
+
+std::string ObjectHeader(const Translation& t, const char* file) {
+    const StandIn* s = t.hostIo ? FindStandIn(file) : nullptr;
+    return s ? std::string(s->header) : std::string(file) + ".h";
+}
+
+// A stand-in is named as the table spells it, so its class and constant macros
+// come out as the stand-in header spells them, and it is not looked for.
+static ObjectLookup LookUpObject(const Translation& t, const std::string& file) {
+    const StandIn* s = t.hostIo ? FindStandIn(file) : nullptr;
+    if (!s) return ResolveObjectFile(t, file);
+    ObjectLookup r;
+    r.file = s->file;
+    r.standIn = s;
+    return r;
+}
+
+// The token that holds the file name: the one after the colon (which is not
+// examined), but a colon written against the quote ("ping:"Direct"") is one
+// token with it. A "'" comment is never a file name.
+static const char* FileToken(const TokenList& line, int at) {
+    if (at >= line.count()) return nullptr;
+    const char* tok = line[at];
+    if (tok[0] == ':' && tok[1] == '"') return tok + 1;
+    tok = at + 1 < line.count() ? line[at + 1] : nullptr;
+    if (!tok || tok[0] == '\'') return nullptr;
+    return tok;
 }
 
 // A light read of a used object's source: its PUB method names and its CON
@@ -86,11 +117,13 @@ static void ReadObjectNames(const std::string& path, ObjectNames& names) {
     names.known = true;
 }
 
-static void LearnObjectNames(Translation& t, const char* file) {
+// A stand-in's names come from the table, another object's from the source
+// that the lookup found.
+static void LearnObjectNames(Translation& t, const char* file, const ObjectLookup& found) {
     auto [it, added] = t.objectNames.try_emplace(file);
-    if (!added) return;  // read once per file; a table may have filled it already
-    std::string path = ObjectSourcePath(t, file);
-    if (!path.empty()) ReadObjectNames(path, it->second);
+    if (!added) return;  // read once per file
+    if (found.standIn) StandInNames(*found.standIn, it->second);
+    else if (!found.path.empty()) ReadObjectNames(found.path, it->second);
 }
 
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method) {
@@ -117,19 +150,29 @@ std::string ObjectConstant(const Translation& t, const char* token) {
 }
 
 // An instance line: "name : "file"", or an object array "name[n] : "file"".
-// The token before the file name (normally the colon) is not examined.
-static void ProcessObject(Translation& t, const TokenList& line) {
-    int fileToken = 2;
+static void ProcessObject(Translation& t, const LineReader& lr) {
+    const TokenList& line = lr.tokens;
+    int at = 1;
     TokenView count;
     if (std::strcmp(line[1], "[") == 0) {
         int close = 2;
         while (close < line.count() && std::strcmp(line[close], "]") != 0) count.push_back(line[close++]);
-        fileToken = close + 2;
-        if (fileToken >= line.count() || count.empty()) return;
+        at = close + 1;
+        if (at >= line.count() || count.empty()) return;
     }
-    const char* file = CopyString(t.syms, ResolveObjectFile(t, ObjectFileName(line[fileToken])));
+    const char* token = FileToken(line, at);
+    if (!token) return;
+    UsedObject use;
+    use.written = ObjectFileName(token);
+    use.line = lr.lineNumber;
+    use.found = LookUpObject(t, use.written);
+    t.line = use.line;
+    if (!use.found.standIn && use.found.path.empty() && !t.dir.empty())
+        AddWarning(t, "object \"" + use.written + "\" not found");
+    const char* file = CopyString(t.syms, use.found.file);
+    t.used.push_back(std::move(use));
     int slot = AddObjectSymbol(t.syms, line[0], file);
-    LearnObjectNames(t, file);
+    LearnObjectNames(t, file, t.used.back().found);
     if (count.empty()) return;
     t.objectCounts[slot].assign(count.begin(), count.end());
     ConstValue v = EvaluateValue(t, count);
@@ -150,7 +193,7 @@ void ProcessObjects(Translation& t) {
     CollectConstants(t);
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
-        if (lr.mode == MODE_OBJ && lr.tokens.count() > 2) ProcessObject(t, lr.tokens);
+        if (lr.mode == MODE_OBJ && lr.tokens.count() > 1) ProcessObject(t, lr);
         else if (lr.mode == MODE_PUB) CollectMemberCalls(t, lr.tokens);
     }
 }
@@ -182,7 +225,8 @@ static std::vector<std::string> UsedHeaders(const Translation& t) {
 
 static void WriteIncludes(const Translation& t, Out& out) {
     Write(out, "#include \"spin.h\"\n");
-    for (const std::string& file : UsedHeaders(t)) Writef(out, "#include \"%s.h\"\n", file.c_str());
+    for (const std::string& file : UsedHeaders(t))
+        Writef(out, "#include \"%s\"\n", ObjectHeader(t, file.c_str()).c_str());
 }
 
 void GenerateIncludes(Translation& t, Out& out) {

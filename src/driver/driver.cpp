@@ -1,10 +1,15 @@
-// Command line and pass driver: derives the input and output names from the one
-// argument, opens the files in their order and runs the passes.
+// Command line and pass driver: reads the options, derives the input and output
+// names from the file argument, opens the files in their order and runs the
+// passes; with -r it walks the object tree, children before parents, and with
+// --main it writes the program's main file.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 
 #include "spinxlat.h"
+
+namespace fs = std::filesystem;
 
 std::string ObjectIdentifier(std::string_view objectName) {
     size_t slash = objectName.find_last_of("/\\");
@@ -82,25 +87,113 @@ static bool WriteOutput(const std::string& path, const Out& out, std::string& me
 }
 
 static const char kHelp[] =
-    "usage: spinxlat file[.ext]\n"
+    "usage: spinxlat [options] file[.ext]\n"
     "Translates one Spin object into C++: reads file.ext, or file.spin when the\n"
     "name has no extension, and writes file.h and file.cpp beside it.\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  -L DIR        look for used objects in DIR after the source's folder\n"
+    "                (repeatable; the folders are tried in order)\n"
+    "  -o DIR        write the outputs into DIR (created when missing)\n"
+    "  -r            translate the used objects too, each once, children first,\n"
+    "                and print a line for each object written\n"
+    "  --main        also write file_main.cpp, whose main() runs the first PUB\n"
+    "                method in cog 0 as the chip does at boot\n"
+    "  --host-io     serial terminal objects (FullDuplexSerial, FullDuplexSerialPlus,\n"
+    "                Parallax Serial Terminal) use the runtime's console stand-ins;\n"
+    "                on by default with --main\n"
+    "  --no-host-io  translate those objects like any other\n"
+    "  --help        print this help and exit\n"
+    "  --version     print the version and exit\n"
     "\n"
-    "Exit status 0 after a complete translation, 1 after an error message.\n";
+    "Exit status 0 after a complete translation, 1 after an error message or\n"
+    "when -r met a used object found nowhere.\n";
 
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages) {
     std::string warnings;
     return RunCommandLine(args, messages, warnings);
 }
 
-// Runs the passes of one translation and writes both outputs.
-static int TranslateFile(Translation& t, const std::string& objectName, std::string& messages) {
-    ProcessObjects(t);
+// What the command line asks for.
+struct Options {
+    std::vector<std::string> libraryDirs;  // -L, in order
+    std::string outDir;                    // -o; empty: beside each input
+    bool tree = false;                     // -r
+    bool main = false;                     // --main
+    int hostIo = -1;                       // --host-io 1, --no-host-io 0, -1: as --main
+    std::string file;
+};
 
-    std::string headerPath = objectName + ".h";
+// Options stand before the one file name; "-L DIR" and "-LDIR" alike.
+static bool ParseOptions(const std::vector<std::string>& args, Options& o) {
+    size_t i = 0;
+    for (; i < args.size() && args[i].size() > 1 && args[i][0] == '-'; ++i) {
+        const std::string& a = args[i];
+        if (a == "-r") {
+            o.tree = true;
+        } else if (a == "--main") {
+            o.main = true;
+        } else if (a == "--host-io" || a == "--no-host-io") {
+            o.hostIo = a == "--host-io";
+        } else if (a.compare(0, 2, "-L") == 0 || a.compare(0, 2, "-o") == 0) {
+            std::string value = a.substr(2);
+            if (value.empty()) {
+                if (++i == args.size()) return false;
+                value = args[i];
+            }
+            if (value.empty()) return false;
+            if (a[1] == 'L') o.libraryDirs.push_back(value);
+            else o.outDir = value;
+        } else {
+            return false;
+        }
+    }
+    if (i + 1 != args.size()) return false;
+    o.file = args[i];
+    return true;
+}
+
+// One object read and registered, waiting to be written: its translation and
+// the path its outputs take, less ".h" / ".cpp".
+struct Pending {
+    std::unique_ptr<Translation> t;
+    std::string outBase;
+    std::string key;  // the source's path made canonical: each object once
+    size_t next = 0;  // the next used object to visit
+};
+
+static std::string SourceKey(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(path, ec);
+    return ec ? fs::absolute(path, ec).lexically_normal().string() : p.string();
+}
+
+// Reads the source at `path` and runs the object-registration pass; false (and
+// the message) when it cannot be read.
+static bool LoadObject(const Options& o, const std::string& path, const std::string& objectName,
+                       Pending& p, std::string& messages) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        messages += Message("Can't open %s\n", path);
+        return false;
+    }
+    p.t = std::make_unique<Translation>();
+    Translation& t = *p.t;
+    ResetTranslation(t, bytes, objectName);
+    std::string().swap(bytes);  // the translation holds its copy: not the source twice
+    t.inputPath = path;
+    // Used objects' files are looked for beside the source, then in the libraries.
+    size_t base = path.find_last_of("/\\");
+    t.dir = base != std::string::npos ? path.substr(0, base + 1) : std::string(".");
+    t.libraryDirs = o.libraryDirs;
+    t.hostIo = o.hostIo < 0 ? o.main : o.hostIo == 1;
+    p.key = SourceKey(path);
+    ProcessObjects(t);
+    return true;
+}
+
+// Writes both outputs of one object, header first.
+static int WriteObject(Translation& t, const std::string& outBase, std::string& messages) {
+    std::string headerPath = outBase + ".h";
     FILE* hf = std::fopen(headerPath.c_str(), "w");
     if (!hf) {
         messages += Message("Can't open %s\n", headerPath);
@@ -110,7 +203,7 @@ static int TranslateFile(Translation& t, const std::string& objectName, std::str
     HeaderPasses(t, header);
     if (!WriteOutput(headerPath, header, messages, hf)) return 1;
 
-    std::string sourcePath = objectName + ".cpp";
+    std::string sourcePath = outBase + ".cpp";
     FILE* cf = std::fopen(sourcePath.c_str(), "w");
     if (!cf) {
         messages += Message("Can't open %s\n", sourcePath);
@@ -122,6 +215,107 @@ static int TranslateFile(Translation& t, const std::string& objectName, std::str
     return 0;
 }
 
+// Where a used object's outputs go: beside its source, or under -o at the path
+// its include names (so "sub/x" is DIR/sub/x.h).
+static std::string UsedOutBase(const Options& o, const ObjectLookup& found) {
+    if (o.outDir.empty()) return found.path.substr(0, found.path.size() - 5);  // less ".spin"
+    return (fs::path(o.outDir) / found.file).string();
+}
+
+static bool MakeFolderFor(const std::string& outBase, std::string& messages) {
+    fs::path folder = fs::path(outBase).parent_path();
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    fs::create_directories(folder, ec);
+    if (!ec) return true;
+    messages += Message("Can't open %s\n", folder.string());
+    return false;
+}
+
+// The chain of objects that leads back to `key`: "a.spin -> b.spin -> a.spin".
+static std::string CycleText(const std::vector<Pending>& stack, const std::string& key, const std::string& path) {
+    std::string text;
+    bool in = false;
+    for (const Pending& p : stack) {
+        in = in || p.key == key;
+        if (in) text += p.t->inputPath + " -> ";
+    }
+    return text + path;
+}
+
+// Translates the top object and, with -r, every object it uses (depth first,
+// each written after the objects it uses); `written` gets the top's translation.
+static int TranslateTree(const Options& o, const std::string& path, const std::string& topBase,
+                         std::unique_ptr<Translation>& top, std::string& messages, std::string& warnings) {
+    std::vector<Pending> stack(1);
+    stack[0].outBase = topBase;
+    if (!LoadObject(o, path, topBase, stack[0], messages)) return 1;
+    std::unordered_map<std::string, int> state{{stack[0].key, 1}};  // 1 open, 2 written
+    std::unordered_map<std::string, std::string> outputs{{topBase, path}};  // output base -> source
+    int status = 0;
+    while (!stack.empty()) {
+        Pending& p = stack.back();
+        if (o.tree && p.next < p.t->used.size()) {
+            const UsedObject& use = p.t->used[p.next++];
+            const ObjectLookup& found = use.found;
+            if (found.standIn) continue;
+            if (found.path.empty()) {
+                status = 1;  // the warning says which
+                continue;
+            }
+            Pending child;
+            child.key = SourceKey(found.path);
+            int& seen = state[child.key];
+            if (seen == 2) continue;
+            if (seen == 1) {
+                messages += "Object cycle: " + CycleText(stack, child.key, found.path) + "\n";
+                for (const Pending& q : stack) warnings += q.t->warnings;
+                return 1;
+            }
+            child.outBase = UsedOutBase(o, found);
+            // Two sources that one include name stands for cannot both be written.
+            auto [owner, fresh] = outputs.emplace(child.outBase, found.path);
+            if (!fresh) {
+                p.t->line = use.line;
+                AddWarning(*p.t, "object \"" + use.written + "\" is " + found.path + ", but " + child.outBase +
+                                     ".h is written from " + owner->second);
+                status = 1;
+                seen = 2;
+                continue;
+            }
+            seen = 1;
+            if (!LoadObject(o, found.path, child.outBase, child, messages)) {
+                status = 1;
+                seen = 2;
+                continue;
+            }
+            stack.push_back(std::move(child));
+            continue;
+        }
+        int failed = MakeFolderFor(p.outBase, messages) ? WriteObject(*p.t, p.outBase, messages) : 1;
+        warnings += p.t->warnings;
+        if (failed) return 1;
+        if (o.tree) messages += p.t->inputPath + " -> " + p.outBase + ".h, " + p.outBase + ".cpp\n";
+        state[p.key] = 2;
+        if (stack.size() == 1) top = std::move(p.t);
+        stack.pop_back();
+    }
+    return status;
+}
+
+// <objectName>_main.cpp, the program's main.
+static int WriteMainFile(Translation& t, const std::string& objectName, std::string& messages) {
+    std::string mainPath = objectName + "_main.cpp";
+    FILE* f = std::fopen(mainPath.c_str(), "w");
+    if (!f) {
+        messages += Message("Can't open %s\n", mainPath);
+        return 1;
+    }
+    Out text;
+    ProgramMain(t, objectName, text);
+    return WriteOutput(mainPath, text, messages, f) ? 0 : 1;
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages, std::string& warnings) {
     if (args.size() == 1 && args[0] == "--help") {
         messages += kHelp;
@@ -131,11 +325,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
         messages += "spinxlat " SPINXLAT_VERSION "\n";
         return 0;
     }
-    if (args.size() != 1) {
+    Options o;
+    if (!ParseOptions(args, o)) {
         messages += "usage: file[.ext]\n";
         return 1;
     }
-    std::string path = args[0];
+    std::string path = o.file;
     // The extension is looked for in the last path component only.
     size_t base = path.find_last_of("/\\");
     base = base == std::string::npos ? 0 : base + 1;
@@ -144,19 +339,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
         cut = path.size();
         path += ".spin";
     }
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        messages += Message("Can't open %s\n", path);
-        return 1;
-    }
     std::string objectName = path.substr(0, cut);
-    auto t = std::make_unique<Translation>();
-    ResetTranslation(*t, bytes, objectName);
-    std::string().swap(bytes);  // the translation holds its copy: not the source twice
-    t->inputPath = path;
-    // Used objects' files are looked for beside the source.
-    t->dir = base > 0 ? path.substr(0, base) : std::string(".");
-    int status = TranslateFile(*t, objectName, messages);
-    warnings += t->warnings;
+    // The folder is made when the first output is written.
+    if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / objectName.substr(base)).string();
+    std::unique_ptr<Translation> top;
+    int status = TranslateTree(o, path, objectName, top, messages, warnings);
+    if (top && o.main && WriteMainFile(*top, objectName, messages)) status = 1;
     return status;
 }

@@ -33,13 +33,15 @@ cp "$work/obj.spin" "$ref/"
 
 skip() { echo "skipped: $*"; exit 77; }
 
-# Runs the translator in the scratch folder, as the user given by $as ("" = as is).
+# Runs the translator in the scratch folder, as the user given by $as ("" = as is),
+# with the options in $opts before the file name.
 as=""
+opts=()
 run() {
   if [ -n "$as" ]; then
-    (cd "$work" && setpriv --reuid="$as" --regid="$as" --clear-groups "$bin" obj.spin)
+    (cd "$work" && setpriv --reuid="$as" --regid="$as" --clear-groups "$bin" "${opts[@]}" obj.spin)
   else
-    (cd "$work" && "$bin" obj.spin)
+    (cd "$work" && "$bin" "${opts[@]}" obj.spin)
   fi > "$ref/stdout" 2>/dev/null
   status=$?
 }
@@ -134,6 +136,44 @@ case_source_not_creatable() {
   expect "Can't open obj.cpp\n"
   complete_header
   absent obj.cpp
+}
+
+case_main_file_on_full_disk() {
+  [ -w /dev/full ] || skip "/dev/full is missing"
+  ln -s /dev/full "$work/obj_main.cpp"
+  opts=(--main)
+  run
+  expect "Can't write obj_main.cpp\n"
+  complete_header
+}
+
+case_main_file_name_is_directory() {
+  mkdir "$work/obj_main.cpp"
+  opts=(--main)
+  run
+  expect "Can't open obj_main.cpp\n"
+  complete_header
+}
+
+# -o names a folder that cannot be made, or one that cannot be written.
+case_output_folder_not_creatable() {
+  unprivileged
+  chmod 555 "$work"
+  opts=(-o out)
+  run
+  expect "Can't open out\n"
+  absent out
+}
+
+case_output_folder_not_writable() {
+  unprivileged
+  mkdir "$work/out"
+  chmod 555 "$work/out"
+  opts=(-o out)
+  run
+  expect "Can't open out/obj.h\n"
+  absent out/obj.h
+  absent out/obj.cpp
 }
 
 # ---------------------------------------------------------------------------

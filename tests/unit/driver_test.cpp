@@ -45,7 +45,13 @@ TEST(RunCommandLine, LinesThatOpenNoFile) {
         {{"a", "b"}, "usage: file[.ext]\n", 1},
         {{"--help", "x"}, "usage: file[.ext]\n", 1},
         {{"--version", "--help"}, "usage: file[.ext]\n", 1},
-        {{"--help"}, "usage: spinxlat file[.ext]\n", 0},
+        {{"-L"}, "usage: file[.ext]\n", 1},
+        {{"-L", "lib"}, "usage: file[.ext]\n", 1},
+        {{"-o", "", "a"}, "usage: file[.ext]\n", 1},
+        {{"-x", "a"}, "usage: file[.ext]\n", 1},
+        {{"a", "-r"}, "usage: file[.ext]\n", 1},
+        {{"-r", "--main", "--help"}, "usage: file[.ext]\n", 1},
+        {{"--help"}, "usage: spinxlat [options] file[.ext]\n", 0},
         {{"--version"}, "spinxlat " SPINXLAT_VERSION "\n", 0},
     };
     for (const auto& c : cases) {
@@ -61,6 +67,25 @@ TEST(RunCommandLine, UsageAndVersionAreExactlyOneLine) {
     RunCommandLine({"--version"}, version);
     EXPECT_EQ(usage, "usage: file[.ext]\n");
     EXPECT_EQ(version, "spinxlat " SPINXLAT_VERSION "\n");
+}
+
+TEST(StandIns, FoundByFileNameInAnyCaseOnly) {
+    const struct {
+        const char* file;
+        const char* header;  // null: no stand-in
+    } cases[] = {
+        {"FullDuplexSerial", "spin_fullduplexserial.h"},
+        {"fullduplexserial", "spin_fullduplexserial.h"},
+        {"lib/FULLDUPLEXSERIALPLUS", "spin_fullduplexserialplus.h"},
+        {"parallax serial terminal", "spin_parallax_serial_terminal.h"},
+        {"Parallax_Serial_Terminal", nullptr},
+        {"FullDuplexSerial4port", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const StandIn* s = FindStandIn(c.file);
+        EXPECT_EQ(s ? std::string(s->header) : std::string(), c.header ? c.header : "") << c.file;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+VAR
+  long sum
+
+PUB put(value)
+  sum += value
+
+PUB total
+  return sum

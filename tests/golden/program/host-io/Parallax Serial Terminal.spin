@@ -1,0 +1,1 @@
+PUB start(baud)

@@ -1,0 +1,15 @@
+#ifndef SPINXLAT_OBJ_own_H
+#define SPINXLAT_OBJ_own_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class own_Class {
+private:
+public:
+    long run(void);
+};
+
+#endif  // SPINXLAT_OBJ_own_H

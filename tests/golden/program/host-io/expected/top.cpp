@@ -1,0 +1,33 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "spin_parallax_serial_terminal.h"
+#include "spin_fullduplexserial.h"
+#include "spin_fullduplexserialplus.h"
+#include "own.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    Parallax_Serial_Terminal_Class pst;
+    FullDuplexSerial_Class ser;
+    FullDuplexSerialPlus_Class plus;
+    own_Class own;
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+
+
+long top_Class::go(void)
+{
+  long result = 0;
+  pst.Start(115200);
+  pst.Char(Parallax_Serial_Terminal_NL);
+  ser.str((long)"hi");
+  plus.GetDec();
+  own.run();
+  return result;
+}

@@ -1,0 +1,27 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "both.h"
+#include "onlylib2.h"
+#include "Mixed.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    both_Class near;
+    onlylib2_Class far;
+    Mixed_Class cased;
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+
+
+long top_Class::go(void)
+{
+  long result = 0;
+  return near.which()+ far.which()+ cased.which();
+  return result;
+}

@@ -1,0 +1,21 @@
+#ifndef SPINXLAT_OBJ_top_H
+#define SPINXLAT_OBJ_top_H
+
+#include "spin.h"
+#include "both.h"
+#include "onlylib2.h"
+#include "Mixed.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    both_Class near;
+    onlylib2_Class far;
+    Mixed_Class cased;
+public:
+    long go(void);
+};
+
+#endif  // SPINXLAT_OBJ_top_H

@@ -1,0 +1,2 @@
+PUB which
+  return 10

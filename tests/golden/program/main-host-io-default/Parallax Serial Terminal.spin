@@ -1,0 +1,2 @@
+PUB Start(baud)
+PUB Str(p)

@@ -1,0 +1,24 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "Parallax Serial Terminal.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class hello_Class {
+private:
+    Parallax_Serial_Terminal_Class term;
+public:
+    long main(void);
+};
+
+// DAT VARIABLES
+
+
+long hello_Class::main(void)
+{
+  long result = 0;
+  term.Start(9600);
+  term.Str((long)"ok\x0d");
+  return result;
+}

@@ -1,0 +1,4 @@
+CON
+  X = 1
+PRI hidden
+  return X

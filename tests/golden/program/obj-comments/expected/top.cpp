@@ -1,0 +1,26 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "Direct.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    Direct_Class ping;
+    Direct_Class serial;
+    Direct_Class arr[2];
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+
+
+  // old : "Old"
+  // gone : "Gone" 
+long top_Class::go(void)
+{
+  long result = 0;
+  return result;
+}

@@ -1,0 +1,5 @@
+OBJ
+  a : "nowhere"
+
+  b : "sub/none.spin"
+PUB go

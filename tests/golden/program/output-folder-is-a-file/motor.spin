@@ -1,0 +1,4 @@
+CON
+  MAX = 3
+PUB go
+  return MAX

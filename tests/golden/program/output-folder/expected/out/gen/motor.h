@@ -1,0 +1,16 @@
+#ifndef SPINXLAT_OBJ_motor_H
+#define SPINXLAT_OBJ_motor_H
+
+#include "spin.h"
+
+// CONSTANTS
+#define motor_MAX 3
+
+// CLASS DECLARATION
+class motor_Class {
+private:
+public:
+    long go(void);
+};
+
+#endif  // SPINXLAT_OBJ_motor_H

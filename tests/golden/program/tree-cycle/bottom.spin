@@ -1,0 +1,3 @@
+OBJ
+  t : "Top"
+PUB go

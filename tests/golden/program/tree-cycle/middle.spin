@@ -1,0 +1,3 @@
+OBJ
+  b : "bottom"
+PUB go

@@ -1,0 +1,3 @@
+OBJ
+  n : "middle"
+PUB go

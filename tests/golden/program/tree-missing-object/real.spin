@@ -1,0 +1,4 @@
+OBJ
+  g : "phantom"
+PUB x
+  return 5

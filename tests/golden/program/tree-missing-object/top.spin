@@ -1,0 +1,5 @@
+OBJ
+  a : "ghost"
+  b : "real"
+PUB go
+  return b.x

@@ -1,0 +1,5 @@
+OBJ
+  s : "parts/shared"
+  t : "leaf"
+PUB value
+  return s.one + t.two

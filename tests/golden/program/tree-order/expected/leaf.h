@@ -1,0 +1,15 @@
+#ifndef SPINXLAT_OBJ_leaf_H
+#define SPINXLAT_OBJ_leaf_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class leaf_Class {
+private:
+public:
+    long two(void);
+};
+
+#endif  // SPINXLAT_OBJ_leaf_H

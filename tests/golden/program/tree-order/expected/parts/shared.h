@@ -1,0 +1,15 @@
+#ifndef SPINXLAT_OBJ_shared_H
+#define SPINXLAT_OBJ_shared_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class shared_Class {
+private:
+public:
+    long one(void);
+};
+
+#endif  // SPINXLAT_OBJ_shared_H

@@ -1,0 +1,2 @@
+PUB two
+  return 2

@@ -1,0 +1,4 @@
+OBJ
+  s : "shared"
+PUB value
+  return s.one

@@ -1,0 +1,2 @@
+PUB one
+  return 1

@@ -1,0 +1,6 @@
+OBJ
+  left  : "parts/left"
+  right : "Right"
+  again : "parts/left"
+PUB go
+  return left.value + right.value

@@ -1,0 +1,3 @@
+PUB run(n)
+  if n > 2
+    abort n * 4

@@ -1,0 +1,8 @@
+VAR
+  long sum
+
+PUB add(value)
+  sum += value
+
+PUB total
+  return sum
