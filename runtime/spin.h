@@ -224,14 +224,43 @@ constexpr long SPIN_GT(long a, long b) { return a > b ? -1 : 0; }
 constexpr long SPIN_LE(long a, long b) { return a <= b ? -1 : 0; }
 constexpr long SPIN_GE(long a, long b) { return a >= b ? -1 : 0; }
 
+// Operands evaluated left to right, as Spin evaluates them. C++ leaves the
+// operands of one operator (and the arguments of a call) unsequenced; the
+// elements of a braced list are evaluated in order, each to the end, before
+// the next. Where an operand has an effect that the other could see, the
+// operator is written SPIN_SEQ(op, {a, b}) (x + x++ is SPIN_SEQ(SPIN_ADD,
+// {x, x ++})): each operand is read as a value where it stands in the list
+// (Value converts a variable, a view, a register or a wrapper type at once, so
+// a later operand's store is not seen by an earlier one), then `op` takes the
+// two values.
+namespace spin_rt {
+struct Value {
+    long v;
+    template <class T>
+    constexpr Value(const T& x) : v(static_cast<long>(x)) {}
+};
+struct Operands {
+    long a, b;
+    constexpr Operands(Value x, Value y) : a(x.v), b(y.v) {}
+};
+}  // namespace spin_rt
+constexpr long SPIN_SEQ(long (*op)(long, long), spin_rt::Operands v) { return op(v.a, v.b); }
+
+// The operators C++ writes in place, as functions for SPIN_SEQ.
+constexpr long SPIN_ADD(long a, long b) { return a + b; }
+constexpr long SPIN_SUB(long a, long b) { return a - b; }
+constexpr long SPIN_MUL(long a, long b) { return a * b; }
+constexpr long SPIN_BITAND(long a, long b) { return a & b; }
+constexpr long SPIN_BITOR(long a, long b) { return a | b; }
+constexpr long SPIN_BITXOR(long a, long b) { return a ^ b; }
+
 // "a and b", "a or b" whose right operand has an effect: both are evaluated,
 // left to right (the braced list SPIN_AND({a, b}) sequences them), and the
 // result is TRUE (-1) or FALSE (0).
 namespace spin_rt {
 struct Both {
     bool a, b;
-    template <class A, class B>
-    constexpr Both(A x, B y) : a(static_cast<long>(x) != 0), b(static_cast<long>(y) != 0) {}
+    constexpr Both(Value x, Value y) : a(x.v != 0), b(y.v != 0) {}
 };
 }  // namespace spin_rt
 constexpr long SPIN_AND(spin_rt::Both v) { return v.a && v.b ? -1 : 0; }

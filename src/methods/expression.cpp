@@ -41,6 +41,7 @@ struct Writer {
     std::vector<char> foldable;   // by node: only literals, names and operators
     std::vector<char> folded;     // by node: `value` holds its constant value
     std::vector<ConstValue> value;
+    std::vector<char> ordered;    // by node: its operands are evaluated in Spin's order by the runtime
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
@@ -172,13 +173,233 @@ void Classify(Writer& w) {
     }
 }
 
+// What evaluating a node touches, to tell whether two operands that C++ leaves
+// unsequenced could see each other's effects. The names are kept up to a few
+// per node; a node with more counts as reading or writing every variable,
+// which only ever asks for the ordered form where it was not needed.
+constexpr int kNames = 8;
+struct Uses {
+    bool call = false;         // a call: it may read and change anything
+    bool write = false;        // stores into a variable or memory
+    bool memoryWrite = false;  // stores through memory (byte[p], a view)
+    bool memory = false;       // reads or writes memory (it may alias any variable)
+    bool read = false;         // reads a variable
+    bool manyNames = false, manyWritten = false;
+    int names = 0, written = 0;
+    const char* name[kNames];
+    const char* write_[kNames];
+    // Stores that C++ writes as operators (x ++, x = y), outside any call: g++
+    // warns of them beside another use of the variable even where C++ orders
+    // the two (arr[i ++] = i).
+    bool manyBare = false;
+    int bares = 0;
+    const char* bare[kNames];
+};
+
+bool Holds(const char* const* list, int count, const char* tok) {
+    for (int k = 0; k < count; ++k)
+        if (Same(list[k], tok)) return true;
+    return false;
+}
+
+void AddName(Uses& u, const char* tok) {
+    if (Holds(u.name, u.names, tok)) return;
+    if (u.names == kNames) u.manyNames = true;
+    else u.name[u.names++] = tok;
+}
+
+void AddWritten(Uses& u, const char* tok) {
+    if (Holds(u.write_, u.written, tok)) return;
+    if (u.written == kNames) u.manyWritten = true;
+    else u.write_[u.written++] = tok;
+}
+
+void AddBare(Uses& u, const char* tok) {
+    if (Holds(u.bare, u.bares, tok)) return;
+    if (u.bares == kNames) u.manyBare = true;
+    else u.bare[u.bares++] = tok;
+}
+
+void Merge(Uses& into, const Uses& from) {
+    into.manyBare |= from.manyBare;
+    for (int k = 0; k < from.bares; ++k) AddBare(into, from.bare[k]);
+    into.call |= from.call;
+    into.write |= from.write;
+    into.memoryWrite |= from.memoryWrite;
+    into.memory |= from.memory;
+    into.read |= from.read;
+    into.manyNames |= from.manyNames;
+    into.manyWritten |= from.manyWritten;
+    for (int k = 0; k < from.names; ++k) AddName(into, from.name[k]);
+    for (int k = 0; k < from.written; ++k) AddWritten(into, from.write_[k]);
+}
+
+// Whether `a` stores with a C++ operator into a variable `b` names.
+bool BareStoreNamed(const Uses& a, const Uses& b) {
+    if ((a.manyBare && b.read) || (a.bares > 0 && b.manyNames)) return true;
+    for (int k = 0; k < a.bares; ++k)
+        if (Holds(b.name, b.names, a.bare[k])) return true;
+    return false;
+}
+
+// Whether `a` stores into a variable that `b` names (g++ warns of such a pair
+// even where C++ orders it, as in arr[i++] = i).
+bool StoresNamed(const Uses& a, const Uses& b) {
+    if (!a.write) return false;
+    if ((a.manyWritten && b.read) || b.manyNames) return true;
+    for (int k = 0; k < a.written; ++k)
+        if (Holds(b.name, b.names, a.write_[k])) return true;
+    return false;
+}
+
+// Whether `a` writes something `b` reads or writes.
+bool Disturbs(const Uses& a, const Uses& b) {
+    bool effectB = b.call || b.write, touchesB = b.read || b.memory || effectB;
+    if (a.call) return touchesB;
+    if (!a.write) return false;
+    if (b.call || b.memory) return true;
+    if (a.memoryWrite) return b.read;
+    return StoresNamed(a, b);
+}
+
+// Two operands whose order of evaluation matters.
+bool Interfere(const Uses& a, const Uses& b) { return Disturbs(a, b) || Disturbs(b, a); }
+
+// The variable a store into the target node `n` changes.
+void StoreInto(Uses& u, const Writer& w, int n) {
+    u.write = true;
+    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    if (n >= 0 && w.N(n).kind == NK_ATOM) {
+        AddWritten(u, w.N(n).tok);
+    } else {
+        u.memoryWrite = true;
+        u.memory = true;
+    }
+}
+
+bool IsAndOr(const char* tok);
+bool IsTarget(const Writer& w, int n);
+enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
+AssignForm FormOf(Writer& w, const Node& node);
+void BareStore(Uses& u, const Writer& w, int n);
+int Rank(Writer& w, int n, Context cx);
+
+// A call of a method written in Spin (of this object or a used one): its
+// arguments are copied into C++ longs in order when the order matters.
+bool IsMethodCall(const Writer& w, int callee) {
+    const Node& node = w.N(callee);
+    if (node.kind == NK_MEMBER) return true;
+    if (node.kind != NK_ATOM) return false;
+    return GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, node.tok)) == SYM_METHOD ||
+           (std::isalpha(static_cast<unsigned char>(node.tok[0])) && std::strchr(node.tok, '.'));
+}
+
+// Built-ins that compute a value from their arguments and nothing else.
+bool IsPureFunction(const Node& callee) {
+    if (callee.kind != NK_ATOM) return false;
+    static const char* const kPure[] = {"lookup", "lookupz", "lookdown", "lookdownz"};
+    for (const char* name : kPure)
+        if (Same(callee.tok, name)) return true;
+    return IsFoldedFunction(callee.tok);
+}
+
+// A binary operator whose C++ form leaves its operands unsequenced ("<<",
+// "&&", "||" and the braced list of "and"/"or" are evaluated left to right).
+bool Unsequenced(const Node& node) {
+    return node.kind == NK_BINARY && !IsAndOr(node.tok) && !Same(node.tok, "<<");
+}
+
+// The uses of every node, children before parents, and the nodes whose
+// operands (or arguments) must be evaluated left to right as Spin does because
+// one has an effect another could see.
+void Sequence(Writer& w) {
+    size_t count = w.p.nodes.size();
+    std::vector<Uses> uses(count);
+    w.ordered.assign(count, 0);
+    for (size_t n = 0; n < count; ++n) {
+        const Node& node = w.p.nodes[n];
+        Uses& u = uses[n];
+        for (int child : {node.a, node.b})
+            if (child >= 0) Merge(u, uses[static_cast<size_t>(child)]);
+        switch (node.kind) {
+        case NK_ATOM: {
+            if (!std::isalpha(static_cast<unsigned char>(node.tok[0])) && node.tok[0] != '_') break;
+            int sym = FindSymbol(w.st.t.syms, node.tok);
+            if (GetSymbolType(w.st.t.syms, sym) == SYM_CONST) break;
+            if (w.effect[n]) u.call = true;  // a method named bare, or a member of a used object
+            u.read = true;
+            AddName(u, node.tok);
+            break;
+        }
+        case NK_STRING: case NK_CONSTANT: u = Uses(); break;
+        case NK_CALL: {
+            u.call = !IsPureFunction(w.N(node.a));
+            Uses before;
+            bool first = true;
+            for (int k = node.b; k >= 0; k = w.N(k).next) {
+                const Uses& arg = uses[static_cast<size_t>(k)];
+                if (!first && Interfere(before, arg)) w.ordered[n] = 1;
+                if (k != node.b) Merge(u, arg);
+                Merge(before, arg);
+                first = false;
+            }
+            if (w.ordered[n] && (!IsMethodCall(w, node.a) || w.st.cogArg[static_cast<size_t>(w.base + node.first)]))
+                w.ordered[n] = 0;
+            break;
+        }
+        case NK_MEMBER: case NK_TRAP: u.call = true; break;
+        case NK_MEMORY: case NK_VIEW: u.memory = true; break;
+        case NK_ASSIGN: {
+            // C++ computes the value of an assignment first, then its target, as
+            // Spin does; a call form takes the target and the value unordered.
+            const Uses& target = uses[static_cast<size_t>(node.a)];
+            const Uses& value = uses[static_cast<size_t>(node.b)];
+            AssignForm form = FormOf(w, node);
+            bool inPlace = form == AF_IN_PLACE || form == AF_SHIFT;
+            if (form != AF_LOGIC &&
+                (inPlace ? BareStoreNamed(target, value) || BareStoreNamed(value, target) : Interfere(target, value)))
+                w.ordered[n] = 1;
+            StoreInto(u, w, node.a);
+            if (!w.ordered[n]) BareStore(u, w, node.a);
+            break;
+        }
+        case NK_POSTFIX:
+            StoreInto(u, w, node.a);
+            if (Same(node.tok, "++") || Same(node.tok, "--")) BareStore(u, w, node.a);
+            break;
+        case NK_UNARY:
+            if (w.effect[n] && IsTarget(w, node.a)) StoreInto(u, w, node.a);
+            if (Same(node.tok, "++") || Same(node.tok, "--")) BareStore(u, w, node.a);
+            break;
+        case NK_BINARY:
+            if (Unsequenced(node) && Interfere(uses[static_cast<size_t>(node.a)], uses[static_cast<size_t>(node.b)]))
+                w.ordered[n] = 1;
+            break;
+        default: break;
+        }
+        // Stores inside a call (a method, a runtime function, a lambda) draw no warning.
+        bool call = node.kind == NK_CALL || node.kind == NK_TRAP || node.kind == NK_MEMBER ||
+                    ((node.kind == NK_BINARY || node.kind == NK_UNARY || node.kind == NK_ASSIGN) &&
+                     Rank(w, static_cast<int>(n), CTX_VALUE) == kPrimary);
+        if (call) {
+            u.bares = 0;
+            u.manyBare = false;
+        }
+    }
+}
+
+bool Ordered(const Writer& w, int n) { return w.ordered[static_cast<size_t>(n)] != 0; }
+
+// The variable of the target `n`, stored by a C++ operator.
+void BareStore(Uses& u, const Writer& w, int n) {
+    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    if (n >= 0 && w.N(n).kind == NK_ATOM) AddBare(u, w.N(n).tok);
+}
+
 bool IsTarget(const Writer& w, int n) {
     int kind = w.N(n).kind;
     return kind == NK_ATOM || kind == NK_INDEX || kind == NK_MEMORY || kind == NK_VIEW;
 }
-
-// The kinds of assignment operators.
-enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
 
 AssignForm FormOf(Writer& w, const Node& node) {
     const char* t = node.tok;
@@ -224,12 +445,13 @@ int Rank(Writer& w, int n, Context cx) {
         if (IsCall(node.tok, OPK_UNARY_CALL) || Same(node.tok, "?")) return kPrimary;
         return kPrefix;
     case NK_BINARY:
-        if (IsCall(node.tok, OPK_BINARY_CALL)) return kPrimary;
+        if (Ordered(w, n) || IsCall(node.tok, OPK_BINARY_CALL)) return kPrimary;
         if (IsAndOr(node.tok) && HasEffect(w, node.b)) return kPrimary;
         if (IsLogicalOperator(node.tok) && cx == CTX_VALUE) return kPrefix;
         if ((Same(node.tok, "/") || Same(node.tok, "//")) && !SafeDivisor(w, node.b)) return kPrimary;
         return CppRank(InPlace(node.tok));
     case NK_ASSIGN: {
+        if (Ordered(w, n)) return kPrimary;
         AssignForm form = FormOf(w, node);
         return form == AF_IN_PLACE || form == AF_SHIFT || !HasEffect(w, node.a) ? kAssign : kPrimary;
     }
@@ -273,9 +495,43 @@ void OpenTruth(Writer& w) {
     Put(w, "(");
 }
 
+// The runtime function that applies a binary operator to two values.
+const char* OperatorFunction(const char* t) {
+    static const struct {
+        const char* op;
+        const char* function;
+    } kFunctions[] = {{"+", "SPIN_ADD"},    {"-", "SPIN_SUB"},   {"*", "SPIN_MUL"},   {"&", "SPIN_BITAND"},
+                      {"|", "SPIN_BITOR"},  {"^", "SPIN_BITXOR"}, {"/", "SPIN_DIV"},  {"//", "SPIN_MOD"},
+                      {"==", "SPIN_EQ"},    {"<>", "SPIN_NE"},   {"<", "SPIN_LT"},    {">", "SPIN_GT"},
+                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"}};
+    for (const auto& f : kFunctions)
+        if (std::strcmp(t, f.op) == 0) return f.function;
+    return Row(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
+}
+
+// Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
+// the braced list in order, then applies the operator to the two values.
+void SequencedBinary(Writer& w, const Node& node) {
+    w.changed = true;
+    Put(w, "SPIN_SEQ");
+    Put(w, "(");
+    Put(w, OperatorFunction(node.tok));
+    Put(w, ",");
+    Put(w, "{");
+    Argument(w, node.a);
+    Put(w, ",");
+    Argument(w, node.b);
+    Put(w, "}");
+    Put(w, ")");
+}
+
 void WriteBinary(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     const char* t = node.tok;
+    if (Ordered(w, n)) {
+        SequencedBinary(w, node);
+        return;
+    }
     if (IsCall(t, OPK_BINARY_CALL)) {
         // The token loop takes the operands next to the operator only.
         if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
@@ -395,6 +651,38 @@ void WriteArguments(Writer& w, const Node& call) {
     if (call.b < 0) Leaf(w, call.end);
 }
 
+// A method call whose arguments must be evaluated left to right, written as a
+// lambda that copies them into longs in order and then calls:
+// [&] { long spin_arg0 = x ++; long spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
+void SequencedCall(Writer& w, const Node& call) {
+    w.changed = true;
+    std::vector<const char*> names;
+    for (int k = call.b; k >= 0; k = w.N(k).next) {
+        const char* name = w.dry ? "" : CopyString(w.st.t.syms, "spin_arg" + std::to_string(names.size()));
+        names.push_back(name);
+    }
+    Put(w, "[&]");
+    Put(w, "{");
+    size_t j = 0;
+    for (int k = call.b; k >= 0; k = w.N(k).next) {
+        Put(w, "long");
+        Put(w, names[j++]);
+        Put(w, "=");
+        Value(w, k);
+        Put(w, ";");
+    }
+    Put(w, "return");
+    Value(w, call.a, kPrimary);
+    Put(w, "(");
+    for (j = 0; j < names.size(); ++j) {
+        if (j > 0) Put(w, ",");
+        Put(w, names[j]);
+    }
+    Put(w, ")");
+    Put(w, ";");
+    Put(w, "}()");
+}
+
 // The copy form of an assignment that C++ has no operator for: the target is
 // written twice (x = SHR ( x , ( y ) ), x = - ( x == y )), the right side in
 // brackets when it is more than one token. The second copy repeats the written
@@ -451,9 +739,66 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     Put(w, ")");
 }
 
+// SPIN_ASSIGN(target, op, value): the value is the right side, or `value`.
+void AssignCall(Writer& w, const Node& node, const char* value) {
+    Put(w, "SPIN_ASSIGN");
+    Put(w, "(");
+    Value(w, node.a);
+    Put(w, ",");
+    Put(w, AssignFunction(node.tok));
+    Put(w, ",");
+    if (value) Put(w, value);
+    else Value(w, node.b);
+    Put(w, ")");
+}
+
+// An assignment whose target and value must be evaluated in Spin's order, the
+// value first: a lambda that copies the value into a long, then stores it:
+// [&]() -> long { long spin_value = i; return arr[i ++] = spin_value; }().
+// A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
+void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
+    w.changed = true;
+    if (form != AF_IN_PLACE && form != AF_SHIFT && w.N(node.a).kind == NK_ATOM) {
+        // A variable named once is read by SPIN_ASSIGN after the value is computed.
+        AssignCall(w, node, nullptr);
+        return;
+    }
+    Put(w, "[&]()");
+    Put(w, "->");
+    Put(w, "long");
+    Put(w, "{");
+    Put(w, "long");
+    Put(w, "spin_value");
+    Put(w, "=");
+    Value(w, node.b);
+    Put(w, ";");
+    Put(w, "return");
+    if (form == AF_IN_PLACE || form == AF_SHIFT) {
+        Value(w, node.a, kPrimary);
+        Put(w, InPlace(node.tok));
+        if (form == AF_SHIFT) {
+            Put(w, "(");
+            Put(w, "spin_value");
+            Put(w, "&");
+            Put(w, "31");
+            Put(w, ")");
+        } else {
+            Put(w, "spin_value");
+        }
+    } else {
+        AssignCall(w, node, "spin_value");
+    }
+    Put(w, ";");
+    Put(w, "}()");
+}
+
 void WriteAssign(Writer& w, int n) {
     const Node& node = w.N(n);
     AssignForm form = FormOf(w, node);
+    if (Ordered(w, n)) {
+        SequencedAssign(w, node, form);
+        return;
+    }
     switch (form) {
     case AF_IN_PLACE:
         Value(w, node.a, kPrimary);
@@ -477,14 +822,7 @@ void WriteAssign(Writer& w, int n) {
         }
         // A target with an effect is named once.
         w.changed = true;
-        Put(w, "SPIN_ASSIGN");
-        Put(w, "(");
-        Value(w, node.a);
-        Put(w, ",");
-        Put(w, AssignFunction(node.tok));
-        Put(w, ",");
-        Value(w, node.b);
-        Put(w, ")");
+        AssignCall(w, node, nullptr);
         return;
     }
 }
@@ -512,6 +850,10 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, 0, false);
         break;
     case NK_CALL:
+        if (Ordered(w, n)) {
+            SequencedCall(w, node);
+            break;
+        }
         Value(w, node.a, kPrimary);
         if (!Consumed(w, w.N(node.a).at)) WriteArguments(w, node);
         break;
@@ -634,6 +976,7 @@ bool WriteStatementExpression(Statement& st, int start) {
     Writer w(st, p, start);
     w.last = end - start - 1;
     Classify(w);
+    Sequence(w);
     if (KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
     WriteRoot(w, root, cx);

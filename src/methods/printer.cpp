@@ -10,19 +10,24 @@ static bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c))
 
 // Spacing: a token is glued to the one before it after "0x", "//", or a token
 // beginning with "[", "&" or "("; ";" "," and brackets are never preceded by a
-// blank; "(" is glued to a token that begins with a letter or digit.
+// blank; "(" is glued to a token that begins with a letter or digit. A lambda's
+// "[&]" is spaced as a word, and "}" always has a blank before it.
 static void RenderTokens(const OutList& list, std::string& text) {
     bool glue = true;
     char prev = 0;
     for (const char* tok : list) {
         char c = tok[0];
-        if (c == '(' && !glue && !IsAlnum(prev)) {
+        bool lambda = std::strncmp(tok, "[&]", 3) == 0;  // spaced as a word: "return [&] { ... }()"
+        if ((lambda && !glue) || c == '}') {
+            text += ' ';
+        } else if (c == '(' && !glue && !IsAlnum(prev)) {
             text += ' ';
         } else if (!glue && !(c && std::strchr(";,()[]", c))) {
             text += ' ';
         }
         text += tok;
-        glue = std::strcmp(tok, "0x") == 0 || std::strcmp(tok, "//") == 0 || c == '[' || c == '&' || c == '(';
+        glue = std::strcmp(tok, "0x") == 0 || std::strcmp(tok, "//") == 0 || (c == '[' && !lambda) || c == '&' ||
+               c == '(';
         prev = c;
     }
 }

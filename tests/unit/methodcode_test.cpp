@@ -46,7 +46,7 @@ TEST_F(MethodCode, RandomOperators) {
         {"x := i?", "x = RAND_REV ( i ) ;"},
         {"?i", "RAND_FWD ( i ) ;"},
         {"i?", "RAND_REV ( i ) ;"},
-        {"x := arr[1]? + ?arr[2]", "x = RAND_REV ( arr [ 1 ] ) + RAND_FWD ( arr [ 2 ] ) ;"},
+        {"x := arr[1]? + ?arr[2]", "x = SPIN_SEQ ( SPIN_ADD , { RAND_REV ( arr [ 1 ] ) , RAND_FWD ( arr [ 2 ] ) } ) ;"},
         {"x := ?i >> 4", "x = SHR ( RAND_FWD ( i ) , 4 ) ;"},
         {"x := 1 << ?i", "x = 1 << ( RAND_FWD ( i ) & 31 ) ;"},
         {"x := ?", "x = ? ;"},  // no operand on either side
@@ -60,7 +60,7 @@ TEST_F(MethodCode, NamesAndBuiltins) {
         {"new := ser#BAUD", "new_ = Full_BAUD ;"},
         {"x := led#ON + nobody#ON", "x = Led_ON + nobody#ON ;"},
         {"delete", "delete_ () ;"},
-        {"x := ser.delete + ser.time(1)", "x = ser.delete_ () + ser.time_ ( 1 ) ;"},
+        {"x := ser.delete + ser.time(1)", "x = SPIN_SEQ ( SPIN_ADD , { ser.delete_ () , ser.time_ ( 1 ) } ) ;"},
         {"led[i].start(1)", "led [ i ] .start ( 1 ) ;"},
         {"led[i].delete", "led [ i ] .delete_ () ;"},
         {"x := RESULT + Result", "x = result + result ;"},

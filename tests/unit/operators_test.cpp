@@ -184,7 +184,7 @@ TEST_F(Operators, OperandScansRefined) {
         {"x := a[i >> 1]", "x = a [ SHR ( i , 1 ) ] ;"},
         {"x := Start >> 1", "x = SHR ( Start () , 1 ) ;"},
         {"x := buf >> 1", "x = SHR ( buf [0] , 1 ) ;"},
-        {"x := Start + y ** 2", "x = Start () + MULHIGH ( y , 2 ) ;"},
+        {"x := Start + y ** 2", "x = SPIN_SEQ ( SPIN_ADD , { Start () , MULHIGH ( y , 2 ) } ) ;"},  // Start may change y
         {"x := $FF >> 1", "x = SHR ( 0x FF , 1 ) ;"},
         {"x := a >> 1 and b", "x = - ( SHR ( a , 1 ) && b ) ;"},
         {"x := a >> 1 or not b", "x = - ( SHR ( a , 1 ) || ! b ) ;"},

@@ -29,7 +29,7 @@ static hub_long read_ = 5;
 long cap_Class::go(void)
 {
   long r = 0;
-  r = gr.width(width_) + gr.Height()+ HEIGHT + main_[0];
+  r = SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { gr.width(width_), gr.Height() }) + HEIGHT, main_[0] });
   r += LONG((long)main_)[0] + LONG((long)main_)[1] + LONG(other)[0];
   r += read_ * 100;
   return r;

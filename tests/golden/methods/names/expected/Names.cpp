@@ -27,7 +27,7 @@ long Names_Class::run(long spin_param0)
   [[maybe_unused]] long (&time_)[5] = reinterpret_cast<long (&)[5]>(spin_frame[4]);
   [[maybe_unused]] long (&buf)[4] = reinterpret_cast<long (&)[4]>(spin_frame[5]);
   new_[0]= Serial_BAUD * 2;
-  char_[0]= ser.delete_()+ ser.time_(new_[0]);
+  char_[0]= SPIN_SEQ(SPIN_ADD, { ser.delete_(), ser.time_(new_[0]) });
   time_[0]= (long)char_;
   new_[0] = 0;
   do

@@ -20,6 +20,6 @@ public:
 long Right_Class::value(void)
 {
   long result = 0;
-  return s.one()+ t.two();
+  return SPIN_SEQ(SPIN_ADD, { s.one(), t.two() });
   return result;
 }

@@ -21,6 +21,6 @@ public:
 long top_Class::go(void)
 {
   long result = 0;
-  return left.value()+ right.value();
+  return SPIN_SEQ(SPIN_ADD, { left.value(), right.value() });
   return result;
 }

@@ -96,8 +96,8 @@ long Expr_Class::writeback( long a,  long x,  long y,  long p,  long i)
   y = POST_SET(x) + 1;
   y = SEXB_SET(x) + SEXW_SET(y);
   y = x ++ + ++ a;
-  y = RAND_FWD(x) + RAND_REV(x);
-  y = POST_CLEAR(buf[i]) + POST_SET(BYTE(p)[i]);
+  y = SPIN_SEQ(SPIN_ADD, { RAND_FWD(x), RAND_REV(x) });
+  y = SPIN_SEQ(SPIN_ADD, { POST_CLEAR(buf[i]), POST_SET(BYTE(p)[i]) });
   y = POST_CLEAR(BYTE(&v)[1]);
   y = POST_CLEAR(outa[3]);
   x = 0;

@@ -22,7 +22,7 @@ long Dice_Class::roll(void)
   r = RAND_REV(seed);
   RAND_FWD(seed);
   RAND_REV(seed);
-  r = RAND_FWD(pool[2]) + RAND_REV(pool[1]);
+  r = SPIN_SEQ(SPIN_ADD, { RAND_FWD(pool[2]), RAND_REV(pool[1]) });
   RAND_REV(small);
   r = RAND_FWD(cnt); // the usual seed: cnt is read-only, nothing is stored
   seed = RAND_FWD(cnt);

@@ -22,6 +22,6 @@ public:
 long top_Class::go(void)
 {
   long result = 0;
-  return near.which()+ far.which()+ cased.which();
+  return SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { near.which(), far.which() }), cased.which() });
   return result;
 }
