@@ -184,6 +184,8 @@ struct Uses {
     bool memoryWrite = false;  // stores through memory (byte[p], a view)
     bool memory = false;       // reads or writes memory (it may alias any variable)
     bool read = false;         // reads a variable
+    bool shared = false;       // reads a variable a call or an address can reach (not a method's own local)
+    bool sharedWrite = false;  // stores into such a variable or memory
     bool manyNames = false, manyWritten = false;
     int names = 0, written = 0;
     const char* name[kNames];
@@ -228,6 +230,8 @@ void Merge(Uses& into, const Uses& from) {
     into.memoryWrite |= from.memoryWrite;
     into.memory |= from.memory;
     into.read |= from.read;
+    into.shared |= from.shared;
+    into.sharedWrite |= from.sharedWrite;
     into.manyNames |= from.manyNames;
     into.manyWritten |= from.manyWritten;
     for (int k = 0; k < from.names; ++k) AddName(into, from.name[k]);
@@ -253,12 +257,13 @@ bool StoresNamed(const Uses& a, const Uses& b) {
 }
 
 // Whether `a` writes something `b` reads or writes.
+// A call reaches every variable but a method's own locals (unless their
+// addresses are taken), and so does memory.
 bool Disturbs(const Uses& a, const Uses& b) {
-    bool effectB = b.call || b.write, touchesB = b.read || b.memory || effectB;
-    if (a.call) return touchesB;
+    if (a.call && (b.shared || b.memory || b.call || b.sharedWrite)) return true;
     if (!a.write) return false;
-    if (b.call || b.memory) return true;
-    if (a.memoryWrite) return b.read;
+    if (a.sharedWrite && (b.call || b.memory)) return true;
+    if (a.memoryWrite && b.shared) return true;
     return StoresNamed(a, b);
 }
 
@@ -266,14 +271,25 @@ bool Disturbs(const Uses& a, const Uses& b) {
 bool Interfere(const Uses& a, const Uses& b) { return Disturbs(a, b) || Disturbs(b, a); }
 
 // The variable a store into the target node `n` changes.
+// A local or parameter of a method that keeps them as plain C++ locals, or
+// its result: no call and no address reaches it.
+bool IsOwnLocal(const Writer& w, const char* tok) {
+    const MethodState& m = w.st.t.method;
+    size_t header = static_cast<size_t>(m.header) - 1;
+    if (m.header < 1 || (header < m.framed.size() && m.framed[header])) return false;
+    return Same(tok, "result") || GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, tok)) == SYM_LOCAL;
+}
+
 void StoreInto(Uses& u, const Writer& w, int n) {
     u.write = true;
     while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
     if (n >= 0 && w.N(n).kind == NK_ATOM) {
         AddWritten(u, w.N(n).tok);
+        if (!IsOwnLocal(w, w.N(n).tok)) u.sharedWrite = true;
     } else {
         u.memoryWrite = true;
         u.memory = true;
+        u.sharedWrite = true;
     }
 }
 
@@ -297,11 +313,13 @@ bool IsMethodCall(const Writer& w, int callee) {
 // Built-ins that compute a value from their arguments and nothing else.
 bool IsPureFunction(const Node& callee) {
     if (callee.kind != NK_ATOM) return false;
-    static const char* const kPure[] = {"lookup", "lookupz", "lookdown", "lookdownz"};
+    static const char* const kPure[] = {"lookup", "lookupz", "lookdown", "lookdownz", "strsize", "strcomp"};
     for (const char* name : kPure)
         if (Same(callee.tok, name)) return true;
     return IsFoldedFunction(callee.tok);
 }
+
+bool IsStringFunction(const Node& callee) { return Same(callee.tok, "strsize") || Same(callee.tok, "strcomp"); }
 
 // A binary operator whose C++ form leaves its operands unsequenced ("<<",
 // "&&", "||" and the braced list of "and"/"or" are evaluated left to right).
@@ -328,12 +346,14 @@ void Sequence(Writer& w) {
             if (GetSymbolType(w.st.t.syms, sym) == SYM_CONST) break;
             if (w.effect[n]) u.call = true;  // a method named bare, or a member of a used object
             u.read = true;
+            if (!IsOwnLocal(w, node.tok)) u.shared = true;
             AddName(u, node.tok);
             break;
         }
         case NK_STRING: case NK_CONSTANT: u = Uses(); break;
         case NK_CALL: {
             u.call = !IsPureFunction(w.N(node.a));
+            if (!u.call && IsStringFunction(w.N(node.a))) u.memory = true;  // reads the strings
             Uses before;
             bool first = true;
             for (int k = node.b; k >= 0; k = w.N(k).next) {

@@ -24,7 +24,6 @@ PUB hazards(x, i) | y
   y := x // ++x
   arr[i++] := i
   arr[i++] >>= i
-  x >>= h(x)
 
 PUB kept(x, i) | y
   y := x + i++
@@ -33,5 +32,7 @@ PUB kept(x, i) | y
   x += f(x++, 2)
   y := x++ << x
   y := f(x, i) + 1
+  y := h(1) + x
+  x >>= h(x)
   y := f(x++, i)
   y := lookup(x: 1, 2) + x

@@ -49,7 +49,6 @@ long Order_Class::hazards( long x,  long i)
   y = SPIN_SEQ(SPIN_MOD, { x, ++ x });
   [&]() -> long { long spin_value = i; return arr[i ++] = spin_value; }();
   [&]() -> long { long spin_value = i; return SPIN_ASSIGN(arr[i ++], SHR, spin_value); }();
-  SPIN_ASSIGN(x, SHR, h(x));
   return result;
 }
 
@@ -63,6 +62,8 @@ long Order_Class::kept( long x,  long i)
   x += f(x ++, 2);
   y = x ++ << (x &31);
   y = f(x, i) + 1;
+  y = h(1) + x;
+  x = SHR(x, (h(x)));
   y = f(x ++, i);
   y = lookup(x, 1, 2) + x;
   return result;
