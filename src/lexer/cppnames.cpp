@@ -25,10 +25,11 @@ static const char* const kReserved[] = {
     // names of the runtime header and of generated code
     "ABS", "BYTE", "DEC", "ENC", "LIM_MAX", "LIM_MIN", "LONG", "MULHIGH", "POST_CLEAR", "POST_SET",
     "RAND_FWD", "RAND_REV", "REV", "ROL", "ROR", "SAR", "SEXB", "SEXB_SET", "SEXW", "SEXW_SET", "SHR",
-    "SPIN_AND", "SPIN_ASSIGN", "SPIN_COG", "SPIN_DIV", "SPIN_EQ", "SPIN_GE", "SPIN_GT", "SPIN_LE",
-    "SPIN_LT", "SPIN_MOD", "SPIN_NE", "SPIN_OR", "SPIN_TRAP", "SQRT", "WORD",
+    "SPIN_ADD", "SPIN_AND", "SPIN_ASSIGN", "SPIN_BITAND", "SPIN_BITOR", "SPIN_BITXOR", "SPIN_COG",
+    "SPIN_DIV", "SPIN_EQ", "SPIN_GE", "SPIN_GT", "SPIN_LE", "SPIN_LT", "SPIN_MOD", "SPIN_MUL", "SPIN_NE",
+    "SPIN_OR", "SPIN_SEQ", "SPIN_SUB", "SPIN_TRAP", "SQRT", "WORD",
     "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_abort",
-    "spin_case", "spin_case_in", "spin_frame", "spin_host", "spin_range", "spin_rt", "word",
+    "spin_case", "spin_case_in", "spin_frame", "spin_host", "spin_range", "spin_rt", "spin_value", "word",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",
@@ -66,6 +67,8 @@ bool IsReservedName(const char* name) {
     std::string_view n(name);
     // spin_param0, spin_param1, ...: the parameters of a method kept in a frame.
     if (n.size() > 10 && n.substr(0, 10) == "spin_param") return true;
+    // spin_arg0, spin_arg1, ...: the arguments of a call evaluated in order.
+    if (n.size() > 8 && n.substr(0, 8) == "spin_arg") return true;
     return std::binary_search(v.begin(), v.end(), n);
 }
 

@@ -20,10 +20,12 @@ TEST(CppName, OtherNamesAndOtherCasesStayAsWritten) {
 
 TEST(CppName, CLibraryGlobalsAndRuntimeNamesAreReserved) {
     const char* names[] = {"time", "clock", "abs", "exit", "index", "stdout", "errno",
-                           "spin_range", "SPIN_TRAP", "RAND_FWD", "spin_rt", "hub_long", "hub_byte"};
+                           "spin_range", "SPIN_TRAP", "RAND_FWD", "spin_rt", "hub_long", "hub_byte",
+                           "SPIN_SEQ", "SPIN_ADD", "SPIN_BITXOR", "spin_arg0", "spin_arg12", "spin_value"};
     for (const char* name : names) EXPECT_TRUE(IsReservedName(name)) << name;
     EXPECT_FALSE(IsReservedName("timer"));
     EXPECT_FALSE(IsReservedName("Time"));
+    EXPECT_FALSE(IsReservedName("spin_arg"));
 }
 
 TEST(CppName, GeneratedCaseAbortAndQuitNamesAreReserved) {
