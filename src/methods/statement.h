@@ -69,6 +69,7 @@ struct Statement {
     bool print = true;  // false: the finished list is left in `list` (tests)
     bool inlineArm = false;  // the statement after a case label, on the label's line
     bool chainHead = false;  // a case written as a chain: "if (long spin_case = value; true)"
+    int depth = 0;  // 0 for a statement line, n for a part written on its own inside depth n - 1
 
     Statement(Translation& tr, std::vector<char*>& input, Out& o) : t(tr), in(input), out(o) {}
     int count() const { return static_cast<int>(in.size()); }

@@ -13,6 +13,8 @@
 
 static bool IsWord(const char* token, const char* word) { return StrCompNoCase(token, word) == 0; }
 
+static bool WritePart(Statement& st, int from, int to);
+
 static void Append(Statement& st, const char* text) { Emit(st, text); }
 
 static bool IsOpening(const char* t) { return (t[0] == '(' || t[0] == '[') && !IsWholeBracket(t); }
@@ -307,11 +309,18 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
 // restores it when the call returns or aborts, so traps nest. The statement
 // forms are that too: "\\f(x)" is SPIN_TRAP(f(x)); and "x := \\f(x)" is
 // x = SPIN_TRAP(f(x));. A trap right in front of another traps nothing more.
+// The call is written as a part of its own, so its arguments compute Spin's
+// values however the statement around the trap is written.
 void AbortTrap(Statement& st) {
     if (std::strcmp(Next(st), "\\") == 0) return;
     int e = NextOperandEnd(st, st.i + 1);
     Append(st, "SPIN_TRAP");
     Append(st, "(");
+    if (WritePart(st, st.i + 1, e)) {
+        Append(st, ")");
+        st.i = e - 1;
+        return;
+    }
     st.owed[static_cast<size_t>(e)] += 1;
 }
 
@@ -487,8 +496,39 @@ static void FinishStatement(Statement& st) {
     if (st.print) PrintTokens(Slice(st, 0), m.indent, st.out);
 }
 
+// The parts of a statement that are written on their own, each as its own
+// statement would be: the start, bound and step of a repeat-from header and
+// each value of a case label (the ranges' bounds apart). The walk of the line
+// writes the words and separators between them ("to", "step", ",", "..").
+
+// The input index where the first part of the line begins, -1 when it has none.
+static int FirstPart(const Statement& st, int start) {
+    if (st.loopState == LOOP_FROM) return start;
+    if (st.caseLabel && start < st.labelColon) return start;
+    return -1;
+}
+
+// The word or separator that ends a part: for a loop header "to" and "step"
+// (until "step" is read), for a label "," and "..".
+static bool EndsPart(const Statement& st, const char* tok) {
+    if (st.loopState == LOOP_FROM) return IsWord(tok, "to") || IsWord(tok, "step");
+    return st.caseLabel && (std::strcmp(tok, ",") == 0 || std::strcmp(tok, "..") == 0);
+}
+
+// The input index where the part that begins at `from` ends: its end word or
+// separator outside brackets, a label's ":", a comment or the line's end.
+static int PartEnd(const Statement& st, int from) {
+    int j = from;
+    while (j < st.count()) {
+        const char* tok = st.in[static_cast<size_t>(j)];
+        if (tok[0] == '\'' || (st.caseLabel && j == st.labelColon) || EndsPart(st, tok)) return j;
+        j = (tok[0] == '(' || tok[0] == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
+    }
+    return st.count();
+}
+
 // The token loop: every token from `start` on is rewritten by the operator
-// and operand rules.
+// and operand rules; a part of the line is written on its own.
 static void TokenLoop(Statement& st, int start) {
     st.commentSeen = false;
     st.leadingOperator = -1;
@@ -496,9 +536,18 @@ static void TokenLoop(Statement& st, int start) {
     st.cogArg.assign(static_cast<size_t>(st.count()), 0);
     FindGroups(st);
     if (WriteStatementExpression(st, start)) return;
+    int part = FirstPart(st, start);
     for (st.i = start; st.i <= st.count(); ++st.i) {
         EmitOwed(st, st.i);
         if (st.i == st.count() || st.commentSeen) break;
+        if (st.i == part) {
+            int end = PartEnd(st, st.i);
+            part = end < st.count() && EndsPart(st, st.in[static_cast<size_t>(end)]) ? end + 1 : -1;
+            if (WritePart(st, st.i, end)) {
+                st.i = end - 1;
+                continue;
+            }
+        }
         if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
         TranslateToken(st);
         if (st.caseLabel && st.i == st.labelColon && WriteStatementExpression(st, st.i + 1)) break;
@@ -506,16 +555,47 @@ static void TokenLoop(Statement& st, int start) {
     }
 }
 
-// One value of a chain label as C++ text: the tokens rewritten alone, with no
-// leading-operator form ("-1" is a value).
+// A part is written as a statement of its own over its tokens behind a "," of
+// their own, so that no form of a whole statement (a leading operator, a value
+// nobody uses) applies: from the expression reader's tree where that changes
+// what the part computes, else by the token loop as before. Parts nest two deep
+// at most, so that every token is read a bounded number of times.
+constexpr int kPartDepth = 2;
+static char kPartLead[] = ",";
+
+static std::vector<char*> PartTokens(const std::vector<char*>& in, int from, int to) {
+    std::vector<char*> tokens{kPartLead};
+    tokens.insert(tokens.end(), in.begin() + from, in.begin() + to);
+    return tokens;
+}
+
+static void RunPart(Statement& part, const Statement& outer) {
+    part.depth = outer.depth + 1;
+    part.print = false;
+    part.needSemicolon = false;
+    TokenLoop(part, 1);
+    for (int k = 0; k < part.pendingParens; ++k) Append(part, ")");
+}
+
+// Writes the input tokens from `from` to `to` as a part; false when the line
+// owes a ")" or a cognew argument inside them, or parts nest too deep.
+static bool WritePart(Statement& st, int from, int to) {
+    if (st.depth >= kPartDepth || from >= to) return false;
+    for (int j = from; j < to; ++j)
+        if (st.owed[static_cast<size_t>(j)] > 0 || st.cogArg[static_cast<size_t>(j)]) return false;
+    std::vector<char*> tokens = PartTokens(st.in, from, to);
+    Statement part(st.t, tokens, st.out);
+    RunPart(part, st);
+    for (const char* tok : part.list) Append(st, tok);
+    return true;
+}
+
+// One value of a chain label as C++ text: a part, in brackets when it is more
+// than one token.
 static std::string ValueText(Statement& outer, std::vector<char*>& tokens) {
-    Statement e(outer.t, tokens, outer.out);
-    e.print = false;
-    e.inlineArm = true;
-    e.caseLabel = true;
-    e.needSemicolon = false;
-    TokenLoop(e, 0);
-    for (int k = 0; k < e.pendingParens; ++k) Append(e, ")");
+    std::vector<char*> part = PartTokens(tokens, 0, static_cast<int>(tokens.size()));
+    Statement e(outer.t, part, outer.out);
+    RunPart(e, outer);
     std::string text = PrintTokensToString(Slice(e, 0));
     return text.find(' ') != std::string::npos ? "(" + text + ")" : text;
 }

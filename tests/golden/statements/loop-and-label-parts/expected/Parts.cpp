@@ -1,0 +1,134 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define K 4
+
+// CLASS DECLARATION
+class Parts_Class {
+private:
+    hub_long arr [ 4 ];
+public:
+    long headers(long n, long a, long d);
+    long traps(long n, long a);
+    long labels(long v, long m);
+};
+
+// DAT VARIABLES
+
+
+// Parts of a statement written on their own: the start, bound and step of a
+// repeat-from header, the count of a repeat, the call of an abort trap and the
+// values of case labels. The statements below a "kept" line compute Spin's
+// value as the token rewriting writes them and keep that text.
+long Parts_Class::headers( long n,  long a,  long d)
+{
+  long result = 0;
+  long i, x;
+  // kept
+  i = 0;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, 0, 9, 2));
+  i = K - 1;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, K - 1, n * 2, 1));
+  arr[0] = 0;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(arr[0], 0, SAR(n, 1), 1));
+  for (int repeat_count =  n - 1; repeat_count > 0; repeat_count--)
+  {
+    x ++;
+  }
+  // written from the tree
+  i = 0;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, 0, n - (1 << 2), 1));
+  i = (a &0xF) + 1;
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, (a &0xF) + 1, n, (d << 1) + 1));
+  i = - (n == a);
+  do
+  {
+    x ++;
+  }
+  while(repeat_from(i, - (n == a), SPIN_DIV(n, d), 1 << (n &31)));
+  for (int repeat_count = (a &0xF) + 1; repeat_count > 0; repeat_count--)
+  {
+    x ++;
+  }
+  return result;
+}
+
+long Parts_Class::traps( long n,  long a)
+{
+  long result = 0;
+  long x;
+  // kept
+  SPIN_TRAP(headers(n + 1, a, 2));
+  x = SPIN_TRAP(headers(n, a, 2));
+  // written from the tree
+  SPIN_TRAP(headers((n << 1) + 1, - ((a &1) == 1), 2));
+  x = SPIN_TRAP(headers((a &0xF) + 1, SPIN_MOD(n, a), 2));
+  SPIN_TRAP(headers((n << 1) + 1, a, 2));
+  return result;
+}
+
+long Parts_Class::labels( long v,  long m)
+{
+  long result = 0;
+  long x;
+  switch ( v)
+  {
+    // kept
+    case 1 : case 3 ... 5 : x = 0;
+      break;
+    case 10 ... 12 : x = 1;
+      break;
+    // written from the tree
+    case K * 2 : case K + (3 << 2) : x = 2;
+      break;
+    case(0x3 &1) + 40 : x = 3;
+      break;
+    case 50 ... (K << 4) + 1 : x = 4;
+      break;
+    default : x = 5;
+      break;
+  }
+  if (long spin_case = v; true)
+  {
+    // kept
+    if (spin_case == (m * 2))
+    {
+           x = 0;
+    }
+    // written from the tree
+    else if (spin_case == (m + (1 << 2)))
+    {
+                x = 1;
+    }
+    else if (spin_case == (SPIN_DIV(v, m)) || spin_case == 12)
+    {
+               x = 2;
+    }
+    else if (spin_case_in(spin_case, 2, (- (m == 1))))
+    {
+               x = 3;
+    }
+  }
+  return result;
+}
