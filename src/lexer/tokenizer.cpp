@@ -92,6 +92,9 @@ static const char* TokenEnd(const char* p) {
     }
     if (*p == '\'') return p + std::strlen(p);
     if (*p == ',') return p + 1;
+    // A colon written against a string ("pst:"Parallax Serial Terminal"") ends
+    // at once, so that the string is read as a string, blanks and all.
+    if (p[0] == ':' && p[1] == '"') return p + 1;
     int op = SearchOpsList(p, OpsList);
     if (op >= 0) return p + std::strlen(OpsList[op].text);
     // A word: its first character is taken whatever it is. A quaternary literal's

@@ -39,6 +39,10 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"\"\"", {"\"\""}},
         // A string without its closing quote is the rest of the line.
         {"s := \"abc, d ' e", {"s", ":=", "\"abc, d ' e"}},
+        // A colon against a string is a token of its own, so the string stays whole.
+        {"pst:\"Serial Term\"", {"pst", ":", "\"Serial Term\""}},
+        {"lookdown(c:\"a-z\")", {"lookdown", "(", "c", ":", "\"a-z\"", ")"}},
+        {"a :=\"x\"", {"a", ":=", "\"x\""}},
         // Characters outside the delimiter set do not end a word.
         {"obj.method", {"obj.method"}},
         {"obj#LIMIT", {"obj#LIMIT"}},

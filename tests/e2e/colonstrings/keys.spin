@@ -1,0 +1,11 @@
+' A lookup's value written against a string after the colon ("k:"1"").
+PUB key(k)
+  return lookupz(k:"1", "2", "3", "A")
+
+PUB digit(c)
+  if lookdown(c:"0".."9")
+    return c - "0"
+  return -1
+
+PUB place(c)
+  return lookdown(c:"abc", "x")
