@@ -39,10 +39,14 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"\"\"", {"\"\""}},
         // A string without its closing quote is the rest of the line.
         {"s := \"abc, d ' e", {"s", ":=", "\"abc, d ' e"}},
-        // A colon against a string is a token of its own, so the string stays whole.
+        // A colon starts a word only as a local label's: against a string or a
+        // number it is a token of its own.
         {"pst:\"Serial Term\"", {"pst", ":", "\"Serial Term\""}},
         {"lookdown(c:\"a-z\")", {"lookdown", "(", "c", ":", "\"a-z\"", ")"}},
         {"a :=\"x\"", {"a", ":=", "\"x\""}},
+        {"lookdown(i :3, 4)", {"lookdown", "(", "i", ":", "3", ",", "4", ")"}},
+        {"jmp #:loop", {"jmp", "#", ":loop"}},
+        {":loop2 djnz n, #:loop2", {":loop2", "djnz", "n", ",", "#", ":loop2"}},
         // Characters outside the delimiter set do not end a word.
         {"obj.method", {"obj.method"}},
         {"obj#LIMIT", {"obj#LIMIT"}},

@@ -10,12 +10,13 @@ public:
     long key(long k);
     long digit(long c);
     long place(long c);
+    long index_(long k);
 };
 
 // DAT VARIABLES
 
 
-// A lookup's value written against a string after the colon ("k:"1"").
+// A lookup's value written against a string or a number after the colon ("k:"1"", "k :3").
 long Keys_Class::key( long k)
 {
   long result = 0;
@@ -36,5 +37,11 @@ long Keys_Class::place( long c)
 {
   long result = 0;
   return lookdown(c, 'a', 'b', 'c', 'x');
+}
+
+long Keys_Class::index_( long k)
+{
+  long result = 0;
+  return lookdown(k, 3, 4, 6) + lookupz(k, 10, 20);
   return result;
 }

@@ -12,6 +12,7 @@ public:
     long key(long k);
     long digit(long c);
     long place(long c);
+    long index_(long k);
 };
 
 #endif  // SPINXLAT_OBJ_Keys_H

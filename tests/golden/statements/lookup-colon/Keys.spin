@@ -1,4 +1,4 @@
-' A lookup's value written against a string after the colon ("k:"1"").
+' A lookup's value written against a string or a number after the colon ("k:"1"", "k :3").
 PUB key(k)
   return lookupz(k:"1", "2", "3", "A")
 
@@ -9,3 +9,6 @@ PUB digit(c)
 
 PUB place(c)
   return lookdown(c:"abc", "x")
+
+PUB index(k)
+  return lookdown(k :3, 4, 6) + lookupz(k :10, 20)
