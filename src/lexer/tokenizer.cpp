@@ -100,6 +100,9 @@ static const char* TokenEnd(const char* p) {
     // anything else it stands alone, so that the string of pst:"Serial Term" is
     // read as a string, blanks and all, and "lookdown(i :3, 4)" gives 3.
     if (p[0] == ':' && !IsNameStart(p[1])) return p + 1;
+    // "=" that no operator begins with is a CON definition's: "rate=5" is
+    // rate, "=", 5.
+    if (p[0] == '=') return p + 1;
     // A word: its first character is taken whatever it is. A quaternary literal's
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;

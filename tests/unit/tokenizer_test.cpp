@@ -46,6 +46,8 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"a :=\"x\"", {"a", ":=", "\"x\""}},
         {"lookdown(i :3, 4)", {"lookdown", "(", "i", ":", "3", ",", "4", ")"}},
         {"jmp #:loop", {"jmp", "#", ":loop"}},
+        {"rate=5", {"rate", "=", "5"}},
+        {"x=y==z", {"x", "=", "y", "==", "z"}},
         {":loop2 djnz n, #:loop2", {":loop2", "djnz", "n", ",", "#", ":loop2"}},
         // Characters outside the delimiter set do not end a word.
         {"obj.method", {"obj.method"}},
@@ -87,7 +89,7 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         // A word may begin with a delimiter that is no operator.
         {"$FF", {"$FF"}},
         {"%1010", {"%1010"}},
-        {"=5", {"=5"}},
+        {"=5", {"=", "5"}},  // but "=" stands alone: "rate=5" defines rate
         {":x", {":x"}},
         {"#0", {"#0"}},
         {"$1F+2", {"$1F", "+", "2"}},
@@ -101,7 +103,7 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"@buf", {"@", "buf"}},
         {"a<>=b", {"a", "<>=", "b"}},
         {"^^x", {"^^", "x"}},
-        {"a^^=b", {"a^^", "=b"}},  // "^" does not end a word, "=" does
+        {"a^^=b", {"a^^", "=", "b"}},  // "^" does not end a word, "=" does
         {"x~~", {"x", "~~"}},
         {"~~x", {"~~", "x"}},
         {"~x", {"~", "x"}},
