@@ -78,6 +78,12 @@ static std::string Message(const char* fmt, const std::string& path) {
 // Writes one output file; on failure appends the message and returns false.
 // A file that cannot be created is "Can't open"; a failed write or close is
 // "Can't write", so a run never reports success over a lost output.
+static FILE* OpenOutput(const std::string& path, std::string& messages) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) messages += Message("Can't open %s\n", path);
+    return f;
+}
+
 static bool WriteOutput(const std::string& path, const Out& out, std::string& messages, FILE* f) {
     bool ok = std::fwrite(out.text.data(), 1, out.text.size(), f) == out.text.size();
     ok = std::fflush(f) == 0 && ok;
@@ -194,21 +200,15 @@ static bool LoadObject(const Options& o, const std::string& path, const std::str
 // Writes both outputs of one object, header first.
 static int WriteObject(Translation& t, const std::string& outBase, std::string& messages) {
     std::string headerPath = outBase + ".h";
-    FILE* hf = std::fopen(headerPath.c_str(), "w");
-    if (!hf) {
-        messages += Message("Can't open %s\n", headerPath);
-        return 1;
-    }
+    FILE* hf = OpenOutput(headerPath, messages);
+    if (!hf) return 1;
     Out header;
     HeaderPasses(t, header);
     if (!WriteOutput(headerPath, header, messages, hf)) return 1;
 
     std::string sourcePath = outBase + ".cpp";
-    FILE* cf = std::fopen(sourcePath.c_str(), "w");
-    if (!cf) {
-        messages += Message("Can't open %s\n", sourcePath);
-        return 1;
-    }
+    FILE* cf = OpenOutput(sourcePath, messages);
+    if (!cf) return 1;
     Out source;
     SourcePasses(t, source);
     if (!WriteOutput(sourcePath, source, messages, cf)) return 1;
@@ -306,11 +306,8 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
 // <objectName>_main.cpp, the program's main.
 static int WriteMainFile(Translation& t, const std::string& objectName, std::string& messages) {
     std::string mainPath = objectName + "_main.cpp";
-    FILE* f = std::fopen(mainPath.c_str(), "w");
-    if (!f) {
-        messages += Message("Can't open %s\n", mainPath);
-        return 1;
-    }
+    FILE* f = OpenOutput(mainPath, messages);
+    if (!f) return 1;
     Out text;
     ProgramMain(t, objectName, text);
     return WriteOutput(mainPath, text, messages, f) ? 0 : 1;

@@ -21,5 +21,14 @@ int main() {
     spin_host::WaitCogs();
     EXPECT(s.handoff(500), 500 * 501 / 2);   // 1 + 2 + ... + 500, each seen once
     spin_host::WaitCogs();
+    // The same with wait loops that have no body.
+    EXPECT(s.bareflag(), 42);
+    spin_host::WaitCogs();
+    EXPECT(s.bareview(), 42);
+    spin_host::WaitCogs();
+    EXPECT(s.baredat(), 42);
+    spin_host::WaitCogs();
+    EXPECT(s.barehandoff(500), 500 * 501 / 2);
+    spin_host::WaitCogs();
     return Summary();
 }

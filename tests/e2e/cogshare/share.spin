@@ -2,7 +2,8 @@
 ' loop for another cog's flag sees the flag, and then every store that cog
 ' made before it, for VAR and DAT variables and through long[...] and
 ' byte[...][...] views of them. Each wait loop's body counts in a local and
-' touches no hub variable, so only the flag's reads can end it.
+' touches no hub variable, so only the flag's reads can end it; the last
+' methods wait in loops without a body, as Spin programs do.
 VAR
   long count, done
   long data, ready, sum
@@ -103,5 +104,43 @@ PRI consume(n) | k, spins
   repeat k from 1 to n
     repeat until ready
       spins++
+    sum += data
+    ready := 0
+
+' The same waits written as Spin programs write them: loops without a body.
+PUB bareflag
+  count := 0
+  done := 0
+  cognew(setflag, @stack)
+  repeat until done
+  return count
+
+PUB bareview
+  count := 0
+  done := 0
+  cognew(setlongview, @stack)
+  repeat until long[@done]
+  return count
+
+PUB baredat
+  dcount := 0
+  dflag := 0
+  cognew(setdat, @stack)
+  repeat until dflag
+  return dcount
+
+PUB barehandoff(n) | i
+  sum := 0
+  ready := 0
+  cognew(bareconsume(n), @stack2)
+  repeat i from 1 to n
+    data := i
+    ready := -1
+    repeat while ready
+  return sum
+
+PRI bareconsume(n) | k
+  repeat k from 1 to n
+    repeat until ready
     sum += data
     ready := 0
