@@ -559,6 +559,13 @@ inline void waitpne(long state, long mask, long port) {
 // waitvid(colors, pixels): there is no video generator; returns at once.
 inline void waitvid(long /*colors*/, long /*pixels*/) { spin_rt::CheckStop(); }
 
+// chipver: the chip's version number, 1 for the P8X32A (Spin's chipver reads
+// it from the last byte of ROM).
+inline long chipver() {
+    spin_rt::CheckStop();
+    return 1;
+}
+
 // cogid(): the calling cog's id, 0 on the main thread.
 inline long cogid() {
     spin_rt::CheckStop();

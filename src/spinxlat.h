@@ -186,14 +186,16 @@ int UpdateMode(const char* token, int mode);
 // 4 a brace comment that opens and closes on this line (its braces, counted from
 // the first "{", are back to zero at the line's end).
 // Brace comments may stand anywhere outside a string and a "'" comment, and nest;
-// `state` is the depth of the braces still open (0 outside any comment).
+// one opened by "{{" ends at the first "}}" and does not nest. `state` is the
+// depth of the braces still open (0 outside any comment), `doc` tells that the
+// open comment began with "{{".
 // Codes: 0 the line holds code (brace comments in it are blanked by the line
 // loop), and for a line that is comment only: 1 inside a comment that stays open,
 // 2 opens a comment that stays open, 3 closes the comment open before it,
 // 4 opens and closes its comments on this line.
-int CheckComment(const char* line, int& state);
+int CheckComment(const char* line, int& state, bool& doc);
 // The text of a brace comment that closes on its own line (code 4): between the
-// first "{" and its matching "}", or between "{{" and "}}".
+// first "{" and its matching "}", or between "{{" and the first "}}".
 std::string BraceCommentText(const char* line);
 
 // What one step of the line loop delivers.

@@ -88,13 +88,11 @@ static ObjectLookup LookUpObject(const Translation& t, const std::string& file) 
 }
 
 // The token that holds the file name: the one after the colon (which is not
-// examined), but a colon written against the quote ("ping:"Direct"") is one
-// token with it. A "'" comment is never a file name.
+// examined; a colon written against the quote, "ping:"Direct"", is a token of
+// its own too). A "'" comment is never a file name.
 static const char* FileToken(const TokenList& line, int at) {
     if (at >= line.count()) return nullptr;
-    const char* tok = line[at];
-    if (tok[0] == ':' && tok[1] == '"') return tok + 1;
-    tok = at + 1 < line.count() ? line[at + 1] : nullptr;
+    const char* tok = at + 1 < line.count() ? line[at + 1] : nullptr;
     if (!tok || tok[0] == '\'') return nullptr;
     return tok;
 }

@@ -4,6 +4,7 @@
 // comment-only, empty and "'" comment lines, and follow the section mode from
 // the first token. The comments' text is handed on for the method pass.
 #include <cctype>
+#include <cstring>
 
 #include "spinxlat.h"
 
@@ -72,9 +73,10 @@ static bool AllBlank(std::string_view s) {
 
 // Walks one line with the brace depth carried from the lines before. Outside a
 // comment, a double-quoted string and a "'" comment are code: no brace in them
-// opens anything. Inside, every character is comment text and braces count.
-// `doubled` tells that the open comment began with "{{": its closing "}}" is
-// then left out of the carried text, as "{{" is.
+// opens anything. Inside, every character is comment text and braces count;
+// but a comment opened by "{{" (`doubled`) ends at the first "}}", as the Spin
+// compiler reads it, whatever braces stand before ("{{ v1.1 {{history }}" is
+// one comment). Its "}}" is left out of the carried text, as "{{" is.
 static void ScanBraces(const std::string& line, int& depth, bool& doubled, BraceLine& out) {
     out.code = line;
     out.pieces.clear();
@@ -99,10 +101,23 @@ static void ScanBraces(const std::string& line, int& depth, bool& doubled, Brace
             if (doubled) out.code[++i] = ' ';
             continue;
         }
+        if (doubled) {
+            // "{{" does not nest: the first "}}" closes it, braces before are text.
+            if (c == '}' && i + 1 < line.size() && line[i + 1] == '}') {
+                piece.to = i + 2;
+                piece.end = i;
+                piece.closed = true;
+                out.pieces.push_back(piece);
+                depth = 0;
+                out.code[i++] = ' ';
+            }
+            if (c != '\t') out.code[i] = ' ';
+            continue;
+        }
         if (c == '{') ++depth;
         if (c == '}' && --depth == 0) {
             piece.to = i + 1;
-            piece.end = doubled && i > piece.begin && line[i - 1] == '}' ? i - 1 : i;
+            piece.end = i;
             piece.closed = true;
             out.pieces.push_back(piece);
         }
@@ -120,11 +135,10 @@ static int CommentCode(int before, int after) {
     return after > 0 ? 2 : 4;
 }
 
-int CheckComment(const char* line, int& state) {
+int CheckComment(const char* line, int& state, bool& doc) {
     BraceLine bl;
-    bool doubled = false;
     int before = state;
-    ScanBraces(line, state, doubled, bl);
+    ScanBraces(line, state, doc, bl);
     if (!AllBlank(bl.code) || bl.pieces.empty()) return 0;
     return CommentCode(before, state);
 }
@@ -132,13 +146,12 @@ int CheckComment(const char* line, int& state) {
 std::string BraceCommentText(const char* line) {
     const char* open = SkipChars(line, " \t");
     if (*open != '{') return std::string();
+    if (open[1] == '{') {  // "{{ x }}" ends at the first "}}"
+        const char* close = std::strstr(open + 2, "}}");
+        return close ? std::string(open + 2, close) : std::string();
+    }
     const char* close = MatchingBrace(open);
     if (!close) return std::string();
-    // "{{ x }}": the inner pair ends right before the outer one.
-    if (open[1] == '{') {
-        const char* inner = MatchingBrace(open + 1);
-        if (inner && inner + 1 == close) return std::string(open + 2, inner);
-    }
     return std::string(open + 1, close);
 }
 

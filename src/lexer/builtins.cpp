@@ -10,8 +10,8 @@ static const char* const kBuiltins[] = {
     "frqb", "phsa", "phsb", "vcfg", "vscl", "par", "spr",
     // methods
     "waitcnt", "waitpeq", "waitpne", "waitvid", "cogid", "cognew", "coginit", "cogstop", "locknew",
-    "lockret", "lockset", "lockclr", "reboot", "clkset", "bytefill", "wordfill", "longfill",
-    "bytemove", "wordmove", "longmove", "strsize", "strcomp", "lookup", "lookupz", "lookdown",
+    "lockret", "lockset", "lockclr", "reboot", "clkset", "chipver", "bytefill", "wordfill",
+    "longfill", "bytemove", "wordmove", "longmove", "strsize", "strcomp", "lookup", "lookupz", "lookdown",
     "lookdownz",
     // constants
     "TRUE", "FALSE", "POSX", "NEGX", "PI", "RCFAST", "RCSLOW", "XINPUT", "XTAL1", "XTAL2", "XTAL3",

@@ -1,8 +1,9 @@
 // C++ spelling of Spin names: a Spin name that is a C++ keyword or alternative
 // token, a name the runtime header defines, or a name the C library declares at
-// global scope through the runtime's includes, gets a trailing "_" wherever the
-// translator writes it, so that "char", "new", "BYTE" or "time" compile as plain
-// names. Every occurrence is renamed alike, across objects too.
+// global scope or as a macro through the runtime's includes, gets a trailing
+// "_" wherever the translator writes it, so that "char", "new", "BYTE", "time"
+// or "EOF" compile as plain names. Every occurrence is renamed alike, across
+// objects too.
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -30,6 +31,8 @@ static const char* const kReserved[] = {
     "SPIN_OR", "SPIN_SEQ", "SPIN_SUB", "SPIN_TRAP", "SQRT", "WORD",
     "byte", "envbuf", "hub_byte", "hub_long", "hub_word", "repeat_count", "repeat_from", "spin_abort",
     "spin_case", "spin_case_in", "spin_frame", "spin_host", "spin_range", "spin_rt", "spin_value", "word",
+    // macros of the C library, which no scope hides
+    "EOF", "NULL",
     // names the C library declares at global scope
     "abs", "atexit", "atof", "atoi", "atol", "bzero", "calloc", "clock", "daylight", "difftime", "div",
     "errno", "exit", "fclose", "ffs", "fopen", "fprintf", "fread", "free", "fwrite", "getchar",

@@ -25,6 +25,8 @@ static bool EndsWord(char c) {
     return table[static_cast<unsigned char>(c)];
 }
 
+static bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
 static bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -94,6 +96,13 @@ static const char* TokenEnd(const char* p) {
     if (*p == ',') return p + 1;
     int op = SearchOpsList(p, OpsList);
     if (op >= 0) return p + std::strlen(OpsList[op].text);
+    // A colon starts a word only as a local label's (":loop"); written against
+    // anything else it stands alone, so that the string of pst:"Serial Term" is
+    // read as a string, blanks and all, and "lookdown(i :3, 4)" gives 3.
+    if (p[0] == ':' && !IsNameStart(p[1])) return p + 1;
+    // "=" that no operator begins with is a CON definition's: "rate=5" is
+    // rate, "=", 5.
+    if (p[0] == '=') return p + 1;
     // A word: its first character is taken whatever it is. A quaternary literal's
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;

@@ -224,8 +224,8 @@ static bool IsFloatFunction(const Statement& st, const char* tok) {
 static bool IsBuiltinMethod(const char* spelling) {
     static const char* const kMethods[] = {
         "waitcnt", "waitpeq", "waitpne", "waitvid", "cogid", "cognew", "coginit", "cogstop",
-        "locknew", "lockret", "lockset", "lockclr", "reboot", "clkset", "bytefill", "wordfill",
-        "longfill", "bytemove", "wordmove", "longmove", "strsize", "strcomp", "lookup", "lookupz",
+        "locknew", "lockret", "lockset", "lockclr", "reboot", "clkset", "chipver", "bytefill",
+        "wordfill", "longfill", "bytemove", "wordmove", "longmove", "strsize", "strcomp", "lookup", "lookupz",
         "lookdown", "lookdownz",
     };
     for (const char* m : kMethods)

@@ -59,8 +59,9 @@ struct CommentStep {
 // Runs CheckComment over the lines from the outside state.
 void ExpectComments(const std::vector<CommentStep>& steps) {
     int state = 0;
+    bool doc = false;
     for (const auto& s : steps) {
-        EXPECT_EQ(CheckComment(s.line, state), s.code) << "line: [" << s.line << "]";
+        EXPECT_EQ(CheckComment(s.line, state, doc), s.code) << "line: [" << s.line << "]";
         EXPECT_EQ(state, s.stateAfter) << "line: [" << s.line << "]";
     }
 }
@@ -104,6 +105,11 @@ TEST(CheckComment, ALineThatLeavesACommentOpenOpensIt) {
         {"}", 3, 0},
         {"{{ doc {x}", 2, 2},
         {"}}", 3, 0},
+        {"{{ v1.1", 2, 2},
+        {"{{ history: \"{{\" inside does not nest", 1, 2},
+        {"{ nor does a single brace", 1, 2},
+        {"}}", 3, 0},
+        {"{{ a }} x := 1", 0, 0},
         {"text before }", 0, 0},  // from the outside state: an ordinary line
     });
 }
@@ -137,7 +143,9 @@ TEST(BraceCommentText, TextBetweenTheBraces) {
         {"  {{ title }}", " title "},
         {"\t{x} rest", "x"},
         {"{ {inner} }", " {inner} "},
-        {"{{a} b}", "{a} b"},  // not a "{{ }}" pair: the inner pair ends early
+        {"{{a} b}", ""},  // "{{" opens a comment that only "}}" closes: still open
+        {"{{ v1 {{ history }}", " v1 {{ history "},  // "{{" does not nest
+        {"{{ a {b}}", " a {b"},
         {"{}", ""},
         {"{{}}", ""},
         {"{a}}", "a"},

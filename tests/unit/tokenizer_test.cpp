@@ -39,6 +39,16 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"\"\"", {"\"\""}},
         // A string without its closing quote is the rest of the line.
         {"s := \"abc, d ' e", {"s", ":=", "\"abc, d ' e"}},
+        // A colon starts a word only as a local label's: against a string or a
+        // number it is a token of its own.
+        {"pst:\"Serial Term\"", {"pst", ":", "\"Serial Term\""}},
+        {"lookdown(c:\"a-z\")", {"lookdown", "(", "c", ":", "\"a-z\"", ")"}},
+        {"a :=\"x\"", {"a", ":=", "\"x\""}},
+        {"lookdown(i :3, 4)", {"lookdown", "(", "i", ":", "3", ",", "4", ")"}},
+        {"jmp #:loop", {"jmp", "#", ":loop"}},
+        {"rate=5", {"rate", "=", "5"}},
+        {"x=y==z", {"x", "=", "y", "==", "z"}},
+        {":loop2 djnz n, #:loop2", {":loop2", "djnz", "n", ",", "#", ":loop2"}},
         // Characters outside the delimiter set do not end a word.
         {"obj.method", {"obj.method"}},
         {"obj#LIMIT", {"obj#LIMIT"}},
@@ -79,7 +89,7 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         // A word may begin with a delimiter that is no operator.
         {"$FF", {"$FF"}},
         {"%1010", {"%1010"}},
-        {"=5", {"=5"}},
+        {"=5", {"=", "5"}},  // but "=" stands alone: "rate=5" defines rate
         {":x", {":x"}},
         {"#0", {"#0"}},
         {"$1F+2", {"$1F", "+", "2"}},
@@ -93,7 +103,7 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"@buf", {"@", "buf"}},
         {"a<>=b", {"a", "<>=", "b"}},
         {"^^x", {"^^", "x"}},
-        {"a^^=b", {"a^^", "=b"}},  // "^" does not end a word, "=" does
+        {"a^^=b", {"a^^", "=", "b"}},  // "^" does not end a word, "=" does
         {"x~~", {"x", "~~"}},
         {"~~x", {"~~", "x"}},
         {"~x", {"~", "x"}},

@@ -1,0 +1,42 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define EOF_ 300
+
+// CLASS DECLARATION
+class Files_Class {
+private:
+    hub_byte NULL_;
+public:
+    long store(long v);
+    long step(long stdout_);
+    long marker(void);
+};
+
+// DAT VARIABLES
+static hub_long NULL_mark = EOF_;
+
+
+// Names that the C library defines as macros: a constant, a VAR byte, a
+// parameter of one method and a local of another, a DAT label.
+long Files_Class::store( long v)
+{
+  long result = 0;
+  NULL_ = EOF_ + v;
+  return NULL_;
+}
+
+long Files_Class::step( long stdout_)
+{
+  long result = 0;
+  long stdin_;
+  stdin_ = stdout_ + 1;
+  return stdin_;
+}
+
+long Files_Class::marker(void)
+{
+  long result = 0;
+  return NULL_mark;
+}

@@ -1,0 +1,32 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define rate 5
+#define mode ( XTAL1 + PLL16X)
+#define size ( rate * 2)
+
+// CLASS DECLARATION
+class Rates_Class {
+private:
+public:
+    long values(void);
+    long clock_(void);
+};
+
+// DAT VARIABLES
+
+
+// CON definitions written without blanks around "=".
+long Rates_Class::values(void)
+{
+  long result = 0;
+  return rate + size * 100;
+}
+
+long Rates_Class::clock_(void)
+{
+  long result = 0;
+  return mode;
+  return result;
+}

@@ -1,0 +1,36 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define TICKS ( 10 + 1)
+
+// CLASS DECLARATION
+class Timer_Class {
+private:
+public:
+    long scaled(long n);
+    long twice(long n);
+};
+
+// DAT VARIABLES
+
+
+/*
+  Timer v2
+  {{ history: "{{" inside a doc comment is text, and so is a lone "{"
+*/
+  // a doc comment { in a line 
+// {{ 
+long Timer_Class::scaled( long n)
+{
+  long result = 0;
+  return n * TICKS;
+}
+
+// an ordinary comment {nests} and {{ this }} nests too 
+long Timer_Class::twice( long n)
+{
+  long result = 0;
+  return n * 2;
+  return result;
+}

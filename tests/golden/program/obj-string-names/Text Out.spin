@@ -1,0 +1,2 @@
+PUB show(v)
+  return v

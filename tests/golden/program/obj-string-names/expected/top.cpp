@@ -1,0 +1,27 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "Text Out.h"
+#include "two-wire.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    Text_Out_Class term;
+    two_wire_Class bus;
+    Text_Out_Class pair[2];
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+
+
+// File names with blanks and "-", the colon written against the quote.
+long top_Class::go(void)
+{
+  long result = 0;
+  term.show(bus.level());
+  return result;
+}

@@ -1,0 +1,2 @@
+PUB level
+  return 3
