@@ -369,19 +369,6 @@ std::string OperandText(ValueContext& cx, const char* token) {
     return ConvertToken(cx, token);
 }
 
-// How tightly C++ binds a binary operator as it is written; Spin's tree decides
-// the operands, and parentheses are added where C++ would read them otherwise.
-int CppPrecedence(const std::string& op) {
-    static const struct {
-        const char* op;
-        int prec;
-    } kPrec[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
-                 {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
-                 {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
-    for (const auto& e : kPrec)
-        if (op == e.op) return e.prec;
-    return 0;
-}
 constexpr int kUnaryPrecedence = 15;
 
 void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right, std::vector<ValueItem>& out);
@@ -403,7 +390,7 @@ void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
 void RenderBinary(ValueContext& cx, const ExprParser& p, const Node& node, int outer, bool right,
                   std::vector<ValueItem>& out) {
     std::string op = ConvertToken(cx, node.tok);
-    int prec = CppPrecedence(op);
+    int prec = CppPrecedence(op.c_str());
     bool logical = IsLogicalOperator(node.tok);
     bool paren = !logical && (prec < outer || (prec == outer && right));
     if (logical) {

@@ -71,3 +71,7 @@ bool IsReaderAtom(const char* token);
 bool IsFoldedFunction(const char* token);
 // Comparisons and the logical operators: a TRUE of theirs is -1.
 bool IsLogicalOperator(const char* op);
+// How tightly C++ binds a binary operator written in place (13 for "*" down to
+// 3 for "||"); 0 for a token C++ does not have as such an operator. Both
+// writers add parentheses from it where C++ would group otherwise than Spin.
+int CppPrecedence(const char* op);

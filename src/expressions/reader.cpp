@@ -335,3 +335,15 @@ int ParseExpression(ExprParser& p) {
     if (p.failed || p.i != p.toks.size()) return -1;
     return root;
 }
+
+int CppPrecedence(const char* op) {
+    static const struct {
+        const char* op;
+        int prec;
+    } kPrec[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
+                 {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
+                 {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
+    for (const auto& e : kPrec)
+        if (std::strcmp(op, e.op) == 0) return e.prec;
+    return 0;
+}

@@ -73,17 +73,10 @@ const OperatorEntry* Row(const char* tok) {
     return row >= 0 && Same(OpsList[row].text, tok) ? &OpsList[row] : nullptr;
 }
 
-// C++ ranks of the operators written in place.
+// C++ ranks of the operators written in place; anything else binds as a primary.
 int CppRank(const char* op) {
-    static const struct {
-        const char* op;
-        int rank;
-    } kRanks[] = {{"*", 13}, {"/", 13}, {"%", 13}, {"+", 12}, {"-", 12}, {"<<", 11}, {">>", 11},
-                  {"<", 9},  {">", 9},  {"<=", 9}, {">=", 9}, {"==", 8}, {"!=", 8},  {"&", 7},
-                  {"^", 6},  {"|", 5},  {"&&", 4}, {"||", 3}};
-    for (const auto& r : kRanks)
-        if (std::strcmp(op, r.op) == 0) return r.rank;
-    return kPrimary;
+    int rank = CppPrecedence(op);
+    return rank ? rank : kPrimary;
 }
 
 // The C++ spelling of an operator written in place.
