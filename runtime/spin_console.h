@@ -150,16 +150,19 @@ inline void BeginInput() {
     std::fflush(stdout);
 }
 
+// The low byte of a value, the byte a driver sends.
+inline unsigned char LowByte(long value) { return static_cast<unsigned char>(U32(value) & 0xFFu); }
+
 // tx(c), Char(c): the low byte of the value.
 inline long ConsoleByte(long value) {
-    unsigned char b = static_cast<unsigned char>(U32(value) & 0xFFu);
+    unsigned char b = LowByte(value);
     return ConsoleWrite(&b, 1);
 }
 
 // Chars(c, n): the byte n times (none for n =< 0).
 inline long ConsoleRepeat(long value, long count) {
     if (count <= 0) return 0;
-    std::string s(static_cast<std::size_t>(count), static_cast<char>(U32(value) & 0xFFu));
+    std::string s(static_cast<std::size_t>(count), static_cast<char>(LowByte(value)));
     return ConsoleWrite(s.data(), s.size());
 }
 

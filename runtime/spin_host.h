@@ -388,13 +388,6 @@ inline std::uint32_t AddressBits(Address a) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(a.p));
 }
 
-// A cog thread's body: an abort that no trap of the cog catches ends the cog,
-// as the top method of a Spin cog returning does.
-template <class F>
-inline void RunTrapped(F& work) {
-    TopTrap(work);
-}
-
 template <class F>
 inline void RunCog(int id, unsigned generation, F work) {
     CogSelf& self = Self();
@@ -403,11 +396,11 @@ inline void RunCog(int id, unsigned generation, F work) {
     self.cog_thread = true;
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
-        RunTrapped(work);
+        TopTrap(work);  // an abort no trap of the cog catches ends the cog
     } catch (const CogStopped&) {
     }
 #else
-    if (!setjmp(cog_exit)) RunTrapped(work);
+    if (!setjmp(cog_exit)) TopTrap(work);
 #endif
     HostState& h = Host();
     std::lock_guard<std::mutex> g(h.m);

@@ -59,7 +59,8 @@ public:
     long ClearBelow() { return Put(Parallax_Serial_Terminal_CB); }
     long Home() { return Put(Parallax_Serial_Terminal_HM); }
     long Position(long x, long y) {
-        unsigned char code[3] = {Parallax_Serial_Terminal_PC, Low(x), Low(y)};
+        unsigned char code[3] = {Parallax_Serial_Terminal_PC, spin_rt::LowByte(x),
+                                 spin_rt::LowByte(y)};
         return spin_rt::ConsoleWrite(code, sizeof code);
     }
     long PositionX(long x) { return Put2(Parallax_Serial_Terminal_PX, x); }
@@ -89,10 +90,9 @@ public:
     long RxFlush() { return spin_rt::ConsoleDropInput(); }
 
 private:
-    static unsigned char Low(long v) { return static_cast<unsigned char>(spin_rt::U32(v) & 0xFFu); }
     static long Put(long b) { return spin_rt::ConsoleByte(b); }
     static long Put2(long code, long v) {
-        unsigned char bytes[2] = {Low(code), Low(v)};
+        unsigned char bytes[2] = {spin_rt::LowByte(code), spin_rt::LowByte(v)};
         return spin_rt::ConsoleWrite(bytes, sizeof bytes);
     }
 
