@@ -70,6 +70,9 @@ constexpr long Sx32(std::uint32_t u) {
     return (u & 0x80000000u) ? -static_cast<long>(~u) - 1 : static_cast<long>(u);
 }
 
+// A value taken as a signed 32-bit number.
+constexpr long S32(long x) { return Sx32(U32(x)); }
+
 // Shift and rotate counts use their low 5 bits.
 constexpr unsigned Count5(long n) { return static_cast<unsigned>(U32(n) & 31u); }
 
@@ -129,20 +132,20 @@ constexpr long REV(long a, long b) {
 
 // a <# b (limit maximum): the signed minimum.
 constexpr long LIM_MAX(long a, long b) {
-    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    long x = spin_rt::S32(a), y = spin_rt::S32(b);
     return x < y ? x : y;
 }
 
 // a #> b (limit minimum): the signed maximum.
 constexpr long LIM_MIN(long a, long b) {
-    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    long x = spin_rt::S32(a), y = spin_rt::S32(b);
     return x > y ? x : y;
 }
 
 // a ** b: the high 32 bits of the signed 64-bit product.
 constexpr long MULHIGH(long a, long b) {
-    std::int64_t p = static_cast<std::int64_t>(spin_rt::Sx32(spin_rt::U32(a))) *
-                     static_cast<std::int64_t>(spin_rt::Sx32(spin_rt::U32(b)));
+    std::int64_t p = static_cast<std::int64_t>(spin_rt::S32(a)) *
+                     static_cast<std::int64_t>(spin_rt::S32(b));
     return spin_rt::Sx32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(p) >> 32));
 }
 
@@ -205,13 +208,13 @@ constexpr long ENC(long /*target*/, long a) { return ENC(a); }
 // a / b and a // b by a divisor that is not a constant: x / 0 = 0, x // 0 = 0,
 // NEGX / -1 = NEGX and NEGX // -1 = 0, as the Propeller computes them.
 constexpr long SPIN_DIV(long a, long b) {
-    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    long x = spin_rt::S32(a), y = spin_rt::S32(b);
     if (y == 0) return 0;
     if (y == -1) return spin_rt::Sx32(0u - spin_rt::U32(x));
     return x / y;
 }
 constexpr long SPIN_MOD(long a, long b) {
-    long x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    long x = spin_rt::S32(a), y = spin_rt::S32(b);
     if (y == 0 || y == -1) return 0;
     return x % y;
 }
@@ -578,7 +581,7 @@ inline spin_rt::Ref<long> LONG(spin_rt::Address a) { return spin_rt::Ref<long>(a
 // v may be a long, byte or word variable or a memory view.
 template <class V>
 inline long repeat_from(V&& v, long a, long b, long s) {
-    long from = spin_rt::Sx32(spin_rt::U32(a)), to = spin_rt::Sx32(spin_rt::U32(b));
+    long from = spin_rt::S32(a), to = spin_rt::S32(b);
     std::uint32_t cur = spin_rt::U32(static_cast<long>(v));
     long next = spin_rt::Sx32(from <= to ? cur + spin_rt::U32(s) : cur - spin_rt::U32(s));
     v = next;
@@ -590,7 +593,7 @@ inline long repeat_from(V&& v, long a, long b, long s) {
 // its value, held once in spin_case: spin_case_in tests a range label, whose
 // bounds may come in either order (9..7).
 inline bool spin_case_in(long value, long a, long b) {
-    long v = spin_rt::Sx32(spin_rt::U32(value)), x = spin_rt::Sx32(spin_rt::U32(a)), y = spin_rt::Sx32(spin_rt::U32(b));
+    long v = spin_rt::S32(value), x = spin_rt::S32(a), y = spin_rt::S32(b);
     return x <= y ? x <= v && v <= y : y <= v && v <= x;
 }
 
@@ -759,11 +762,11 @@ constexpr long ItemValue(const T& x) {
     else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
         return Sx32(static_cast<std::uint32_t>(x));
     else
-        return Sx32(U32(static_cast<long>(x)));  // views, registers
+        return S32(static_cast<long>(x));  // views, registers
 }
 
 constexpr long long RangeCount(spin_range r) {
-    long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+    long long a = S32(r.first), b = S32(r.last);
     return (a <= b ? b - a : a - b) + 1;
 }
 
@@ -776,7 +779,7 @@ constexpr void LookupItem(LookWalk& w, const T& x) {
 constexpr void LookupItem(LookWalk& w, spin_range r) {
     long long n = RangeCount(r), k = w.want - w.pos - 1;
     if (k >= 0 && k < n) {
-        long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+        long long a = S32(r.first), b = S32(r.last);
         w.found = a <= b ? a + k : a - k;
     }
     w.pos += n;
@@ -790,7 +793,7 @@ constexpr void LookdownItem(LookWalk& w, const T& x) {
 }
 
 constexpr void LookdownItem(LookWalk& w, spin_range r) {
-    long long a = Sx32(U32(r.first)), b = Sx32(U32(r.last));
+    long long a = S32(r.first), b = S32(r.last);
     long long lo = a <= b ? a : b, hi = a <= b ? b : a;
     if (w.found == 0 && w.want >= lo && w.want <= hi)
         w.found = w.pos + (w.want >= a ? w.want - a : a - w.want) + 1;
@@ -808,7 +811,7 @@ constexpr long Lookup(long long position, const Items&... items) {
 template <class... Items>
 constexpr long Lookdown(long value, const Items&... items) {
     LookWalk w;
-    w.want = Sx32(U32(value));
+    w.want = S32(value);
     (LookdownItem(w, items), ...);
     return static_cast<long>(w.found);
 }
@@ -818,13 +821,13 @@ constexpr long Lookdown(long value, const Items&... items) {
 // lookup(i, list...): the i-th item (1-based), 0 when i is out of range.
 template <class... Items>
 constexpr long lookup(long index, const Items&... items) {
-    return spin_rt::Lookup(spin_rt::Sx32(spin_rt::U32(index)), items...);
+    return spin_rt::Lookup(spin_rt::S32(index), items...);
 }
 
 // lookupz(i, list...): the same, 0-based.
 template <class... Items>
 constexpr long lookupz(long index, const Items&... items) {
-    long i = spin_rt::Sx32(spin_rt::U32(index));
+    long i = spin_rt::S32(index);
     return i < 0 ? 0 : spin_rt::Lookup(static_cast<long long>(i) + 1, items...);
 }
 
