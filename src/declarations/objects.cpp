@@ -31,10 +31,6 @@ std::string ObjectFileName(const char* token) {
     return file;
 }
 
-static bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return StrCompNoCase(a.c_str(), b.c_str()) == 0;
-}
-
 // <file>.spin in one folder: the spelling of the file that exists (the first in
 // name order, should several differ only in case); empty when there is none.
 static std::string FindInFolder(const std::string& folder, const std::string& file) {
@@ -46,7 +42,7 @@ static std::string FindInFolder(const std::string& folder, const std::string& fi
     std::string found;
     for (fs::directory_iterator it(fs::path(folder) / head, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name) && (found.empty() || entry < found)) found = entry;
+        if (StrCompNoCase(entry.c_str(), name.c_str()) == 0 && (found.empty() || entry < found)) found = entry;
     }
     if (found.empty()) return found;
     return head + found.substr(0, found.size() - 5);  // less ".spin", in its own case

@@ -244,7 +244,7 @@ static std::string CycleText(const std::vector<Pending>& stack, const std::strin
 }
 
 // Translates the top object and, with -r, every object it uses (depth first,
-// each written after the objects it uses); `written` gets the top's translation.
+// each written after the objects it uses); `top` gets the top object's translation.
 static int TranslateTree(const Options& o, const std::string& path, const std::string& topBase,
                          std::unique_ptr<Translation>& top, std::string& messages, std::string& warnings) {
     std::vector<Pending> stack(1);

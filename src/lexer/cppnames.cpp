@@ -55,23 +55,29 @@ static const std::vector<std::string_view>& SortedReserved() {
     return sorted;
 }
 
-// The labels that a "quit" inside a switch jumps to: "spin_quit_" and digits.
-static bool IsQuitLabel(std::string_view name) {
-    std::string_view prefix = "spin_quit_";
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
-    for (char c : name.substr(prefix.size()))
-        if (c < '0' || c > '9') return false;
-    return true;
+// Names that generated code numbers: spin_param0, spin_param1, ... (the
+// parameters of a method kept in a frame), spin_arg0, ... (the arguments of a
+// call evaluated in order), and spin_quit_ and digits (the labels that a "quit"
+// inside a switch jumps to).
+static bool IsNumberedName(std::string_view name) {
+    struct Prefix {
+        std::string_view text;
+        bool digitsOnly;  // only digits may follow
+    };
+    static constexpr Prefix kPrefixes[] = {{"spin_param", false}, {"spin_arg", false}, {"spin_quit_", true}};
+    for (const Prefix& p : kPrefixes) {
+        if (name.size() <= p.text.size() || name.substr(0, p.text.size()) != p.text) continue;
+        std::string_view rest = name.substr(p.text.size());
+        if (!p.digitsOnly || std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
 }
 
 bool IsReservedName(const char* name) {
-    if (IsQuitLabel(name)) return true;
-    const auto& v = SortedReserved();
     std::string_view n(name);
-    // spin_param0, spin_param1, ...: the parameters of a method kept in a frame.
-    if (n.size() > 10 && n.substr(0, 10) == "spin_param") return true;
-    // spin_arg0, spin_arg1, ...: the arguments of a call evaluated in order.
-    if (n.size() > 8 && n.substr(0, 8) == "spin_arg") return true;
+    if (IsNumberedName(n)) return true;
+    const auto& v = SortedReserved();
     return std::binary_search(v.begin(), v.end(), n);
 }
 

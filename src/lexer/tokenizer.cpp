@@ -37,7 +37,7 @@ static bool IsNameChar(char c) {
 static const char* WordEnd(const char* from) {
     for (;;) {
         while (!EndsWord(*from)) ++from;
-        if (*from != '#' || !IsNameChar(from[1]) || (from[1] >= '0' && from[1] <= '9')) return from;
+        if (*from != '#' || !IsNameStart(from[1])) return from;
         ++from;
     }
 }
