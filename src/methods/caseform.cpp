@@ -145,14 +145,8 @@ struct CaseReader {
 
 // The index of the first token after a label's ":" when it begins a "case".
 int LabelCase(const TokenList& line) {
-    int depth = 0;
-    for (int j = 0; j + 1 < line.count(); ++j) {
-        const char* tok = line[j];
-        if (tok[0] == '(' || tok[0] == '[') ++depth;
-        if (tok[0] == ')' || tok[0] == ']') --depth;
-        if (depth == 0 && std::strcmp(tok, ":") == 0) return StrCompNoCase(line[j + 1], "case") == 0 ? j + 1 : -1;
-    }
-    return -1;
+    int j = LabelColon(line.tok);
+    return j >= 0 && j + 1 < line.count() && StrCompNoCase(line[j + 1], "case") == 0 ? j + 1 : -1;
 }
 
 // One line read ahead: it ends the cases indented as much as it or more, is a

@@ -158,3 +158,7 @@ bool WriteStatementExpression(Statement& st, int start);
 
 // Operand rules (operands.cpp).
 void TranslateOperand(Statement& st);
+
+// The index of the ":" that ends a case label, outside brackets; -1 when there
+// is none (statements.cpp).
+int LabelColon(const std::vector<char*>& tokens);
