@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "spinxlat.h"
+#include "methods/statement.h"
 
 struct HeaderWalk {
     Translation& t;
@@ -149,7 +149,7 @@ struct HeaderNames {
     int comment = -1;
 };
 
-static bool IsMethodHeader(const TokenList& line) {
+bool IsMethodHeader(const TokenList& line) {
     return line.count() > 1 && line[1][0] != '\'' &&
            (StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0);
 }

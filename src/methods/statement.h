@@ -162,3 +162,7 @@ void TranslateOperand(Statement& st);
 // The index of the ":" that ends a case label, outside brackets; -1 when there
 // is none (statements.cpp).
 int LabelColon(const std::vector<char*>& tokens);
+
+// A PUB or PRI line that names a method (headers.cpp). The frame pre-pass and
+// the method pass count the same headers, so that the n-th one finds its frame.
+bool IsMethodHeader(const TokenList& line);
