@@ -3,7 +3,6 @@
 // brace and level 1 of the body, the return variable and the locals. The
 // method-local symbols of the previous method are freed and this method's own
 // registered, and pubptr names the variable that every return gives back.
-#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,8 +21,6 @@ struct HeaderWalk {
     int last = -1;           // slot of the name declared last
     HeaderWalk(Translation& tr, const TokenList& l, Out& o) : t(tr), line(l), out(o), n(l.count()) {}
 };
-
-static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The return name that the ":" token at `i` introduces, or null. It is the
 // token after the ":", or the rest of the token when the name is glued to it

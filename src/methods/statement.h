@@ -16,6 +16,17 @@
 
 #include "spinxlat.h"
 
+// The first character of a name.
+inline bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// A token of decimal digits only.
+inline bool IsDecimalNumber(const char* s) {
+    if (!*s) return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9') return false;
+    return true;
+}
+
 // Loop-header state of a statement line.
 enum LoopState {
     LOOP_NONE = 0,       // an ordinary statement

@@ -401,13 +401,6 @@ static int ItemEnd(const Statement& st, int from) {
     return st.count();
 }
 
-static bool IsDecimalNumber(const char* s) {
-    if (!*s) return false;
-    for (; *s; ++s)
-        if (*s < '0' || *s > '9') return false;
-    return true;
-}
-
 // Spin case ranges run either way (12..10); a C++ case range must ascend, so
 // two decimal bounds in descending order change places.
 static void AscendingCaseRange(Statement& st) {
