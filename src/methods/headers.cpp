@@ -221,6 +221,15 @@ void FindFramedMethods(Translation& t) {
     }
 }
 
+// The header's trailing comment at `comment`, if any, on a line of its own in the body.
+static void WriteComment(const MethodState& m, const TokenList& line, int comment, Out& out) {
+    if (comment < 0) return;
+    PrintBlanks(m.indent + 2, out);
+    Write(out, "//");
+    Write(out, line[comment] + 1);
+    Write(out, "\n");
+}
+
 // A frame position: a count of longs and the text of counts that do not fold.
 struct FramePos {
     long longs = 0;
@@ -293,12 +302,7 @@ static void FramedHeader(Translation& t, const TokenList& line, Out& out) {
         Writef(out, "[[maybe_unused]] long (&%s)[%s] = reinterpret_cast<long (&)[%s]>(spin_frame[%s]);\n", SymbolName(t.syms, slot).c_str(),
                extent.c_str(), extent.c_str(), at.Text().c_str());
     }
-    if (h.comment >= 0) {
-        PrintBlanks(m.indent + 2, out);
-        Write(out, "//");
-        Write(out, line[h.comment] + 1);
-        Write(out, "\n");
-    }
+    WriteComment(m, line, h.comment, out);
 }
 
 void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
@@ -332,10 +336,5 @@ void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
     // A parameter list that the line leaves open ends with it.
     if (w.listOpen) CloseParameterList(w, w.n);
     if (w.localList) Write(out, ";\n");
-    if (comment >= 0) {
-        PrintBlanks(m.indent + 2, out);
-        Write(out, "//");
-        Write(out, line[comment] + 1);
-        Write(out, "\n");
-    }
+    WriteComment(m, line, comment, out);
 }
