@@ -33,8 +33,6 @@ struct OpenCase {
     OpenCase(int l, int c) : line(l), column(c) {}
 };
 
-bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-
 // A token of a label that only constants are made of: numbers, literals,
 // operators, brackets, this object's constants and another object's ("ser#CR").
 bool IsConstantToken(const Translation& t, const char* tok) {
@@ -45,12 +43,7 @@ bool IsConstantToken(const Translation& t, const char* tok) {
     return sym >= 0 && GetSymbolType(t.syms, sym) == SYM_CONST;
 }
 
-bool IsDecimal(const TokenView& tokens) {
-    if (tokens.size() != 1 || !tokens[0][0]) return false;
-    for (const char* c = tokens[0]; *c; ++c)
-        if (*c < '0' || *c > '9') return false;
-    return true;
-}
+bool IsDecimal(const TokenView& tokens) { return tokens.size() == 1 && IsDecimalNumber(tokens[0]); }
 
 BoundKind Bound(Translation& t, const TokenView& tokens, long& value) {
     if (tokens.empty()) return BOUND_RUNTIME;
@@ -145,14 +138,8 @@ struct CaseReader {
 
 // The index of the first token after a label's ":" when it begins a "case".
 int LabelCase(const TokenList& line) {
-    int depth = 0;
-    for (int j = 0; j + 1 < line.count(); ++j) {
-        const char* tok = line[j];
-        if (tok[0] == '(' || tok[0] == '[') ++depth;
-        if (tok[0] == ')' || tok[0] == ']') --depth;
-        if (depth == 0 && std::strcmp(tok, ":") == 0) return StrCompNoCase(line[j + 1], "case") == 0 ? j + 1 : -1;
-    }
-    return -1;
+    int j = LabelColon(line.tok);
+    return j >= 0 && j + 1 < line.count() && StrCompNoCase(line[j + 1], "case") == 0 ? j + 1 : -1;
 }
 
 // One line read ahead: it ends the cases indented as much as it or more, is a

@@ -3,13 +3,12 @@
 // brace and level 1 of the body, the return variable and the locals. The
 // method-local symbols of the previous method are freed and this method's own
 // registered, and pubptr names the variable that every return gives back.
-#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "spinxlat.h"
+#include "methods/statement.h"
 
 struct HeaderWalk {
     Translation& t;
@@ -22,8 +21,6 @@ struct HeaderWalk {
     int last = -1;           // slot of the name declared last
     HeaderWalk(Translation& tr, const TokenList& l, Out& o) : t(tr), line(l), out(o), n(l.count()) {}
 };
-
-static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The return name that the ":" token at `i` introduces, or null. It is the
 // token after the ":", or the rest of the token when the name is glued to it
@@ -149,7 +146,7 @@ struct HeaderNames {
     int comment = -1;
 };
 
-static bool IsMethodHeader(const TokenList& line) {
+bool IsMethodHeader(const TokenList& line) {
     return line.count() > 1 && line[1][0] != '\'' &&
            (StrCompNoCase(line[0], "pub") == 0 || StrCompNoCase(line[0], "pri") == 0);
 }
@@ -224,6 +221,15 @@ void FindFramedMethods(Translation& t) {
     }
 }
 
+// The header's trailing comment at `comment`, if any, on a line of its own in the body.
+static void WriteComment(const MethodState& m, const TokenList& line, int comment, Out& out) {
+    if (comment < 0) return;
+    PrintBlanks(m.indent + 2, out);
+    Write(out, "//");
+    Write(out, line[comment] + 1);
+    Write(out, "\n");
+}
+
 // A frame position: a count of longs and the text of counts that do not fold.
 struct FramePos {
     long longs = 0;
@@ -296,12 +302,7 @@ static void FramedHeader(Translation& t, const TokenList& line, Out& out) {
         Writef(out, "[[maybe_unused]] long (&%s)[%s] = reinterpret_cast<long (&)[%s]>(spin_frame[%s]);\n", SymbolName(t.syms, slot).c_str(),
                extent.c_str(), extent.c_str(), at.Text().c_str());
     }
-    if (h.comment >= 0) {
-        PrintBlanks(m.indent + 2, out);
-        Write(out, "//");
-        Write(out, line[h.comment] + 1);
-        Write(out, "\n");
-    }
+    WriteComment(m, line, h.comment, out);
 }
 
 void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
@@ -335,10 +336,5 @@ void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
     // A parameter list that the line leaves open ends with it.
     if (w.listOpen) CloseParameterList(w, w.n);
     if (w.localList) Write(out, ";\n");
-    if (comment >= 0) {
-        PrintBlanks(m.indent + 2, out);
-        Write(out, "//");
-        Write(out, line[comment] + 1);
-        Write(out, "\n");
-    }
+    WriteComment(m, line, comment, out);
 }

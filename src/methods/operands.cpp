@@ -233,7 +233,6 @@ static bool IsBuiltinMethod(const char* spelling) {
     return false;
 }
 
-static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
 static int SymbolTypeOf(const Statement& st, const std::string& name) {
     return GetSymbolType(st.t.syms, FindSymbol(st.t.syms, name.c_str()));

@@ -3,7 +3,7 @@
 // braces and hands each line of a method section to the header or statement
 // translation. When a block closes it writes what the construct that opened it
 // needs after its "}": the implicit return, "break;" and the loop conditions.
-#include "spinxlat.h"
+#include "methods/statement.h"
 
 // A method header without a name begins no method: the pass leaves the method
 // section for this pseudo-mode, in which lines write nothing, until the next
@@ -200,8 +200,6 @@ static void OpenOrCloseBlocks(PubsPass& p) {
     if (m.level > 0) m.levind[static_cast<size_t>(m.level)] = m.indent;
 }
 
-static bool HasMethodName(const TokenList& line) { return line.count() > 1 && line[1][0] != '\''; }
-
 // A case label whose statement opens a block ("$08: if col", "$09: repeat"):
 // the label stands alone, and the statement begins the arm's body at its own
 // column, so that the lines indented more than it are its body and a line at
@@ -237,7 +235,7 @@ static void TranslateLine(PubsPass& p) {
         }
         WriteQuitLabel(p, p.t.method.labelAfter, p.t.method.indent);
         p.t.method.labelAfter = 0;
-    } else if (HasMethodName(line)) {
+    } else if (IsMethodHeader(line)) {
         p.t.method.quitLabels = 0;
         TranslateHeader(p.t, line, p.out);
     } else {

@@ -16,6 +16,17 @@
 
 #include "spinxlat.h"
 
+// The first character of a name.
+inline bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// A token of decimal digits only.
+inline bool IsDecimalNumber(const char* s) {
+    if (!*s) return false;
+    for (; *s; ++s)
+        if (*s < '0' || *s > '9') return false;
+    return true;
+}
+
 // Loop-header state of a statement line.
 enum LoopState {
     LOOP_NONE = 0,       // an ordinary statement
@@ -158,3 +169,11 @@ bool WriteStatementExpression(Statement& st, int start);
 
 // Operand rules (operands.cpp).
 void TranslateOperand(Statement& st);
+
+// The index of the ":" that ends a case label, outside brackets; -1 when there
+// is none (statements.cpp).
+int LabelColon(const std::vector<char*>& tokens);
+
+// A PUB or PRI line that names a method (headers.cpp). The frame pre-pass and
+// the method pass count the same headers, so that the n-th one finds its frame.
+bool IsMethodHeader(const TokenList& line);

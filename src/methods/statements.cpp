@@ -152,14 +152,13 @@ static void WriteLine(Statement& st, const char* text) {
     Write(st.out, "\n");
 }
 
-// The ":" that ends a case label, outside brackets; -1 when there is none.
-static int LabelColon(const Statement& st) {
+int LabelColon(const std::vector<char*>& tokens) {
     int depth = 0;
-    for (int j = 0; j < st.count(); ++j) {
-        const char* tok = st.in[static_cast<size_t>(j)];
+    for (size_t j = 0; j < tokens.size(); ++j) {
+        const char* tok = tokens[j];
         if (tok[0] == '(' || tok[0] == '[') ++depth;
         else if (tok[0] == ')' || tok[0] == ']') --depth;
-        else if (depth == 0 && std::strcmp(tok, ":") == 0) return j;
+        else if (depth == 0 && std::strcmp(tok, ":") == 0) return static_cast<int>(j);
     }
     return -1;
 }
@@ -228,7 +227,7 @@ static void CaseLabelStart(Statement& st, int& start) {
     } else {
         Append(st, "case");
     }
-    st.labelColon = LabelColon(st);
+    st.labelColon = LabelColon(st.in);
     st.t.method.armInline = st.t.method.level;
 }
 
@@ -400,13 +399,6 @@ static int ItemEnd(const Statement& st, int from) {
         j = (c == '(' || c == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
     }
     return st.count();
-}
-
-static bool IsDecimalNumber(const char* s) {
-    if (!*s) return false;
-    for (; *s; ++s)
-        if (*s < '0' || *s > '9') return false;
-    return true;
 }
 
 // Spin case ranges run either way (12..10); a C++ case range must ascend, so
@@ -633,7 +625,7 @@ static std::string ChainTests(Statement& st, int colon) {
 static void ChainLabel(Statement& st, bool first) {
     SetBlockKind(st, BLK_CHAIN_ARM);
     AwaitBody(st);
-    int colon = LabelColon(st);
+    int colon = LabelColon(st.in);
     if (colon < 0) colon = st.count();
     std::string text = IsWord(st.in[0], "other") ? "else" : (first ? "if (" : "else if (") + ChainTests(st, colon) + ")";
     if (colon + 1 < st.count() && st.in[static_cast<size_t>(colon) + 1][0] == '\'') {
@@ -693,15 +685,8 @@ void RunStatement(Statement& st) {
 // after its ":", or -1 when the line is no label or holds no statement.
 static int LabelStatement(const Translation& t, const TokenList& line) {
     if (!IsCaseLabelLevel(t.method)) return -1;
-    int depth = 0;
-    for (int j = 0; j < line.count(); ++j) {
-        const char* tok = line[j];
-        if (tok[0] == '(' || tok[0] == '[') ++depth;
-        else if (tok[0] == ')' || tok[0] == ']') --depth;
-        else if (tok[0] == '\'') return -1;
-        else if (depth == 0 && std::strcmp(tok, ":") == 0) return j + 1 < line.count() && line[j + 1][0] != '\'' ? j + 1 : -1;
-    }
-    return -1;
+    int j = LabelColon(line.tok);
+    return j >= 0 && j + 1 < line.count() && line[j + 1][0] != '\'' ? j + 1 : -1;
 }
 
 int SplitLabelColon(SymbolTable& syms, TokenList& line) {
