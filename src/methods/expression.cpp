@@ -65,14 +65,6 @@ void Leaf(Writer& w, int at) {
 // well (as the string constructor takes its list): then they are written.
 bool Consumed(const Writer& w, int at) { return !w.dry && w.st.i > w.base + at; }
 
-// The operator table's row of an operator; word operators in any letter case.
-const OperatorEntry* Row(const char* tok) {
-    std::string lower(tok);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    int row = SearchOpsList(lower.c_str(), OpsList);
-    return row >= 0 && Same(OpsList[row].text, tok) ? &OpsList[row] : nullptr;
-}
-
 // C++ ranks of the operators written in place; anything else binds as a primary.
 int CppRank(const char* op) {
     int rank = CppPrecedence(op);
@@ -81,12 +73,12 @@ int CppRank(const char* op) {
 
 // The C++ spelling of an operator written in place.
 const char* InPlace(const char* tok) {
-    const OperatorEntry* row = Row(tok);
+    const OperatorEntry* row = OperatorRow(tok);
     return row && row->replacement ? row->replacement : tok;
 }
 
 bool IsCall(const char* tok, int kind) {
-    const OperatorEntry* row = Row(tok);
+    const OperatorEntry* row = OperatorRow(tok);
     return row && row->kind == kind;
 }
 
@@ -419,7 +411,7 @@ AssignForm FormOf(Writer& w, const Node& node) {
     if (Same(t, "or=") || Same(t, "and=")) return AF_LOGIC;
     if (Same(t, "/=") || Same(t, "//=")) return SafeDivisor(w, node.b) ? AF_IN_PLACE : AF_DIVIDE;
     if (Same(t, "<<=") || Same(t, "~>=")) return SafeCount(w, node.b) ? AF_IN_PLACE : AF_SHIFT;
-    const OperatorEntry* row = Row(t);
+    const OperatorEntry* row = OperatorRow(t);
     if (row && row->kind == OPK_ASSIGN_CALL) return AF_CALL;
     if (row && row->kind == OPK_ASSIGN_COMPARE) return AF_COMPARE;
     if (Same(t, "<=") || Same(t, ">=")) return AF_COMPARE;
@@ -437,7 +429,7 @@ const char* AssignFunction(const char* t) {
     if (Same(t, "=>=")) return "SPIN_GE";
     if (Same(t, "<=")) return "SPIN_LT";
     if (Same(t, ">=")) return "SPIN_GT";
-    const OperatorEntry* row = Row(t);
+    const OperatorEntry* row = OperatorRow(t);
     return row && row->kind == OPK_ASSIGN_CALL ? row->replacement : nullptr;
 }
 
@@ -445,7 +437,7 @@ const char* AssignFunction(const char* t) {
 const char* CompareOf(const char* t) {
     if (Same(t, "<=")) return "<";
     if (Same(t, ">=")) return ">";
-    return Row(t)->replacement;
+    return OperatorRow(t)->replacement;
 }
 
 bool IsPlainBinary(Writer& w, int n);
@@ -519,7 +511,7 @@ const char* OperatorFunction(const char* t) {
                       {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"}};
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
-    return Row(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
+    return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
 }
 
 // Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
@@ -549,7 +541,7 @@ void WriteBinary(Writer& w, int n, Context cx) {
         // The token loop takes the operands next to the operator only.
         if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
             w.changed = true;
-        Call2(w, Row(t)->replacement, node.a, node.b);
+        Call2(w, OperatorRow(t)->replacement, node.a, node.b);
         return;
     }
     if (IsAndOr(t) && HasEffect(w, node.b)) {
@@ -600,7 +592,7 @@ void WriteUnary(Writer& w, int n, Context cx) {
         return;
     }
     if (IsCall(t, OPK_UNARY_CALL)) {
-        Call1(w, Row(t)->replacement, node.a);
+        Call1(w, OperatorRow(t)->replacement, node.a);
         return;
     }
     if (Same(t, "?")) {
