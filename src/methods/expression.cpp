@@ -286,13 +286,11 @@ void BareStore(Uses& u, const Writer& w, int n);
 int Rank(Writer& w, int n, Context cx);
 
 // A call of a method written in Spin (of this object or a used one): its
-// arguments are copied into C++ longs in order when the order matters.
+// arguments are copied into C++ longs in order when the order matters. A name
+// is one when evaluating it alone has an effect (see Classify).
 bool IsMethodCall(const Writer& w, int callee) {
-    const Node& node = w.N(callee);
-    if (node.kind == NK_MEMBER) return true;
-    if (node.kind != NK_ATOM) return false;
-    return GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, node.tok)) == SYM_METHOD ||
-           (std::isalpha(static_cast<unsigned char>(node.tok[0])) && std::strchr(node.tok, '.'));
+    int kind = w.N(callee).kind;
+    return kind == NK_MEMBER || (kind == NK_ATOM && HasEffect(w, callee));
 }
 
 // Built-ins that compute a value from their arguments and nothing else.
@@ -418,21 +416,6 @@ AssignForm FormOf(Writer& w, const Node& node) {
     return AF_IN_PLACE;
 }
 
-// The runtime function of an assignment form's operation.
-const char* AssignFunction(const char* t) {
-    if (Same(t, "/=")) return "SPIN_DIV";
-    if (Same(t, "//=")) return "SPIN_MOD";
-    if (Same(t, "<<=")) return nullptr;
-    if (Same(t, "===")) return "SPIN_EQ";
-    if (Same(t, "<>=")) return "SPIN_NE";
-    if (Same(t, "=<=")) return "SPIN_LE";
-    if (Same(t, "=>=")) return "SPIN_GE";
-    if (Same(t, "<=")) return "SPIN_LT";
-    if (Same(t, ">=")) return "SPIN_GT";
-    const OperatorEntry* row = OperatorRow(t);
-    return row && row->kind == OPK_ASSIGN_CALL ? row->replacement : nullptr;
-}
-
 // The C++ comparison of a compare-assign form.
 const char* CompareOf(const char* t) {
     if (Same(t, "<=")) return "<";
@@ -512,6 +495,13 @@ const char* OperatorFunction(const char* t) {
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
     return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
+}
+
+// The runtime function of an assignment form's operation (a division, a call
+// form, a comparison): that of its operator without the "=".
+const char* AssignFunction(const char* t) {
+    std::string op(t, std::strlen(t) - 1);
+    return OperatorFunction(op.c_str());
 }
 
 // Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
