@@ -255,7 +255,6 @@ bool Disturbs(const Uses& a, const Uses& b) {
 // Two operands whose order of evaluation matters.
 bool Interfere(const Uses& a, const Uses& b) { return Disturbs(a, b) || Disturbs(b, a); }
 
-// The variable a store into the target node `n` changes.
 // A local or parameter of a method that keeps them as plain C++ locals, or
 // its result: no call and no address reaches it.
 bool IsOwnLocal(const Writer& w, const char* tok) {
@@ -265,9 +264,17 @@ bool IsOwnLocal(const Writer& w, const char* tok) {
     return Same(tok, "result") || GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, tok)) == SYM_LOCAL;
 }
 
+// The node under a target's indexes, views and brackets: its variable's name,
+// or memory access.
+int TargetBase(const Writer& w, int n) {
+    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    return n;
+}
+
+// The variable a store into the target node `n` changes.
 void StoreInto(Uses& u, const Writer& w, int n) {
     u.write = true;
-    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    n = TargetBase(w, n);
     if (n >= 0 && w.N(n).kind == NK_ATOM) {
         AddWritten(u, w.N(n).tok);
         if (!IsOwnLocal(w, w.N(n).tok)) u.sharedWrite = true;
@@ -395,7 +402,7 @@ bool Ordered(const Writer& w, int n) { return w.ordered[static_cast<size_t>(n)] 
 
 // The variable of the target `n`, stored by a C++ operator.
 void BareStore(Uses& u, const Writer& w, int n) {
-    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    n = TargetBase(w, n);
     if (n >= 0 && w.N(n).kind == NK_ATOM) AddBare(u, w.N(n).tok);
 }
 
