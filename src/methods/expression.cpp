@@ -163,6 +163,26 @@ void Classify(Writer& w) {
 // per node; a node with more counts as reading or writing every variable,
 // which only ever asks for the ordered form where it was not needed.
 constexpr int kNames = 8;
+struct Names {
+    int count = 0;
+    bool many = false;  // more than kNames: `name` holds the first ones
+    const char* name[kNames];
+    bool Holds(const char* tok) const {
+        for (int k = 0; k < count; ++k)
+            if (Same(name[k], tok)) return true;
+        return false;
+    }
+    void Add(const char* tok) {
+        if (Holds(tok)) return;
+        if (count == kNames) many = true;
+        else name[count++] = tok;
+    }
+    void Merge(const Names& from) {
+        many |= from.many;
+        for (int k = 0; k < from.count; ++k) Add(from.name[k]);
+    }
+};
+
 struct Uses {
     bool call = false;         // a call: it may read and change anything
     bool write = false;        // stores into a variable or memory
@@ -171,45 +191,15 @@ struct Uses {
     bool read = false;         // reads a variable
     bool shared = false;       // reads a variable a call or an address can reach (not a method's own local)
     bool sharedWrite = false;  // stores into such a variable or memory
-    bool manyNames = false, manyWritten = false;
-    int names = 0, written = 0;
-    const char* name[kNames];
-    const char* write_[kNames];
+    Names names, written;
     // Stores that C++ writes as operators (x ++, x = y), outside any call: g++
     // warns of them beside another use of the variable even where C++ orders
     // the two (arr[i ++] = i).
-    bool manyBare = false;
-    int bares = 0;
-    const char* bare[kNames];
+    Names bare;
 };
 
-bool Holds(const char* const* list, int count, const char* tok) {
-    for (int k = 0; k < count; ++k)
-        if (Same(list[k], tok)) return true;
-    return false;
-}
-
-void AddName(Uses& u, const char* tok) {
-    if (Holds(u.name, u.names, tok)) return;
-    if (u.names == kNames) u.manyNames = true;
-    else u.name[u.names++] = tok;
-}
-
-void AddWritten(Uses& u, const char* tok) {
-    if (Holds(u.write_, u.written, tok)) return;
-    if (u.written == kNames) u.manyWritten = true;
-    else u.write_[u.written++] = tok;
-}
-
-void AddBare(Uses& u, const char* tok) {
-    if (Holds(u.bare, u.bares, tok)) return;
-    if (u.bares == kNames) u.manyBare = true;
-    else u.bare[u.bares++] = tok;
-}
-
 void Merge(Uses& into, const Uses& from) {
-    into.manyBare |= from.manyBare;
-    for (int k = 0; k < from.bares; ++k) AddBare(into, from.bare[k]);
+    into.bare.Merge(from.bare);
     into.call |= from.call;
     into.write |= from.write;
     into.memoryWrite |= from.memoryWrite;
@@ -217,28 +207,29 @@ void Merge(Uses& into, const Uses& from) {
     into.read |= from.read;
     into.shared |= from.shared;
     into.sharedWrite |= from.sharedWrite;
-    into.manyNames |= from.manyNames;
-    into.manyWritten |= from.manyWritten;
-    for (int k = 0; k < from.names; ++k) AddName(into, from.name[k]);
-    for (int k = 0; k < from.written; ++k) AddWritten(into, from.write_[k]);
+    into.names.Merge(from.names);
+    into.written.Merge(from.written);
+}
+
+// Whether one of the kept names of `stores` is one that `b` names.
+bool NamedBy(const Names& stores, const Uses& b) {
+    for (int k = 0; k < stores.count; ++k)
+        if (b.names.Holds(stores.name[k])) return true;
+    return false;
 }
 
 // Whether `a` stores with a C++ operator into a variable `b` names.
 bool BareStoreNamed(const Uses& a, const Uses& b) {
-    if ((a.manyBare && b.read) || (a.bares > 0 && b.manyNames)) return true;
-    for (int k = 0; k < a.bares; ++k)
-        if (Holds(b.name, b.names, a.bare[k])) return true;
-    return false;
+    if ((a.bare.many && b.read) || (a.bare.count > 0 && b.names.many)) return true;
+    return NamedBy(a.bare, b);
 }
 
 // Whether `a` stores into a variable that `b` names (g++ warns of such a pair
 // even where C++ orders it, as in arr[i++] = i).
 bool StoresNamed(const Uses& a, const Uses& b) {
     if (!a.write) return false;
-    if ((a.manyWritten && b.read) || b.manyNames) return true;
-    for (int k = 0; k < a.written; ++k)
-        if (Holds(b.name, b.names, a.write_[k])) return true;
-    return false;
+    if ((a.written.many && b.read) || b.names.many) return true;
+    return NamedBy(a.written, b);
 }
 
 // Whether `a` writes something `b` reads or writes.
@@ -276,7 +267,7 @@ void StoreInto(Uses& u, const Writer& w, int n) {
     u.write = true;
     n = TargetBase(w, n);
     if (n >= 0 && w.N(n).kind == NK_ATOM) {
-        AddWritten(u, w.N(n).tok);
+        u.written.Add(w.N(n).tok);
         if (!IsOwnLocal(w, w.N(n).tok)) u.sharedWrite = true;
     } else {
         u.memoryWrite = true;
@@ -337,7 +328,7 @@ void Sequence(Writer& w) {
             if (w.effect[n]) u.call = true;  // a method named bare, or a member of a used object
             u.read = true;
             if (!IsOwnLocal(w, node.tok)) u.shared = true;
-            AddName(u, node.tok);
+            u.names.Add(node.tok);
             break;
         }
         case NK_STRING: case NK_CONSTANT: u = Uses(); break;
@@ -392,8 +383,7 @@ void Sequence(Writer& w) {
                     ((node.kind == NK_BINARY || node.kind == NK_UNARY || node.kind == NK_ASSIGN) &&
                      Rank(w, static_cast<int>(n), CTX_VALUE) == kPrimary);
         if (call) {
-            u.bares = 0;
-            u.manyBare = false;
+            u.bare = Names();
         }
     }
 }
@@ -403,7 +393,7 @@ bool Ordered(const Writer& w, int n) { return w.ordered[static_cast<size_t>(n)] 
 // The variable of the target `n`, stored by a C++ operator.
 void BareStore(Uses& u, const Writer& w, int n) {
     n = TargetBase(w, n);
-    if (n >= 0 && w.N(n).kind == NK_ATOM) AddBare(u, w.N(n).tok);
+    if (n >= 0 && w.N(n).kind == NK_ATOM) u.bare.Add(w.N(n).tok);
 }
 
 bool IsTarget(const Writer& w, int n) {
