@@ -336,12 +336,6 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
-const OperatorEntry* OperatorRow(const char* token) {
-    for (int i = 0; OpsList[i].text; ++i)
-        if (StrCompNoCase(token, OpsList[i].text) == 0) return &OpsList[i];
-    return nullptr;
-}
-
 std::string IntText(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
 
 std::string HexText(long v) {

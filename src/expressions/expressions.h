@@ -64,8 +64,8 @@ struct ExprParser {
 // The tree's root, or -1 when the tokens are no expression the reader reads
 // (also when they nest deeper than the reader goes: no input exhausts its stack).
 int ParseExpression(ExprParser& p);
-// Word operators (and, or, not) in any letter case, other operators exactly.
-bool IsOperatorText(const char* token, const char* text);
+// The operator table's row of a whole token; word operators in any letter case.
+const OperatorEntry* OperatorRow(const char* token);
 bool IsReaderAtom(const char* token);
 // float, trunc and round, which Spin evaluates at compile time.
 bool IsFoldedFunction(const char* token);

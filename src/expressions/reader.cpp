@@ -314,7 +314,12 @@ int ParseLevel(ExprParser& p, int level) {
 
 }  // namespace
 
-bool IsOperatorText(const char* token, const char* text) { return Is(token, text); }
+const OperatorEntry* OperatorRow(const char* token) {
+    // The table puts every operator ahead of the shorter ones that begin it, so
+    // the first row that begins a whole operator token is the token's own.
+    int row = SearchOpsList(token, OpsList);
+    return row >= 0 && Is(OpsList[row].text, token) ? &OpsList[row] : nullptr;
+}
 
 bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token, "trunc") || Is(token, "round"); }
 

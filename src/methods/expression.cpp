@@ -65,14 +65,6 @@ void Leaf(Writer& w, int at) {
 // well (as the string constructor takes its list): then they are written.
 bool Consumed(const Writer& w, int at) { return !w.dry && w.st.i > w.base + at; }
 
-// The operator table's row of an operator; word operators in any letter case.
-const OperatorEntry* Row(const char* tok) {
-    std::string lower(tok);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    int row = SearchOpsList(lower.c_str(), OpsList);
-    return row >= 0 && Same(OpsList[row].text, tok) ? &OpsList[row] : nullptr;
-}
-
 // C++ ranks of the operators written in place; anything else binds as a primary.
 int CppRank(const char* op) {
     int rank = CppPrecedence(op);
@@ -81,12 +73,12 @@ int CppRank(const char* op) {
 
 // The C++ spelling of an operator written in place.
 const char* InPlace(const char* tok) {
-    const OperatorEntry* row = Row(tok);
+    const OperatorEntry* row = OperatorRow(tok);
     return row && row->replacement ? row->replacement : tok;
 }
 
 bool IsCall(const char* tok, int kind) {
-    const OperatorEntry* row = Row(tok);
+    const OperatorEntry* row = OperatorRow(tok);
     return row && row->kind == kind;
 }
 
@@ -171,6 +163,26 @@ void Classify(Writer& w) {
 // per node; a node with more counts as reading or writing every variable,
 // which only ever asks for the ordered form where it was not needed.
 constexpr int kNames = 8;
+struct Names {
+    int count = 0;
+    bool many = false;  // more than kNames: `name` holds the first ones
+    const char* name[kNames];
+    bool Holds(const char* tok) const {
+        for (int k = 0; k < count; ++k)
+            if (Same(name[k], tok)) return true;
+        return false;
+    }
+    void Add(const char* tok) {
+        if (Holds(tok)) return;
+        if (count == kNames) many = true;
+        else name[count++] = tok;
+    }
+    void Merge(const Names& from) {
+        many |= from.many;
+        for (int k = 0; k < from.count; ++k) Add(from.name[k]);
+    }
+};
+
 struct Uses {
     bool call = false;         // a call: it may read and change anything
     bool write = false;        // stores into a variable or memory
@@ -179,45 +191,15 @@ struct Uses {
     bool read = false;         // reads a variable
     bool shared = false;       // reads a variable a call or an address can reach (not a method's own local)
     bool sharedWrite = false;  // stores into such a variable or memory
-    bool manyNames = false, manyWritten = false;
-    int names = 0, written = 0;
-    const char* name[kNames];
-    const char* write_[kNames];
+    Names names, written;
     // Stores that C++ writes as operators (x ++, x = y), outside any call: g++
     // warns of them beside another use of the variable even where C++ orders
     // the two (arr[i ++] = i).
-    bool manyBare = false;
-    int bares = 0;
-    const char* bare[kNames];
+    Names bare;
 };
 
-bool Holds(const char* const* list, int count, const char* tok) {
-    for (int k = 0; k < count; ++k)
-        if (Same(list[k], tok)) return true;
-    return false;
-}
-
-void AddName(Uses& u, const char* tok) {
-    if (Holds(u.name, u.names, tok)) return;
-    if (u.names == kNames) u.manyNames = true;
-    else u.name[u.names++] = tok;
-}
-
-void AddWritten(Uses& u, const char* tok) {
-    if (Holds(u.write_, u.written, tok)) return;
-    if (u.written == kNames) u.manyWritten = true;
-    else u.write_[u.written++] = tok;
-}
-
-void AddBare(Uses& u, const char* tok) {
-    if (Holds(u.bare, u.bares, tok)) return;
-    if (u.bares == kNames) u.manyBare = true;
-    else u.bare[u.bares++] = tok;
-}
-
 void Merge(Uses& into, const Uses& from) {
-    into.manyBare |= from.manyBare;
-    for (int k = 0; k < from.bares; ++k) AddBare(into, from.bare[k]);
+    into.bare.Merge(from.bare);
     into.call |= from.call;
     into.write |= from.write;
     into.memoryWrite |= from.memoryWrite;
@@ -225,28 +207,29 @@ void Merge(Uses& into, const Uses& from) {
     into.read |= from.read;
     into.shared |= from.shared;
     into.sharedWrite |= from.sharedWrite;
-    into.manyNames |= from.manyNames;
-    into.manyWritten |= from.manyWritten;
-    for (int k = 0; k < from.names; ++k) AddName(into, from.name[k]);
-    for (int k = 0; k < from.written; ++k) AddWritten(into, from.write_[k]);
+    into.names.Merge(from.names);
+    into.written.Merge(from.written);
+}
+
+// Whether one of the kept names of `stores` is one that `b` names.
+bool NamedBy(const Names& stores, const Uses& b) {
+    for (int k = 0; k < stores.count; ++k)
+        if (b.names.Holds(stores.name[k])) return true;
+    return false;
 }
 
 // Whether `a` stores with a C++ operator into a variable `b` names.
 bool BareStoreNamed(const Uses& a, const Uses& b) {
-    if ((a.manyBare && b.read) || (a.bares > 0 && b.manyNames)) return true;
-    for (int k = 0; k < a.bares; ++k)
-        if (Holds(b.name, b.names, a.bare[k])) return true;
-    return false;
+    if ((a.bare.many && b.read) || (a.bare.count > 0 && b.names.many)) return true;
+    return NamedBy(a.bare, b);
 }
 
 // Whether `a` stores into a variable that `b` names (g++ warns of such a pair
 // even where C++ orders it, as in arr[i++] = i).
 bool StoresNamed(const Uses& a, const Uses& b) {
     if (!a.write) return false;
-    if ((a.manyWritten && b.read) || b.manyNames) return true;
-    for (int k = 0; k < a.written; ++k)
-        if (Holds(b.name, b.names, a.write_[k])) return true;
-    return false;
+    if ((a.written.many && b.read) || b.names.many) return true;
+    return NamedBy(a.written, b);
 }
 
 // Whether `a` writes something `b` reads or writes.
@@ -263,7 +246,6 @@ bool Disturbs(const Uses& a, const Uses& b) {
 // Two operands whose order of evaluation matters.
 bool Interfere(const Uses& a, const Uses& b) { return Disturbs(a, b) || Disturbs(b, a); }
 
-// The variable a store into the target node `n` changes.
 // A local or parameter of a method that keeps them as plain C++ locals, or
 // its result: no call and no address reaches it.
 bool IsOwnLocal(const Writer& w, const char* tok) {
@@ -273,11 +255,19 @@ bool IsOwnLocal(const Writer& w, const char* tok) {
     return Same(tok, "result") || GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, tok)) == SYM_LOCAL;
 }
 
+// The node under a target's indexes, views and brackets: its variable's name,
+// or memory access.
+int TargetBase(const Writer& w, int n) {
+    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    return n;
+}
+
+// The variable a store into the target node `n` changes.
 void StoreInto(Uses& u, const Writer& w, int n) {
     u.write = true;
-    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
+    n = TargetBase(w, n);
     if (n >= 0 && w.N(n).kind == NK_ATOM) {
-        AddWritten(u, w.N(n).tok);
+        u.written.Add(w.N(n).tok);
         if (!IsOwnLocal(w, w.N(n).tok)) u.sharedWrite = true;
     } else {
         u.memoryWrite = true;
@@ -294,13 +284,11 @@ void BareStore(Uses& u, const Writer& w, int n);
 int Rank(Writer& w, int n, Context cx);
 
 // A call of a method written in Spin (of this object or a used one): its
-// arguments are copied into C++ longs in order when the order matters.
+// arguments are copied into C++ longs in order when the order matters. A name
+// is one when evaluating it alone has an effect (see Classify).
 bool IsMethodCall(const Writer& w, int callee) {
-    const Node& node = w.N(callee);
-    if (node.kind == NK_MEMBER) return true;
-    if (node.kind != NK_ATOM) return false;
-    return GetSymbolType(w.st.t.syms, FindSymbol(w.st.t.syms, node.tok)) == SYM_METHOD ||
-           (std::isalpha(static_cast<unsigned char>(node.tok[0])) && std::strchr(node.tok, '.'));
+    int kind = w.N(callee).kind;
+    return kind == NK_MEMBER || (kind == NK_ATOM && HasEffect(w, callee));
 }
 
 // Built-ins that compute a value from their arguments and nothing else.
@@ -340,7 +328,7 @@ void Sequence(Writer& w) {
             if (w.effect[n]) u.call = true;  // a method named bare, or a member of a used object
             u.read = true;
             if (!IsOwnLocal(w, node.tok)) u.shared = true;
-            AddName(u, node.tok);
+            u.names.Add(node.tok);
             break;
         }
         case NK_STRING: case NK_CONSTANT: u = Uses(); break;
@@ -395,8 +383,7 @@ void Sequence(Writer& w) {
                     ((node.kind == NK_BINARY || node.kind == NK_UNARY || node.kind == NK_ASSIGN) &&
                      Rank(w, static_cast<int>(n), CTX_VALUE) == kPrimary);
         if (call) {
-            u.bares = 0;
-            u.manyBare = false;
+            u.bare = Names();
         }
     }
 }
@@ -405,8 +392,8 @@ bool Ordered(const Writer& w, int n) { return w.ordered[static_cast<size_t>(n)] 
 
 // The variable of the target `n`, stored by a C++ operator.
 void BareStore(Uses& u, const Writer& w, int n) {
-    while (n >= 0 && (w.N(n).kind == NK_INDEX || w.N(n).kind == NK_VIEW || w.N(n).kind == NK_PAREN)) n = w.N(n).a;
-    if (n >= 0 && w.N(n).kind == NK_ATOM) AddBare(u, w.N(n).tok);
+    n = TargetBase(w, n);
+    if (n >= 0 && w.N(n).kind == NK_ATOM) u.bare.Add(w.N(n).tok);
 }
 
 bool IsTarget(const Writer& w, int n) {
@@ -419,33 +406,18 @@ AssignForm FormOf(Writer& w, const Node& node) {
     if (Same(t, "or=") || Same(t, "and=")) return AF_LOGIC;
     if (Same(t, "/=") || Same(t, "//=")) return SafeDivisor(w, node.b) ? AF_IN_PLACE : AF_DIVIDE;
     if (Same(t, "<<=") || Same(t, "~>=")) return SafeCount(w, node.b) ? AF_IN_PLACE : AF_SHIFT;
-    const OperatorEntry* row = Row(t);
+    const OperatorEntry* row = OperatorRow(t);
     if (row && row->kind == OPK_ASSIGN_CALL) return AF_CALL;
     if (row && row->kind == OPK_ASSIGN_COMPARE) return AF_COMPARE;
     if (Same(t, "<=") || Same(t, ">=")) return AF_COMPARE;
     return AF_IN_PLACE;
 }
 
-// The runtime function of an assignment form's operation.
-const char* AssignFunction(const char* t) {
-    if (Same(t, "/=")) return "SPIN_DIV";
-    if (Same(t, "//=")) return "SPIN_MOD";
-    if (Same(t, "<<=")) return nullptr;
-    if (Same(t, "===")) return "SPIN_EQ";
-    if (Same(t, "<>=")) return "SPIN_NE";
-    if (Same(t, "=<=")) return "SPIN_LE";
-    if (Same(t, "=>=")) return "SPIN_GE";
-    if (Same(t, "<=")) return "SPIN_LT";
-    if (Same(t, ">=")) return "SPIN_GT";
-    const OperatorEntry* row = Row(t);
-    return row && row->kind == OPK_ASSIGN_CALL ? row->replacement : nullptr;
-}
-
 // The C++ comparison of a compare-assign form.
 const char* CompareOf(const char* t) {
     if (Same(t, "<=")) return "<";
     if (Same(t, ">=")) return ">";
-    return Row(t)->replacement;
+    return OperatorRow(t)->replacement;
 }
 
 bool IsPlainBinary(Writer& w, int n);
@@ -519,7 +491,14 @@ const char* OperatorFunction(const char* t) {
                       {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"}};
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
-    return Row(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
+    return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
+}
+
+// The runtime function of an assignment form's operation (a division, a call
+// form, a comparison): that of its operator without the "=".
+const char* AssignFunction(const char* t) {
+    std::string op(t, std::strlen(t) - 1);
+    return OperatorFunction(op.c_str());
 }
 
 // Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
@@ -549,7 +528,7 @@ void WriteBinary(Writer& w, int n, Context cx) {
         // The token loop takes the operands next to the operator only.
         if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
             w.changed = true;
-        Call2(w, Row(t)->replacement, node.a, node.b);
+        Call2(w, OperatorRow(t)->replacement, node.a, node.b);
         return;
     }
     if (IsAndOr(t) && HasEffect(w, node.b)) {
@@ -600,7 +579,7 @@ void WriteUnary(Writer& w, int n, Context cx) {
         return;
     }
     if (IsCall(t, OPK_UNARY_CALL)) {
-        Call1(w, Row(t)->replacement, node.a);
+        Call1(w, OperatorRow(t)->replacement, node.a);
         return;
     }
     if (Same(t, "?")) {
