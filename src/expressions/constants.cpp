@@ -139,16 +139,9 @@ struct Evaluator {
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
 
-// The constant table's key of a name: upper-cased.
-std::string ConstantKey(const char* name) {
-    std::string key(name);
-    for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return key;
-}
-
 ConstValue ConstantValue(Evaluator& ev, const char* name) {
     ConstantTable& ct = ev.t.constants;
-    auto it = ct.index.find(ConstantKey(name));
+    auto it = ct.index.find(UpperKey(name));
     if (it == ct.index.end()) return ConstValue();
     ConstantDef& def = ct.defs[static_cast<size_t>(it->second)];
     if (def.state == 2) return def.cached;
@@ -512,7 +505,7 @@ bool NamesNonConstant(Evaluator& ev, const ExprParser& p) {
         if (node.kind != NK_ATOM) continue;
         unsigned char c = static_cast<unsigned char>(node.tok[0]);
         if (!std::isalpha(c) && c != '_') continue;
-        bool defined = ev.t.constants.index.count(ConstantKey(node.tok)) > 0;
+        bool defined = ev.t.constants.index.count(UpperKey(node.tok)) > 0;
         if (!defined && !Operand(ev, node.tok).ok && ObjectConstant(ev.t, node.tok).empty()) return true;
     }
     return false;
