@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    hub_long table [ 4 ];
+    hub_longs<4> table;
     long check(long v);
 public:
     long run(long x);

@@ -10,8 +10,8 @@
 // CLASS DECLARATION
 class Pins_Class {
 private:
-    hub_long stack [ 32 ];
-    hub_long stack2 [ 32 ];
+    hub_longs<32> stack;
+    hub_longs<32> stack2;
     long blink(long pin, long n);
 public:
     long start(void);

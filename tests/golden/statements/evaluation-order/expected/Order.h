@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Order_Class {
 private:
-    hub_long g , arr [ 4 ];
+    hub_long g; hub_longs<4> arr;
     long f(long a, long b);
     long h(long a);
 public:

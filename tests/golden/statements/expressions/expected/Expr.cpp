@@ -7,7 +7,7 @@
 class Expr_Class {
 private:
     hub_long cog , single , v , width , calls;
-    hub_byte buf [ 4 ];
+    hub_bytes<4> buf;
     long f(long q);
 public:
     long grouping(long a, long b, long c, long x);
@@ -19,6 +19,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Expr_Dat {};
+static Expr_Dat& Expr_dat = spin_host::New<Expr_Dat>();
+static const int32_t spin_base = ADDR(&Expr_dat);
 
 
 // Method expressions written from the expression reader's tree.

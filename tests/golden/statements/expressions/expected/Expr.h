@@ -9,7 +9,7 @@
 class Expr_Class {
 private:
     hub_long cog , single , v , width , calls;
-    hub_byte buf [ 4 ];
+    hub_bytes<4> buf;
     long f(long q);
 public:
     long grouping(long a, long b, long c, long x);

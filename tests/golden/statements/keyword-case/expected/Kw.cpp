@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Kw_Dat {};
+static Kw_Dat& Kw_dat = spin_host::New<Kw_Dat>();
+static const int32_t spin_base = ADDR(&Kw_dat);
 
 
 long Kw_Class::go( long a,  long b)

@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class Parts_Class {
 private:
-    hub_long arr [ 4 ];
+    hub_longs<4> arr;
 public:
     long headers(long n, long a, long d);
     long traps(long n, long a);

@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Ops_Dat {};
+static Ops_Dat& Ops_dat = spin_host::New<Ops_Dat>();
+static const int32_t spin_base = ADDR(&Ops_dat);
 
 
 long Ops_Class::calc( long a,  long b)
