@@ -329,13 +329,23 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
-std::string IntText(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
-
+// A 32-bit pattern with bit 31 set as int32_t(0x...), as its literal is written.
 std::string HexText(long v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(U32(v)));
+    char buf[32];
+    unsigned u = static_cast<unsigned>(U32(v));
+    std::snprintf(buf, sizeof buf, u & 0x80000000u ? "int32_t(0x%X)" : "0x%X", u);
     return buf;
 }
+
+}  // namespace
+
+// NEGX has no negative decimal form in C++ (2147483648 is no int): its pattern.
+std::string IntText(long v) {
+    if (v == INT32_MIN) return HexText(v);
+    return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+}
+
+namespace {
 
 // A DAT label named in DAT data stands for its address: "(long)&x", or
 // "(long)x" for an array, which is its own address.
@@ -644,7 +654,7 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
     ConstValue v = Evaluate(ev, root);
     bool floats = HoldsFloat(ev, p);
     if (v.ok && (v.isFloat || floats)) {
-        text = v.isFloat ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
+        text = v.isFloat || v.i == INT32_MIN ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
         return FOLD_VALUE;
     }
     if (v.ok || !(floats || NamesNonConstant(ev, p))) return FOLD_WRITTEN;

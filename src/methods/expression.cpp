@@ -587,12 +587,11 @@ void WriteUnary(Writer& w, int n, Context cx) {
         return;
     }
     if (Same(t, "@@")) {
-        // Written by the token loop's rule for it, then the operand.
-        if (!w.dry) {
-            w.st.i = w.base + node.at;
-            TranslateToken(w.st);
-        }
-        if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, kPrefix, false);
+        // The object's base plus the offset, as the token loop writes it.
+        for (const char* text : {"(", "spin_base", "+", "("}) Put(w, text);
+        Value(w, node.a);
+        Put(w, ")");
+        Put(w, ")");
         return;
     }
     if (Same(t, "not")) {
@@ -621,6 +620,13 @@ void AddressSuffixes(Writer& w, int n) {
     }
 }
 
+// The ")" the address rule owes behind its operand's index (ADDR(&d0[i])):
+// the token loop writes them when it gets there, the tree here.
+void CloseOwed(Writer& w, int at) {
+    if (w.dry) return;
+    for (int& owed = w.st.owed[static_cast<size_t>(w.base + at)]; owed > 0; --owed) Emit(w.st, ")");
+}
+
 bool AddressOfName(const Writer& w, int n) {
     const Node& node = w.N(n);
     if (node.kind == NK_ATOM) return true;
@@ -638,14 +644,15 @@ void WriteArguments(Writer& w, const Node& call) {
         }
         Value(w, k);
         if (cog) Put(w, ")");
+        if (!w.dry) StackBytes(w.st, w.base + arg.sep);
         Leaf(w, arg.sep);  // ",", ":" or the ")"
     }
     if (call.b < 0) Leaf(w, call.end);
 }
 
 // A method call whose arguments must be evaluated left to right, written as a
-// lambda that copies them into longs in order and then calls:
-// [&] { long spin_arg0 = x ++; long spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
+// lambda that copies them into int32_t values in order and then calls:
+// [&] { int32_t spin_arg0 = x ++; int32_t spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
 void SequencedCall(Writer& w, const Node& call) {
     w.changed = true;
     std::vector<const char*> names;
@@ -657,7 +664,7 @@ void SequencedCall(Writer& w, const Node& call) {
     Put(w, "{");
     size_t j = 0;
     for (int k = call.b; k >= 0; k = w.N(k).next) {
-        Put(w, "long");
+        Put(w, "int32_t");
         Put(w, names[j++]);
         Put(w, "=");
         Value(w, k);
@@ -745,8 +752,8 @@ void AssignCall(Writer& w, const Node& node, const char* value) {
 }
 
 // An assignment whose target and value must be evaluated in Spin's order, the
-// value first: a lambda that copies the value into a long, then stores it:
-// [&]() -> long { long spin_value = i; return arr[i ++] = spin_value; }().
+// value first: a lambda that copies the value into an int32_t, then stores it:
+// [&]() -> int32_t { int32_t spin_value = i; return arr[i ++] = spin_value; }().
 // A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
 void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     w.changed = true;
@@ -757,9 +764,9 @@ void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     }
     Put(w, "[&]()");
     Put(w, "->");
-    Put(w, "long");
+    Put(w, "int32_t");
     Put(w, "{");
-    Put(w, "long");
+    Put(w, "int32_t");
     Put(w, "spin_value");
     Put(w, "=");
     Value(w, node.b);
@@ -869,8 +876,9 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         break;
     case NK_RANGE: Call2(w, "spin_range", node.a, node.b); break;
     case NK_ADDRESS:
-        Leaf(w, node.at);  // "(long)", "&" and the name
+        Leaf(w, node.at);  // "ADDR", "(", "&" and the name
         AddressSuffixes(w, node.a);
+        CloseOwed(w, node.last + 1);
         break;
     case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;
     case NK_POSTFIX:

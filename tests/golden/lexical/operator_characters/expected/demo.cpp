@@ -11,17 +11,17 @@ class demo_Class {
 private:
     serial_Class ser;
 public:
-    long f(long m, long value, long char_);
+    int32_t f(int32_t m, int32_t value, int32_t char_);
 };
 
 // DAT VARIABLES
 //   mov x, #1
 
 
-long demo_Class::f( long m,  long value,  long char_)
+int32_t demo_Class::f( int32_t m,  int32_t value,  int32_t char_)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   x = LIM_MIN(m, 1);
   value &=~ 0x02;
   x = char_ &0xFF;

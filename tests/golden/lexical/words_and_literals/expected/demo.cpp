@@ -11,7 +11,7 @@
 class demo_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
@@ -19,10 +19,10 @@ static hub_long tbl[3] = {10, 0, 20,  //twenty
 };
 
 
-long demo_Class::main(void)
+int32_t demo_Class::main(void)
 {
-  long result = 0;
-  long i, f;
+  int32_t result = 0;
+  int32_t i, f;
   i = 10;
   i = 50; //Hz
   f = 0x3A83126F;

@@ -7,14 +7,14 @@
 class own_Class {
 private:
 public:
-    long run(void);
+    int32_t run(void);
 };
 
 // DAT VARIABLES
 
 
-long own_Class::run(void)
+int32_t own_Class::run(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }

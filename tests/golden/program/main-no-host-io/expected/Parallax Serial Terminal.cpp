@@ -7,21 +7,21 @@
 class Parallax_Serial_Terminal_Class {
 private:
 public:
-    long Start(long baud);
-    long Str(long p);
+    int32_t Start(int32_t baud);
+    int32_t Str(int32_t p);
 };
 
 // DAT VARIABLES
 
 
-long Parallax_Serial_Terminal_Class::Start( long baud)
+int32_t Parallax_Serial_Terminal_Class::Start( int32_t baud)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Parallax_Serial_Terminal_Class::Str( long p)
+int32_t Parallax_Serial_Terminal_Class::Str( int32_t p)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }

@@ -7,16 +7,16 @@
 // CLASS DECLARATION
 class quiet_Class {
 private:
-    long hidden(void);
+    int32_t hidden(void);
 public:
 };
 
 // DAT VARIABLES
 
 
-long quiet_Class::hidden(void)
+int32_t quiet_Class::hidden(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return X;
   return result;
 }

@@ -9,15 +9,15 @@ class real_Class {
 private:
     phantom_Class g;
 public:
-    long x(void);
+    int32_t x(void);
 };
 
 // DAT VARIABLES
 
 
-long real_Class::x(void)
+int32_t real_Class::x(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 5;
   return result;
 }

@@ -11,15 +11,15 @@ private:
     ghost_Class a;
     real_Class b;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
 
 
-long top_Class::go(void)
+int32_t top_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return b.x();
   return result;
 }

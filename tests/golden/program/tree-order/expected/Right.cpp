@@ -11,15 +11,15 @@ private:
     shared_Class s;
     leaf_Class t;
 public:
-    long value(void);
+    int32_t value(void);
 };
 
 // DAT VARIABLES
 
 
-long Right_Class::value(void)
+int32_t Right_Class::value(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return SPIN_SEQ(SPIN_ADD, { s.one(), t.two() });
   return result;
 }

@@ -7,15 +7,15 @@
 class leaf_Class {
 private:
 public:
-    long two(void);
+    int32_t two(void);
 };
 
 // DAT VARIABLES
 
 
-long leaf_Class::two(void)
+int32_t leaf_Class::two(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 2;
   return result;
 }

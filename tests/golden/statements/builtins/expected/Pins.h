@@ -12,9 +12,9 @@ class Pins_Class {
 private:
     hub_long stack [ 32 ];
     hub_long stack2 [ 32 ];
-    long blink(long pin, long n);
+    int32_t blink(int32_t pin, int32_t n);
 public:
-    long start(void);
+    int32_t start(void);
 };
 
 #endif  // SPINXLAT_OBJ_Pins_H

@@ -11,7 +11,7 @@ private:
     hub_long seed , pool [ 4 ];
     hub_byte small;
 public:
-    long roll(void);
+    int32_t roll(void);
 };
 
 #endif  // SPINXLAT_OBJ_Dice_H

@@ -7,16 +7,16 @@
 class Obj_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
 
 
-long Obj_Class::main(void)
+int32_t Obj_Class::main(void)
 {
-  long result = 0;
-  long a;
+  int32_t result = 0;
+  int32_t a;
   a = 1;
 /*
     inner text

@@ -7,16 +7,16 @@
 class Obj_Class {
 private:
 public:
-    long f(void);
+    int32_t f(void);
 };
 
 // DAT VARIABLES
 
 
-long Obj_Class::f(void)
+int32_t Obj_Class::f(void)
 {
-  long result = 0;
-  long a, b;
+  int32_t result = 0;
+  int32_t a, b;
   if (a)
   {
       b = 1;

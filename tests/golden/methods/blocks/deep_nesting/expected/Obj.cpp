@@ -7,16 +7,16 @@
 class Obj_Class {
 private:
 public:
-    long deep(void);
+    int32_t deep(void);
 };
 
 // DAT VARIABLES
 
 
-long Obj_Class::deep(void)
+int32_t Obj_Class::deep(void)
 {
-  long result = 0;
-  long a;
+  int32_t result = 0;
+  int32_t a;
   if (a)
   {
     if (a)

@@ -7,16 +7,16 @@
 class Obj_Class {
 private:
 public:
-    long run(void);
+    int32_t run(void);
 };
 
 // DAT VARIABLES
 
 
-long Obj_Class::run(void)
+int32_t Obj_Class::run(void)
 {
-  long result = 0;
-  long i, j;
+  int32_t result = 0;
+  int32_t i, j;
   do
   {
     j = 0;

@@ -7,16 +7,16 @@
 class Obj_Class {
 private:
 public:
-    long loops(void);
+    int32_t loops(void);
 };
 
 // DAT VARIABLES
 
 
-long Obj_Class::loops(void)
+int32_t Obj_Class::loops(void)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   do
   {
     i ++;

@@ -7,15 +7,15 @@
 class Mixed_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 // DAT VARIABLES
 
 
-long Mixed_Class::which(void)
+int32_t Mixed_Class::which(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 100;
   return result;
 }

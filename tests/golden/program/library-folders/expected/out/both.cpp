@@ -7,15 +7,15 @@
 class both_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 // DAT VARIABLES
 
 
-long both_Class::which(void)
+int32_t both_Class::which(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 1;
   return result;
 }

@@ -7,15 +7,15 @@
 class onlylib2_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 // DAT VARIABLES
 
 
-long onlylib2_Class::which(void)
+int32_t onlylib2_Class::which(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 10000;
   return result;
 }

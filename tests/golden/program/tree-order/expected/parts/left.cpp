@@ -9,15 +9,15 @@ class left_Class {
 private:
     shared_Class s;
 public:
-    long value(void);
+    int32_t value(void);
 };
 
 // DAT VARIABLES
 
 
-long left_Class::value(void)
+int32_t left_Class::value(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return s.one();
   return result;
 }

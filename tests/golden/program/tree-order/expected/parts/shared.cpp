@@ -7,15 +7,15 @@
 class shared_Class {
 private:
 public:
-    long one(void);
+    int32_t one(void);
 };
 
 // DAT VARIABLES
 
 
-long shared_Class::one(void)
+int32_t shared_Class::one(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 1;
   return result;
 }

@@ -8,15 +8,15 @@
 class motor_Class {
 private:
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
 
 
-long motor_Class::go(void)
+int32_t motor_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return MAX;
   return result;
 }
