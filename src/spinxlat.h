@@ -335,6 +335,7 @@ struct ConstValue {
     long i = 0;            // 32-bit value, sign-extended
     float f = 0;
     bool wide = false;     // a literal in it (or in a constant it names) exceeds $7FFF_FFFF
+    bool wraps = false;    // an operation of its own leaves 32 bits ($7FFF_FFFF + 1): C++ ints would overflow
 };
 struct ConstantDef {
     std::string name;                // as spelled at the definition

@@ -135,7 +135,22 @@ struct Evaluator {
     int depth = 0;
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
+    bool wraps = false;
 };
+
+// Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,
+// with a = 0), or of NEGX / -1, differs from the exact one: the same operation
+// on C++ ints overflows, which a compiler warns of or refuses in a constant
+// expression.
+bool Wraps(const char* op, long a, long b) {
+    long long x = a, y = b, exact = 0;
+    if (Is(op, "+")) exact = x + y;
+    else if (Is(op, "-")) exact = x - y;
+    else if (Is(op, "*")) exact = x * y;
+    else if (Is(op, "/") || Is(op, "//")) exact = y == -1 ? -x : 0;  // NEGX / -1
+    else return false;
+    return exact < INT32_MIN || exact > INT32_MAX;
+}
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
 
@@ -288,7 +303,10 @@ ConstValue Evaluate(Evaluator& ev, int n) {
     case NK_UNARY: {
         ConstValue a = Evaluate(ev, node.a);
         if (!a.ok) return a;
-        if (!a.isFloat) return UnaryInt(node.tok, a.i);
+        if (!a.isFloat) {
+            ev.wraps = ev.wraps || (Is(node.tok, "-") && Wraps("-", 0, a.i));
+            return UnaryInt(node.tok, a.i);
+        }
         if (Is(node.tok, "-")) return FloatValue(-a.f);
         if (Is(node.tok, "+")) return a;
         if (Is(node.tok, "||")) return FloatValue(std::fabs(a.f));
@@ -299,7 +317,9 @@ ConstValue Evaluate(Evaluator& ev, int n) {
         ConstValue a = Evaluate(ev, node.a);
         ConstValue b = Evaluate(ev, node.b);
         if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
-        return a.isFloat ? Finite(BinaryFloat(node.tok, a.f, b.f)) : BinaryInt(node.tok, a.i, b.i);
+        if (a.isFloat) return Finite(BinaryFloat(node.tok, a.f, b.f));
+        ev.wraps = ev.wraps || Wraps(node.tok, a.i, b.i);
+        return BinaryInt(node.tok, a.i, b.i);
     }
     default:
         return ConstValue();  // an address is no constant
@@ -322,6 +342,7 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
     ev.depth = depth;
     ConstValue v = Evaluate(ev, root);
     v.wide = ev.wide;
+    v.wraps = ev.wraps;
     truncated = truncated || ev.truncated;
     return v;
 }
@@ -555,6 +576,16 @@ bool FoldFloats(ValueContext& cx, const ExprParser& p, int root, const TokenView
     return true;
 }
 
+// An integer value whose arithmetic wraps ($7FFF_FFFF + 1, $1234_5678 * $9ABC)
+// is written as Spin's folded value: C++ ints would overflow.
+bool FoldWrapping(ValueContext& cx, const ExprParser& p, int root, std::string& text) {
+    Evaluator ev{*cx.t, p};
+    ConstValue v = Evaluate(ev, root);
+    if (!v.ok || v.isFloat || !ev.wraps || ev.truncated) return false;
+    text = IntText(v.i);
+    return true;
+}
+
 }  // namespace
 
 std::string ConvertToken(const ValueContext& cx, const char* token) {
@@ -590,7 +621,7 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
         // A value holding floats, float(), trunc() or round() is folded whole
         // when it can be: only the folded value keeps Spin's meaning.
         std::string folded;
-        if (FoldFloats(cx, p, root, tokens, folded)) {
+        if (FoldFloats(cx, p, root, tokens, folded) || FoldWrapping(cx, p, root, folded)) {
             cx.primary = true;
             return {{folded}};
         }

@@ -39,11 +39,13 @@ struct Writer {
     int last = 0;        // index of the expression's last token, from `base`
     std::vector<char> effect;     // by node: evaluating it has an effect
     std::vector<char> foldable;   // by node: only literals, names and operators
+    std::vector<char> constant;   // by node: only literals, constants and operators
     std::vector<char> folded;     // by node: `value` holds its constant value
     std::vector<ConstValue> value;
     std::vector<char> ordered;    // by node: its operands are evaluated in Spin's order by the runtime
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
+    bool withinFolded = false;  // inside a node already folded: its parts are not folded again
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
 };
@@ -126,6 +128,7 @@ void Classify(Writer& w) {
     size_t count = w.p.nodes.size();
     w.effect.assign(count, 0);
     w.foldable.assign(count, 0);
+    w.constant.assign(count, 0);
     w.folded.assign(count, 0);
     w.value.assign(count, ConstValue());
     for (size_t n = 0; n < count; ++n) {
@@ -148,13 +151,18 @@ void Classify(Writer& w) {
         case NK_PAREN: case NK_BINARY: foldable = true; break;
         default: break;
         }
+        // A name or literal is a constant when it has a value alone; an operator
+        // node when its operands are constants.
+        bool constant = foldable && (node.kind != NK_ATOM || EvaluateValue(w.st.t, {node.tok}).ok);
         for (int child : {node.a, node.b}) {
             if (child < 0) continue;
             effect = effect || w.effect[static_cast<size_t>(child)];
             foldable = foldable && w.foldable[static_cast<size_t>(child)];
+            constant = constant && w.constant[static_cast<size_t>(child)];
         }
         w.effect[n] = effect;
         w.foldable[n] = foldable;
+        w.constant[n] = constant && foldable;
     }
 }
 
@@ -451,6 +459,7 @@ bool IsPlainBinary(Writer& w, int n) {
 }
 
 void Write(Writer& w, int n, Context cx, int outer, bool right);
+void WriteNode(Writer& w, int n, Context cx, int outer, bool right);
 
 void Value(Writer& w, int n, int outer = 0, bool right = false) { Write(w, n, CTX_VALUE, outer, right); }
 
@@ -826,7 +835,29 @@ void WriteAssign(Writer& w, int n) {
     }
 }
 
+// A constant operation whose 32-bit value wraps (posx + 1, $1234_5678 * $9ABC)
+// is written as Spin's folded value: C++ ints would overflow. Only the
+// outermost constant node is evaluated, so that each token is read once.
+bool WriteWrapped(Writer& w, int n) {
+    int kind = w.N(n).kind;
+    if (w.withinFolded || (kind != NK_BINARY && kind != NK_UNARY && kind != NK_PAREN) || !w.constant[static_cast<size_t>(n)])
+        return false;
+    ConstValue v = Folded(w, n);
+    if (!v.ok || v.isFloat || !v.wraps) return false;
+    w.changed = true;
+    if (!w.dry) Put(w, CopyString(w.st.t.syms, IntText(v.i)));
+    return true;
+}
+
 void Write(Writer& w, int n, Context cx, int outer, bool right) {
+    if (WriteWrapped(w, n)) return;
+    bool outermost = !w.withinFolded && w.constant[static_cast<size_t>(n)];
+    if (outermost) w.withinFolded = true;
+    WriteNode(w, n, cx, outer, right);
+    if (outermost) w.withinFolded = false;
+}
+
+void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
     const Node& node = w.N(n);
     int rank = Rank(w, n, cx);
     bool paren = rank < outer || (rank == outer && right && rank != kAssign);
@@ -876,8 +907,9 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         break;
     case NK_RANGE: Call2(w, "spin_range", node.a, node.b); break;
     case NK_ADDRESS:
-        Leaf(w, node.at);  // "ADDR", "(", "&" and the name
-        AddressSuffixes(w, node.a);
+        Leaf(w, node.at);  // "ADDR", "(", "&" and the name, or "&" alone
+        if (Consumed(w, node.at)) AddressSuffixes(w, node.a);
+        else Value(w, node.a, kPrefix);  // the element of a view: its "&" is written
         CloseOwed(w, node.last + 1);
         break;
     case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;

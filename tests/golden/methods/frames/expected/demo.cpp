@@ -13,6 +13,7 @@ private:
 public:
     int32_t start(int32_t RxPin, int32_t TxPin);
     int32_t frame(int32_t a, int32_t b);
+    int32_t viewed(void);
     int32_t indexed(int32_t a);
     int32_t plain(int32_t a);
 };
@@ -43,7 +44,17 @@ int32_t demo_Class::frame(int32_t spin_param0, int32_t spin_param1)
   result[0]= LONG(ADDR(a))[1] + LONG(ADDR(result))[2];
   d0[k[0]] = k[0];
   result[0]+= d0[0]+ ADDR(buf);
+  result[0]= ADDR(&d0[k[0]]) + (spin_base + (k[0]));
   return result[0];
+}
+
+int32_t demo_Class::viewed(void)
+{
+  spin_rt::Frame<2> spin_frame = {0};
+  [[maybe_unused]] int32_t (&result)[2] = reinterpret_cast<int32_t (&)[2]>(spin_frame[0]);
+  [[maybe_unused]] int32_t (&x)[1] = reinterpret_cast<int32_t (&)[1]>(spin_frame[1]);
+  x[0]= 0x1234;
+  return BYTE(ADDR(&x[0]))[1];
 }
 
 int32_t demo_Class::indexed(int32_t spin_param0)

@@ -15,6 +15,7 @@ private:
 public:
     int32_t start(int32_t RxPin, int32_t TxPin);
     int32_t frame(int32_t a, int32_t b);
+    int32_t viewed(void);
     int32_t indexed(int32_t a);
     int32_t plain(int32_t a);
 };

@@ -32,6 +32,8 @@ int32_t Pins_Class::start(void)
   ok = cognew(SPIN_COG(blink(LED, 5)), ADDR(stack), sizeof(stack));
   coginit(id + 1, SPIN_COG(blink(LED, 6)), ADDR(stack2), sizeof(stack2));
   ok = cognew(ADDR(stack), 0);
+  cognew(SPIN_COG(blink(LED, 7)), &stack[8], sizeof(stack) - 8 * 4);
+  coginit(id, SPIN_COG(blink(LED, 8)), &stack2[id]);
   ok = locknew();
   lockset(ok);
   ok = TRUE &POSX;
