@@ -145,7 +145,15 @@ std::string UpperKey(std::string_view name);
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
 // "%%" quaternary, decimal and quoted literals into C++ text.
 int IsConstant(const SymbolTable& st, const char* token);
+// A literal whose 32-bit pattern has bit 31 set ($8000_0000, %1 followed by 31
+// digits, 4_000_000_000) is written int32_t(0x...); so are the "%" and "$"
+// texts below and a decimal's StringConstant.
+bool IsSignBitLiteral(const char* token);
 const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
+// A "$" literal's C++ text: "0x" and its digits without underscores.
+std::string HexConstant(const char* token);
+// A folded long value's C++ text: "5", "(-5)", int32_t(0x80000000) for NEGX.
+std::string IntText(long v);
 int PrintNumber(const char* text, Out& out);
 std::string RemoveUnderScore(const char* text);
 // A decimal literal's C++ text: without underscores and without leading zeros.
@@ -328,6 +336,7 @@ struct ConstValue {
     long i = 0;            // 32-bit value, sign-extended
     float f = 0;
     bool wide = false;     // a literal in it (or in a constant it names) exceeds $7FFF_FFFF
+    bool wraps = false;    // an operation of its own leaves 32 bits ($7FFF_FFFF + 1): C++ ints would overflow
 };
 struct ConstantDef {
     std::string name;                // as spelled at the definition

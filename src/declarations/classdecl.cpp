@@ -139,7 +139,7 @@ static void PrintParameters(const TokenList& line, Out& out) {
             Write(out, ",");
             continue;
         }
-        Writef(out, first ? "long %s" : " long %s", CppName(token).c_str());
+        Writef(out, first ? "int32_t %s" : " int32_t %s", CppName(token).c_str());
         first = false;
     }
     Write(out, ");\n");
@@ -149,7 +149,7 @@ static void ProcessPrototype(Translation& t, const TokenList& line, Out& out) {
     // A header without a method name declares nothing.
     if (line.count() < 2 || line[1][0] == '\'') return;
     AddSymbol(t.syms, line[1], 0, SYM_METHOD);
-    Writef(out, "    long %s(", CppName(line[1]).c_str());
+    Writef(out, "    int32_t %s(", CppName(line[1]).c_str());
     if (line.count() < 3 || line[2][0] != '(') {
         Write(out, "void);\n");
         return;

@@ -136,7 +136,22 @@ struct Evaluator {
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
     bool dat = false;  // DAT data: labels have their places in the image
+    bool wraps = false;
 };
+
+// Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,
+// with a = 0), or of NEGX / -1, differs from the exact one: the same operation
+// on C++ ints overflows, which a compiler warns of or refuses in a constant
+// expression.
+bool Wraps(const char* op, long a, long b) {
+    long long x = a, y = b, exact = 0;
+    if (Is(op, "+")) exact = x + y;
+    else if (Is(op, "-")) exact = x - y;
+    else if (Is(op, "*")) exact = x * y;
+    else if (Is(op, "/") || Is(op, "//")) exact = y == -1 ? -x : 0;  // NEGX / -1
+    else return false;
+    return exact < INT32_MIN || exact > INT32_MAX;
+}
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat = false);
 
@@ -308,7 +323,10 @@ ConstValue Evaluate(Evaluator& ev, int n) {
     case NK_UNARY: {
         ConstValue a = Evaluate(ev, node.a);
         if (!a.ok) return a;
-        if (!a.isFloat) return UnaryInt(node.tok, a.i);
+        if (!a.isFloat) {
+            ev.wraps = ev.wraps || (Is(node.tok, "-") && Wraps("-", 0, a.i));
+            return UnaryInt(node.tok, a.i);
+        }
         if (Is(node.tok, "-")) return FloatValue(-a.f);
         if (Is(node.tok, "+")) return a;
         if (Is(node.tok, "||")) return FloatValue(std::fabs(a.f));
@@ -319,7 +337,9 @@ ConstValue Evaluate(Evaluator& ev, int n) {
         ConstValue a = Evaluate(ev, node.a);
         ConstValue b = Evaluate(ev, node.b);
         if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
-        return a.isFloat ? Finite(BinaryFloat(node.tok, a.f, b.f)) : BinaryInt(node.tok, a.i, b.i);
+        if (a.isFloat) return Finite(BinaryFloat(node.tok, a.f, b.f));
+        ev.wraps = ev.wraps || Wraps(node.tok, a.i, b.i);
+        return BinaryInt(node.tok, a.i, b.i);
     }
     case NK_ADDRESS:
         return LabelValue(ev, node.tok, true);  // other addresses are no constants
@@ -345,6 +365,7 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
     ev.dat = dat;
     ConstValue v = Evaluate(ev, root);
     v.wide = ev.wide;
+    v.wraps = ev.wraps;
     truncated = truncated || ev.truncated;
     return v;
 }
@@ -352,13 +373,23 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
-std::string IntText(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
-
+// A 32-bit pattern with bit 31 set as int32_t(0x...), as its literal is written.
 std::string HexText(long v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(U32(v)));
+    char buf[32];
+    unsigned u = static_cast<unsigned>(U32(v));
+    std::snprintf(buf, sizeof buf, u & 0x80000000u ? "int32_t(0x%X)" : "0x%X", u);
     return buf;
 }
+
+}  // namespace
+
+// NEGX has no negative decimal form in C++ (2147483648 is no int): its pattern.
+std::string IntText(long v) {
+    if (v == INT32_MIN) return HexText(v);
+    return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+}
+
+namespace {
 
 // A DAT label in DAT data, as LabelValue gives it: "@x" the offset of x's member
 // in the image's struct, "x" that offset in longs. Both are constants that a
@@ -565,6 +596,16 @@ bool FoldFloats(ValueContext& cx, const ExprParser& p, int root, const TokenView
     return true;
 }
 
+// An integer value whose arithmetic wraps ($7FFF_FFFF + 1, $1234_5678 * $9ABC)
+// is written as Spin's folded value: C++ ints would overflow.
+bool FoldWrapping(ValueContext& cx, const ExprParser& p, int root, std::string& text) {
+    Evaluator ev{*cx.t, p};
+    ConstValue v = Evaluate(ev, root);
+    if (!v.ok || v.isFloat || !ev.wraps || ev.truncated) return false;
+    text = IntText(v.i);
+    return true;
+}
+
 }  // namespace
 
 std::string ConvertToken(const ValueContext& cx, const char* token) {
@@ -600,7 +641,7 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
         // A value holding floats, float(), trunc() or round() is folded whole
         // when it can be: only the folded value keeps Spin's meaning.
         std::string folded;
-        if (FoldFloats(cx, p, root, tokens, folded)) {
+        if (FoldFloats(cx, p, root, tokens, folded) || FoldWrapping(cx, p, root, folded)) {
             cx.primary = true;
             return {{folded}};
         }
@@ -669,7 +710,7 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
     ConstValue v = Evaluate(ev, root);
     bool floats = HoldsFloat(ev, p);
     if (v.ok && (v.isFloat || floats)) {
-        text = v.isFloat ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
+        text = v.isFloat || v.i == INT32_MIN ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
         return FOLD_VALUE;
     }
     if (v.ok || !(floats || NamesNonConstant(ev, p))) return FOLD_WRITTEN;

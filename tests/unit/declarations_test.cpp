@@ -107,7 +107,7 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
 TEST(Registration, PrototypeKeywordsInAnyCaseOutsideBraceComments) {
     std::string header;
     HeaderRun("Pub a\nPUB b\n{\npub hidden\n}\npRi c\n", &header);
-    EXPECT_NE(header.find("private:\n    long c(void);\npublic:\n    long a(void);\n    long b(void);\n};\n"),
+    EXPECT_NE(header.find("private:\n    int32_t c(void);\npublic:\n    int32_t a(void);\n    int32_t b(void);\n};\n"),
               std::string::npos)
         << header;
     EXPECT_EQ(header.find("hidden"), std::string::npos);
@@ -118,14 +118,14 @@ TEST(Prototypes, ParameterListForms) {
         const char* line;
         const char* prototype;
     } cases[] = {
-        {"PUB start(pin, baud) : ok", "    long start(long pin, long baud);\n"},
-        {"PUB blink", "    long blink(void);\n"},
-        {"PUB idle()", "    long idle();\n"},
-        {"PUB go : r | bar, x", "    long go(void);\n"},
-        {"PUB one(a)", "    long one(long a);\n"},
-        {"PUB open(a, b", "    long open(long a, long b);\n"},      // unclosed: ends at the last token
-        {"PUB cut(a ' note", "    long cut(long a);\n"},            // unclosed: ends at the comment
-        {"PUB noted ' note", "    long noted(void);\n"},
+        {"PUB start(pin, baud) : ok", "    int32_t start(int32_t pin, int32_t baud);\n"},
+        {"PUB blink", "    int32_t blink(void);\n"},
+        {"PUB idle()", "    int32_t idle();\n"},
+        {"PUB go : r | bar, x", "    int32_t go(void);\n"},
+        {"PUB one(a)", "    int32_t one(int32_t a);\n"},
+        {"PUB open(a, b", "    int32_t open(int32_t a, int32_t b);\n"},      // unclosed: ends at the last token
+        {"PUB cut(a ' note", "    int32_t cut(int32_t a);\n"},            // unclosed: ends at the comment
+        {"PUB noted ' note", "    int32_t noted(void);\n"},
         {"PUB", ""},
         {"PUB ' only a comment", ""},
     };

@@ -10,8 +10,8 @@
 class Rates_Class {
 private:
 public:
-    long values(void);
-    long clock_(void);
+    int32_t values(void);
+    int32_t clock_(void);
 };
 
 // DAT VARIABLES
@@ -21,15 +21,15 @@ static const int32_t spin_base = ADDR(&Rates_dat);
 
 
 // CON definitions written without blanks around "=".
-long Rates_Class::values(void)
+int32_t Rates_Class::values(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return rate + size * 100;
 }
 
-long Rates_Class::clock_(void)
+int32_t Rates_Class::clock_(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return mode;
   return result;
 }

@@ -10,7 +10,7 @@ class demo_Class {
 private:
     hub_long count , total;
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
@@ -27,10 +27,10 @@ static const int32_t spin_base = ADDR(&demo_dat);
   // a whole-line note 
   // the count 
 // two 
-long demo_Class::main(void)
+int32_t demo_Class::main(void)
 {
-  long result = 0;
-  long a, b;
+  int32_t result = 0;
+  int32_t a, b;
   // one 
   a = 1 + 2;
   // lead 
@@ -56,7 +56,7 @@ long demo_Class::main(void)
     block * / with closer
 */
   a = 5; // quote { not a brace
-  b = strsize((long)"{");
+  b = strsize(SPIN_STR("{"));
 /*
     ends here 
 */

@@ -18,10 +18,10 @@ private:
     child_Class Ser;
     child_Class LEDS[2];
     missing_Class gone;
-    long Helper(long x);
-    long Indexed(void);
+    int32_t Helper(int32_t x);
+    int32_t Indexed(void);
 public:
-    long Main(long Arg);
+    int32_t Main(int32_t Arg);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -7,7 +7,7 @@
 class leaf_Class {
 private:
 public:
-    long two(void);
+    int32_t two(void);
 };
 
 // DAT VARIABLES
@@ -16,9 +16,9 @@ static leaf_Dat& leaf_dat = spin_host::New<leaf_Dat>();
 static const int32_t spin_base = ADDR(&leaf_dat);
 
 
-long leaf_Class::two(void)
+int32_t leaf_Class::two(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 2;
   return result;
 }

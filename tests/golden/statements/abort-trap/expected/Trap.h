@@ -9,9 +9,9 @@
 class Trap_Class {
 private:
     hub_longs<4> table;
-    long check(long v);
+    int32_t check(int32_t v);
 public:
-    long run(long x);
+    int32_t run(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Trap_H

@@ -9,7 +9,7 @@ class Names_Class {
 private:
     serial_Class ser;
 public:
-    long show(long i);
+    int32_t show(int32_t i);
 };
 
 // DAT VARIABLES
@@ -25,14 +25,14 @@ static const int32_t spin_base = ADDR(&Names_dat);
 [[maybe_unused]] static hub_bytes<4>& two = Names_dat.two;
 
 
-long Names_Class::show( long i)
+int32_t Names_Class::show( int32_t i)
 {
-  long result = 0;
-  long p;
-  ser.str((long)table[i]);
-  p = (long)table[0];
-  p = (long)LONG((long)table)[i] + 1;
-  p = (long)p;
-  return strsize((long)table[1]);
+  int32_t result = 0;
+  int32_t p;
+  ser.str((spin_base + (table[i])));
+  p = (spin_base + (table[0]));
+  p = (spin_base + (LONG(ADDR(table))[i])) + 1;
+  p = (spin_base + (p));
+  return strsize((spin_base + (table[1])));
   return result;
 }

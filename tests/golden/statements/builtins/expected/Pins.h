@@ -12,9 +12,9 @@ class Pins_Class {
 private:
     hub_longs<32> stack;
     hub_longs<32> stack2;
-    long blink(long pin, long n);
+    int32_t blink(int32_t pin, int32_t n);
 public:
-    long start(void);
+    int32_t start(void);
 };
 
 #endif  // SPINXLAT_OBJ_Pins_H

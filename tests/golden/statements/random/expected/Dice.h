@@ -11,7 +11,7 @@ private:
     hub_long seed; hub_longs<4> pool;
     hub_byte small;
 public:
-    long roll(void);
+    int32_t roll(void);
 };
 
 #endif  // SPINXLAT_OBJ_Dice_H

@@ -4,7 +4,7 @@
 
 // CONSTANTS
 #define RATE 0x40200000
-#define NEG 0xBFC00000
+#define NEG int32_t(0xBFC00000)
 #define TWICE 0x40A00000
 #define ALIAS RATE // a float constant named alone keeps its name
 #define ABOVE 0x3F800000 // a float comparison gives float 1.0 or 0

@@ -7,7 +7,7 @@
 #define MIX 0x40400000
 #define SEP 0x447A1000
 #define F3 0x40400000
-#define FN 0xC0E00000
+#define FN int32_t(0xC0E00000)
 #define T1 (-2)
 #define T2 2
 #define R1 3

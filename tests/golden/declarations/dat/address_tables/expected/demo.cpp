@@ -7,7 +7,7 @@
 class demo_Class {
 private:
 public:
-    long name(long i);
+    int32_t name(int32_t i);
 };
 
 // DAT VARIABLES
@@ -39,9 +39,9 @@ static const int32_t spin_base = ADDR(&demo_dat);
 
 // Addresses in DAT data are offsets in the image: @label, arithmetic on them,
 // and a bare label, which is its cog address (the offset in longs).
-long demo_Class::name( long i)
+int32_t demo_Class::name( int32_t i)
 {
-  long result = 0;
-  return(long)names[i];
+  int32_t result = 0;
+  return(spin_base + (names[i]));
   return result;
 }

@@ -9,7 +9,7 @@
 class demo_Class {
 private:
 public:
-    long name(long i);
+    int32_t name(int32_t i);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

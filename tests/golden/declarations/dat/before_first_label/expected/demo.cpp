@@ -7,7 +7,7 @@
 class demo_Class {
 private:
 public:
-    long power(long i);
+    int32_t power(int32_t i);
 };
 
 // DAT VARIABLES
@@ -25,9 +25,9 @@ static const int32_t spin_base = ADDR(&demo_dat);
 
 // Data before the first label is part of the image: a table of powers whose
 // label stands at its end, read with negative indexes.
-long demo_Class::power( long i)
+int32_t demo_Class::power( int32_t i)
 {
-  long result = 0;
-  return LONG(&table)[i - 4];
+  int32_t result = 0;
+  return LONG(ADDR(&table))[i - 4];
   return result;
 }

@@ -9,7 +9,7 @@
 class demo_Class {
 private:
 public:
-    long power(long i);
+    int32_t power(int32_t i);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

@@ -7,8 +7,8 @@
 class demo_Class {
 private:
 public:
-    long third(void);
-    long fifth(void);
+    int32_t third(void);
+    int32_t fifth(void);
 };
 
 // DAT VARIABLES
@@ -25,15 +25,15 @@ static const int32_t spin_base = ADDR(&demo_dat);
 
 
 // An index past a label reaches the data after it: a[2] is b's 3.
-long demo_Class::third(void)
+int32_t demo_Class::third(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return a[2];
 }
 
-long demo_Class::fifth(void)
+int32_t demo_Class::fifth(void)
 {
-  long result = 0;
-  return BYTE((long)a)[12];
+  int32_t result = 0;
+  return BYTE(ADDR(a))[12];
   return result;
 }

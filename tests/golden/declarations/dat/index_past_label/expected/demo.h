@@ -9,8 +9,8 @@
 class demo_Class {
 private:
 public:
-    long third(void);
-    long fifth(void);
+    int32_t third(void);
+    int32_t fifth(void);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H
