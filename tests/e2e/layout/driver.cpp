@@ -6,7 +6,7 @@
 #include "check.h"
 
 int main() {
-    SerialLike_Class s{};
+    SerialLike_Class& s = spin_host::New<SerialLike_Class>();  // in the hub: its addresses are hub addresses
     // longmove copies RxPin, TxPin, MODE_, BaudRate: 3*1000 + 1*100 + 2*10 + 9600/9600
     EXPECT(s.Start(3, 1, 2, 9600), 3121);
     // Rx_Pin + Tx_Pin + Mode (long[@rx_pin][2])
@@ -29,7 +29,7 @@ int main() {
     // Rx_Pin[2] is Mode := 7; rx_pin[1] is Tx_Pin (1); w1[1] is W2 ($5678)
     EXPECT(s.Neighbours(), 1 + 70 + 0x5678 * 100);
 
-    Top_Class t{};
+    Top_Class& t = spin_host::New<Top_Class>();  // in the hub: its addresses are hub addresses
     // Start gives 3*1000 + 100 + 20 + 2 = 3122; Pins = 6: 3122 + 60000
     EXPECT(t.Go(), 3122 + 60000);
     EXPECT(t.Size(), 4);
