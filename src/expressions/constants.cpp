@@ -136,6 +136,7 @@ struct Evaluator {
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
     bool wraps = false;
+    bool dat = false;  // DAT data: labels have their places in the image
 };
 
 // Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,
@@ -152,7 +153,25 @@ bool Wraps(const char* op, long a, long b) {
     return exact < INT32_MIN || exact > INT32_MAX;
 }
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat = false);
+
+// The place of a DAT label in the image, once the DAT pass has laid it out.
+const DatMember* LabelMember(const Translation& t, const char* name) {
+    int slot = FindSymbol(t.syms, name);
+    if (GetSymbolType(t.syms, slot) != SYM_DAT) return nullptr;
+    auto it = t.dat.bySlot.find(slot);
+    if (it == t.dat.bySlot.end()) return nullptr;
+    return &t.dat.members[static_cast<size_t>(t.dat.labels[it->second].second.member)];
+}
+
+// In DAT data "@label" is the label's offset in the image and a label named bare
+// its cog address: the offset in longs, as the chip's compiler counts it from
+// the start of DAT.
+ConstValue LabelValue(const Evaluator& ev, const char* name, bool address) {
+    const DatMember* m = ev.dat ? LabelMember(ev.t, name) : nullptr;
+    if (!m) return ConstValue();
+    return IntValue(address ? m->offset : m->offset / 4);
+}
 
 ConstValue ConstantValue(Evaluator& ev, const char* name) {
     ConstantTable& ct = ev.t.constants;
@@ -193,7 +212,8 @@ ConstValue ConstantValue(Evaluator& ev, const char* name) {
 ConstValue Operand(Evaluator& ev, const char* token) {
     ConstValue v;
     if (LiteralValue(token, v) || BuiltinValue(token, v)) return v;
-    return ConstantValue(ev, token);
+    v = LabelValue(ev, token, false);
+    return v.ok ? v : ConstantValue(ev, token);
 }
 
 uint32_t Reverse(uint32_t u, unsigned bits) {
@@ -321,12 +341,14 @@ ConstValue Evaluate(Evaluator& ev, int n) {
         ev.wraps = ev.wraps || Wraps(node.tok, a.i, b.i);
         return BinaryInt(node.tok, a.i, b.i);
     }
+    case NK_ADDRESS:
+        return LabelValue(ev, node.tok, true);  // other addresses are no constants
     default:
-        return ConstValue();  // an address is no constant
+        return ConstValue();
     }
 }
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated) {
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat) {
     ExprParser p(tokens);
     int root = ParseExpression(p);
     if (root < 0) {
@@ -340,6 +362,7 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
     }
     Evaluator ev{t, p};
     ev.depth = depth;
+    ev.dat = dat;
     ConstValue v = Evaluate(ev, root);
     v.wide = ev.wide;
     v.wraps = ev.wraps;
@@ -368,22 +391,19 @@ std::string IntText(long v) {
 
 namespace {
 
-// A DAT label named in DAT data stands for its address: "(long)&x", or
-// "(long)x" for an array, which is its own address.
-bool LabelReference(ValueContext& cx, const char* name, std::string& text) {
-    const SymbolTable& st = cx.t->syms;
-    int slot = FindSymbol(st, name);
-    if (!cx.dat || GetSymbolType(st, slot) != SYM_DAT) return false;
-    const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
-    text = std::string("(long)") + (e.array > 1 ? "" : "&") + SymbolName(st, slot);
-    if (!cx.declared || static_cast<size_t>(slot) >= cx.declared->size() || !(*cx.declared)[static_cast<size_t>(slot)])
-        cx.forward = true;
+// A DAT label in DAT data, as LabelValue gives it: "@x" the offset of x's member
+// in the image's struct, "x" that offset in longs. Both are constants that a
+// member's initializer may name, also of a member further down.
+bool LabelReference(const ValueContext& cx, const char* name, bool address, std::string& text) {
+    const DatMember* m = cx.dat ? LabelMember(*cx.t, name) : nullptr;
+    if (!m) return false;
+    text = "int32_t(offsetof(" + cx.t->name + "_Dat, " + m->name + ")" + (address ? ")" : " / 4)");
     return true;
 }
 
 std::string OperandText(ValueContext& cx, const char* token) {
     std::string text;
-    if (LabelReference(cx, token, text)) return text;
+    if (LabelReference(cx, token, false, text)) return text;
     return ConvertToken(cx, token);
 }
 
@@ -431,7 +451,7 @@ void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right,
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
+        if (!LabelReference(cx, node.tok, true, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
         out.push_back({text});
         return;
     }
@@ -488,7 +508,7 @@ void RenderTokens(ValueContext& cx, const TokenView& tokens, std::vector<ValueIt
     for (size_t k = 0; k < tokens.size(); ++k) {
         const char* tok = tokens[k];
         std::string text;
-        if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], text)) {
+        if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], true, text)) {
             out.push_back({text});
             ++k;
             operandDue = false;
@@ -639,6 +659,11 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
 ConstValue EvaluateValue(Translation& t, const TokenView& tokens) {
     bool truncated = false;
     return EvaluateTokens(t, tokens, 0, truncated);
+}
+
+ConstValue EvaluateDatValue(Translation& t, const TokenView& tokens) {
+    bool truncated = false;
+    return EvaluateTokens(t, tokens, 0, truncated, true);
 }
 
 std::string JoinItems(const std::vector<ValueItem>& items) {

@@ -96,7 +96,7 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
         const char* name;
         int size;
         int array;
-    } labels[] = {{"one", 2, 1}, {"tbl", 0, 3}, {"msg", 0, 3}, {"none", 0, 0}, {"empty", 2, 2}};
+    } labels[] = {{"one", 2, 1}, {"tbl", 1, 2}, {"msg", 0, 3}, {"none", 0, 1}, {"empty", 0, 1}};
     for (const auto& l : labels) {
         EXPECT_EQ(Entry(*t, l.name).type, SYM_DAT) << l.name;
         EXPECT_EQ(Entry(*t, l.name).size, l.size) << l.name;
@@ -164,10 +164,10 @@ TEST(CheckDatState, SeparatorsAndBreaks) {
         int columnAfter;
     } cases[] = {
         {30, 0, "", 30},          // the first element: no separator
-        {0, 0, "    ", 4},        // after a comment line: indented
+        {0, 0, "        ", 8},    // after a comment line: indented below the member
         {30, 1, ", ", 32},        // the next element
         {70, 1, ", ", 72},        // 70 is not past the limit
-        {71, 1, ",\n    ", 4},    // past it: a new line
+        {71, 1, ",\n        ", 8},  // past it: a new line
     };
     for (const auto& c : cases) {
         DatState ds;
@@ -192,8 +192,8 @@ TEST(CheckDatState, CloseEndsTheDeclaration) {
         {DAT_ARRAY, 30, 2, "};\n"},
         {DAT_SCALAR, 20, 1, ";\n"},
         {DAT_SCALAR, 16, 0, "0;\n"},      // a label without data is 0
-        {DAT_SCALAR, 0, 0, "    0;\n"},   // ... also after a comment line
-        {DAT_ARRAY, 0, 0, "};\n"},
+        {DAT_SCALAR, 0, 0, "        0;\n"},  // ... also after a comment line
+        {DAT_ARRAY, 0, 0, "    };\n"},       // the end after a comment line
     };
     for (const auto& c : cases) {
         DatState ds;

@@ -15,7 +15,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long NULL_mark = EOF_;
+struct alignas(4) Files_Dat {
+    hub_long NULL_mark = EOF_;
+};
+static Files_Dat& Files_dat = spin_host::New<Files_Dat>();
+static const int32_t spin_base = ADDR(&Files_dat);
+[[maybe_unused]] static hub_long& NULL_mark = Files_dat.NULL_mark;
 
 
 // Names that the C library defines as macros: a constant, a VAR byte, a

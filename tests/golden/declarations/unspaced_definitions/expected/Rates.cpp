@@ -15,6 +15,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Rates_Dat {};
+static Rates_Dat& Rates_dat = spin_host::New<Rates_Dat>();
+static const int32_t spin_base = ADDR(&Rates_dat);
 
 
 // CON definitions written without blanks around "=".

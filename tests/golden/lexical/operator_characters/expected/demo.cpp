@@ -15,7 +15,11 @@ public:
 };
 
 // DAT VARIABLES
-//   mov x, #1
+struct alignas(4) demo_Dat {
+    //   mov x, #1
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 
 
 int32_t demo_Class::f( int32_t m,  int32_t value,  int32_t char_)

@@ -15,8 +15,13 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long tbl[3] = {10, 0, 20,  //twenty
+struct alignas(4) demo_Dat {
+    hub_longs<3> tbl = {10, 0, 20,  //twenty
+    };
 };
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<3>& tbl = demo_dat.tbl;
 
 
 int32_t demo_Class::main(void)

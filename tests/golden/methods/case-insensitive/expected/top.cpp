@@ -11,7 +11,7 @@
 // CLASS DECLARATION
 class top_Class {
 private:
-    hub_long Count , Buf [ MaxLen ];
+    hub_long Count; hub_longs<MaxLen> Buf;
     hub_byte Flags;
     child_Class Ser;
     child_Class LEDS[2];
@@ -23,7 +23,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long Table[3] = {1, 2, MaxLen};
+struct alignas(4) top_Dat {
+    hub_longs<3> Table = {1, 2, MaxLen};
+};
+static top_Dat& top_dat = spin_host::New<top_Dat>();
+static const int32_t spin_base = ADDR(&top_dat);
+[[maybe_unused]] static hub_longs<3>& Table = top_dat.Table;
 
 
 int32_t top_Class::Main( int32_t Arg)

@@ -13,7 +13,7 @@
 // CLASS DECLARATION
 class top_Class {
 private:
-    hub_long Count , Buf [ top_MaxLen ];
+    hub_long Count; hub_longs<top_MaxLen> Buf;
     hub_byte Flags;
     child_Class Ser;
     child_Class LEDS[2];

@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) own_Dat {};
+static own_Dat& own_dat = spin_host::New<own_Dat>();
+static const int32_t spin_base = ADDR(&own_dat);
 
 
 int32_t own_Class::run(void)

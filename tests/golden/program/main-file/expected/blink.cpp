@@ -15,6 +15,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) blink_Dat {};
+static blink_Dat& blink_dat = spin_host::New<blink_Dat>();
+static const int32_t spin_base = ADDR(&blink_dat);
 
 
 int32_t blink_Class::helper(void)

@@ -13,6 +13,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) real_Dat {};
+static real_Dat& real_dat = spin_host::New<real_Dat>();
+static const int32_t spin_base = ADDR(&real_dat);
 
 
 int32_t real_Class::x(void)

@@ -15,6 +15,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Right_Dat {};
+static Right_Dat& Right_dat = spin_host::New<Right_Dat>();
+static const int32_t spin_base = ADDR(&Right_dat);
 
 
 int32_t Right_Class::value(void)

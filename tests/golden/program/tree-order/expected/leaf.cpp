@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) leaf_Dat {};
+static leaf_Dat& leaf_dat = spin_host::New<leaf_Dat>();
+static const int32_t spin_base = ADDR(&leaf_dat);
 
 
 int32_t leaf_Class::two(void)

@@ -6,13 +6,16 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    hub_long table [ 4 ];
+    hub_longs<4> table;
     int32_t check(int32_t v);
 public:
     int32_t run(int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) Trap_Dat {};
+static Trap_Dat& Trap_dat = spin_host::New<Trap_Dat>();
+static const int32_t spin_base = ADDR(&Trap_dat);
 
 
 int32_t Trap_Class::run( int32_t x)

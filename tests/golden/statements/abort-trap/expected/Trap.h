@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    hub_long table [ 4 ];
+    hub_longs<4> table;
     int32_t check(int32_t v);
 public:
     int32_t run(int32_t x);

@@ -8,14 +8,17 @@
 // CLASS DECLARATION
 class Pins_Class {
 private:
-    hub_long stack [ 32 ];
-    hub_long stack2 [ 32 ];
+    hub_longs<32> stack;
+    hub_longs<32> stack2;
     int32_t blink(int32_t pin, int32_t n);
 public:
     int32_t start(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Pins_Dat {};
+static Pins_Dat& Pins_dat = spin_host::New<Pins_Dat>();
+static const int32_t spin_base = ADDR(&Pins_dat);
 
 
 int32_t Pins_Class::start(void)

@@ -10,8 +10,8 @@
 // CLASS DECLARATION
 class Pins_Class {
 private:
-    hub_long stack [ 32 ];
-    hub_long stack2 [ 32 ];
+    hub_longs<32> stack;
+    hub_longs<32> stack2;
     int32_t blink(int32_t pin, int32_t n);
 public:
     int32_t start(void);

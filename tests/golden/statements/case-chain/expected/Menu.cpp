@@ -20,6 +20,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Menu_Dat {};
+static Menu_Dat& Menu_dat = spin_host::New<Menu_Dat>();
+static const int32_t spin_base = ADDR(&Menu_dat);
 
 
 int32_t Menu_Class::val( int32_t x)

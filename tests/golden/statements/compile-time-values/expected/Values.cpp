@@ -9,13 +9,16 @@
 // CLASS DECLARATION
 class Values_Class {
 private:
-    hub_long speed , table [ SIZE ];
+    hub_long speed; hub_longs<SIZE> table;
     serial_Class io;
 public:
     int32_t go(int32_t n);
 };
 
 // DAT VARIABLES
+struct alignas(4) Values_Dat {};
+static Values_Dat& Values_dat = spin_host::New<Values_Dat>();
+static const int32_t spin_base = ADDR(&Values_dat);
 
 
 int32_t Values_Class::go( int32_t n)

@@ -11,7 +11,7 @@
 // CLASS DECLARATION
 class Values_Class {
 private:
-    hub_long speed , table [ Values_SIZE ];
+    hub_long speed; hub_longs<Values_SIZE> table;
     serial_Class io;
 public:
     int32_t go(int32_t n);

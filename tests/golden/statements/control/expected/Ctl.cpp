@@ -13,6 +13,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Ctl_Dat {};
+static Ctl_Dat& Ctl_dat = spin_host::New<Ctl_Dat>();
+static const int32_t spin_base = ADDR(&Ctl_dat);
 
 
 int32_t Ctl_Class::run( int32_t n)

@@ -6,7 +6,7 @@
 // CLASS DECLARATION
 class Order_Class {
 private:
-    hub_long g , arr [ 4 ];
+    hub_long g; hub_longs<4> arr;
     int32_t f(int32_t a, int32_t b);
     int32_t h(int32_t a);
 public:
@@ -15,6 +15,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Order_Dat {};
+static Order_Dat& Order_dat = spin_host::New<Order_Dat>();
+static const int32_t spin_base = ADDR(&Order_dat);
 
 
 // Operands and arguments in Spin's order, left to right, where an effect of one

@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Order_Class {
 private:
-    hub_long g , arr [ 4 ];
+    hub_long g; hub_longs<4> arr;
     int32_t f(int32_t a, int32_t b);
     int32_t h(int32_t a);
 public:

@@ -7,7 +7,7 @@
 class Expr_Class {
 private:
     hub_long cog , single , v , width , calls;
-    hub_byte buf [ 4 ];
+    hub_bytes<4> buf;
     int32_t f(int32_t q);
 public:
     int32_t grouping(int32_t a, int32_t b, int32_t c, int32_t x);
@@ -19,6 +19,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Expr_Dat {};
+static Expr_Dat& Expr_dat = spin_host::New<Expr_Dat>();
+static const int32_t spin_base = ADDR(&Expr_dat);
 
 
 // Method expressions written from the expression reader's tree.

@@ -9,7 +9,7 @@
 class Expr_Class {
 private:
     hub_long cog , single , v , width , calls;
-    hub_byte buf [ 4 ];
+    hub_bytes<4> buf;
     int32_t f(int32_t q);
 public:
     int32_t grouping(int32_t a, int32_t b, int32_t c, int32_t x);

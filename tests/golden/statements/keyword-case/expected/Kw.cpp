@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Kw_Dat {};
+static Kw_Dat& Kw_dat = spin_host::New<Kw_Dat>();
+static const int32_t spin_base = ADDR(&Kw_dat);
 
 
 int32_t Kw_Class::go( int32_t a,  int32_t b)

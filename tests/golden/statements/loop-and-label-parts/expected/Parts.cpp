@@ -7,7 +7,7 @@
 // CLASS DECLARATION
 class Parts_Class {
 private:
-    hub_long arr [ 4 ];
+    hub_longs<4> arr;
 public:
     int32_t headers(int32_t n, int32_t a, int32_t d);
     int32_t traps(int32_t n, int32_t a);
@@ -15,6 +15,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Parts_Dat {};
+static Parts_Dat& Parts_dat = spin_host::New<Parts_Dat>();
+static const int32_t spin_base = ADDR(&Parts_dat);
 
 
 // Parts of a statement written on their own: the start, bound and step of a

@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class Parts_Class {
 private:
-    hub_long arr [ 4 ];
+    hub_longs<4> arr;
 public:
     int32_t headers(int32_t n, int32_t a, int32_t d);
     int32_t traps(int32_t n, int32_t a);

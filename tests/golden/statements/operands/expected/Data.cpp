@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    hub_long buf [ SIZE ];
+    hub_longs<SIZE> buf;
     hub_long count;
     pin_Class led;
     int32_t Start(void);
@@ -17,8 +17,14 @@ public:
 };
 
 // DAT VARIABLES
-static hub_byte table[3] = {1, 2, 3};
-static hub_long one = 7;
+struct alignas(4) Data_Dat {
+    hub_bytes<3> table = {1, 2, 3};
+    hub_long one = 7;
+};
+static Data_Dat& Data_dat = spin_host::New<Data_Dat>();
+static const int32_t spin_base = ADDR(&Data_dat);
+[[maybe_unused]] static hub_bytes<3>& table = Data_dat.table;
+[[maybe_unused]] static hub_long& one = Data_dat.one;
 
 
 int32_t Data_Class::main(void)

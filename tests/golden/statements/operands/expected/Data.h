@@ -10,7 +10,7 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    hub_long buf [ Data_SIZE ];
+    hub_longs<Data_SIZE> buf;
     hub_long count;
     pin_Class led;
     int32_t Start(void);

@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Ops_Dat {};
+static Ops_Dat& Ops_dat = spin_host::New<Ops_Dat>();
+static const int32_t spin_base = ADDR(&Ops_dat);
 
 
 int32_t Ops_Class::calc( int32_t a,  int32_t b)

@@ -6,13 +6,16 @@
 // CLASS DECLARATION
 class Dice_Class {
 private:
-    hub_long seed , pool [ 4 ];
+    hub_long seed; hub_longs<4> pool;
     hub_byte small;
 public:
     int32_t roll(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Dice_Dat {};
+static Dice_Dat& Dice_dat = spin_host::New<Dice_Dat>();
+static const int32_t spin_base = ADDR(&Dice_dat);
 
 
 int32_t Dice_Class::roll(void)

@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class Dice_Class {
 private:
-    hub_long seed , pool [ 4 ];
+    hub_long seed; hub_longs<4> pool;
     hub_byte small;
 public:
     int32_t roll(void);

@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Bad_Dat {};
+static Bad_Dat& Bad_dat = spin_host::New<Bad_Dat>();
+static const int32_t spin_base = ADDR(&Bad_dat);
 
 
 // Expressions the reader cannot read are written token by token, as before.

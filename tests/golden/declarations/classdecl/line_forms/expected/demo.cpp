@@ -8,8 +8,8 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_word a , b [ 4 ] , c;
-    hub_byte buf [ SIZE ]; // input
+    hub_word a; hub_words<4> b; hub_word c;
+    hub_bytes<SIZE> buf; // input
     int32_t blink(void);
     int32_t idle();
 public:
@@ -18,6 +18,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) demo_Dat {};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 
 
 int32_t demo_Class::start( int32_t pin,  int32_t baud)

@@ -10,8 +10,8 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_word a , b [ 4 ] , c;
-    hub_byte buf [ demo_SIZE ]; // input
+    hub_word a; hub_words<4> b; hub_word c;
+    hub_bytes<demo_SIZE> buf; // input
     int32_t blink(void);
     int32_t idle();
 public:

@@ -13,7 +13,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long tbl = 1;
+struct alignas(4) Obj_Dat {
+    hub_long tbl = 1;
+};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
+[[maybe_unused]] static hub_long& tbl = Obj_dat.tbl;
 
 
 int32_t Obj_Class::zero( int32_t p)

@@ -14,8 +14,14 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long tbl[3] = {1, 2, 3};
-static hub_byte more = 5;
+struct alignas(4) Obj_Dat {
+    hub_longs<3> tbl = {1, 2, 3};
+    hub_byte more = 5;
+};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
+[[maybe_unused]] static hub_longs<3>& tbl = Obj_dat.tbl;
+[[maybe_unused]] static hub_byte& more = Obj_dat.more;
 
 
 int32_t Obj_Class::get(void)

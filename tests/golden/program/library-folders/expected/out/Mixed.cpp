@@ -11,6 +11,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) Mixed_Dat {};
+static Mixed_Dat& Mixed_dat = spin_host::New<Mixed_Dat>();
+static const int32_t spin_base = ADDR(&Mixed_dat);
 
 
 int32_t Mixed_Class::which(void)

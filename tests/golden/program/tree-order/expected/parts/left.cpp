@@ -13,6 +13,9 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) left_Dat {};
+static left_Dat& left_dat = spin_host::New<left_Dat>();
+static const int32_t spin_base = ADDR(&left_dat);
 
 
 int32_t left_Class::value(void)
