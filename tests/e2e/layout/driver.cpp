@@ -22,9 +22,9 @@ int main() {
     EXPECT(s.AfterWords(), 0x9A + (0xBC << 8) + (0xDE << 16));
 
     // @byte[p][3] is p + 3, @word[p][2] is p + 4; the bytemove shifts "abc" to "aab"
-    char text[4] = {'a', 'b', 'c', 0};
-    EXPECT(s.AddressOf(reinterpret_cast<long>(text)), 3 + 40);
-    EXPECT(text[2], 'b');
+    int32_t text = SPIN_STR("abc");  // a hub address
+    EXPECT(s.AddressOf(text), 3 + 40);
+    EXPECT(BYTE(text)[2], 'b');
 
     // Rx_Pin[2] is Mode := 7; rx_pin[1] is Tx_Pin (1); w1[1] is W2 ($5678)
     EXPECT(s.Neighbours(), 1 + 70 + 0x5678 * 100);
