@@ -387,16 +387,13 @@ std::string Hex(unsigned long value) {
 std::string Cast(int size) { return std::string("(") + types[size] + ")"; }
 
 // Spin stores a DAT value in its size, dropping the high bits; a C++ braced
-// initializer refuses a constant that does not fit. An element gets a cast to the
-// declaration's type unless it is known to fit: a byte or word value that folds
-// into its range, a long without a literal beyond $7FFF_FFFF (0x80000000 is
-// unsigned in C++, also behind a minus). A long's cast is int32_t(...), the form
-// of such a literal, which needs no second one.
+// initializer refuses a constant that does not fit. A byte or word element gets
+// a cast to its type unless it is known to fit, a value that folds into its
+// range. A long needs none: every value is an int32_t, a literal with bit 31
+// set too (int32_t(0x80000000)).
 std::string WithCast(int size, const ConstValue& v, const std::string& text, bool primary) {
     static const long kMax[] = {0xFF, 0xFFFF};
-    bool need = size < 2 ? !(v.ok && v.i >= 0 && v.i <= kMax[size]) : v.wide;
-    if (!need) return text;
-    if (size == 2) return primary && text.rfind("int32_t(", 0) == 0 ? text : "int32_t(" + text + ")";
+    if (size == 2 || (v.ok && v.i >= 0 && v.i <= kMax[size])) return text;
     return Cast(size) + (primary ? text : "(" + text + ")");
 }
 
@@ -454,9 +451,9 @@ void WriteElement(Translation& t, const Element& e, DatState& ds, Out& out) {
     ConstValue v = EvaluateDatValue(t, e.value);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = Hex(static_cast<unsigned long>(v.i) & 0xFFFFFFFFul);
+        if (v.i < 0) text = "int32_t(" + text + ")";
         width = static_cast<int>(text.size());
         primary = true;
-        v.wide = v.i < 0;
     }
     std::vector<std::string> pieces;
     if (factor == 1) {

@@ -20,7 +20,7 @@ struct alignas(4) demo_Dat {
     hub_bytes<5> bytes = {(byte)(Size * 100), (byte)NEG, Size + 1, (byte)serial_N,
         (1 + 2) * 3};
     hub_words<4> words = {(word)(serial_N + 1), 1 + (2 << 3), - -1, (word)TRUE};
-    hub_longs<3> longs = {int32_t(int32_t(0x80000000) | 1), serial_N, -(1 == 1)};
+    hub_longs<3> longs = {int32_t(0x80000000) | 1, serial_N, -(1 == 1)};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
 static const int32_t spin_base = ADDR(&demo_dat);
