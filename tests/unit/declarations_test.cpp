@@ -2,6 +2,7 @@
 // name, DAT size names, the DAT separator and line-break state, and prototypes.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "spinxlat.h"
@@ -101,6 +102,39 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
         EXPECT_EQ(Entry(*t, l.name).type, SYM_DAT) << l.name;
         EXPECT_EQ(Entry(*t, l.name).size, l.size) << l.name;
         EXPECT_EQ(Entry(*t, l.name).array, l.array) << l.name;
+    }
+}
+
+// The offsets are the chip's: a label alone on its line lies where the data
+// before it ended, at that data's size; each size is aligned to itself.
+TEST(DatLayout, LabelsLieWhereSpinPlacesThem) {
+    auto t = HeaderRun(
+        "DAT\n  long 1, 2\nfirst byte 1, 2, 3\ngap\n  long 4\nover\n  byte 5, 6\nw word 7\n  byte 8\n"
+        "same\n  byte 9\nentry mov a, b\n  long 10\ntail\n");
+    Out out;
+    ProcessDats(*t, out);
+    const struct {
+        const char* name;
+        long offset;
+        bool overlay;
+        int size;
+    } labels[] = {
+        {"first", 8, false, 0},  // after the longs before the first label
+        {"gap", 11, false, 0},   // the byte that aligns the long: a member of its own
+        {"over", 16, true, 2},   // a long over the bytes after it
+        {"w", 18, false, 1},
+        {"same", 21, false, 0},  // the bytes after it: the byte 8 lies at 20
+        {"entry", 24, false, 2}, // an assembly label: one long, aligned
+        {"tail", 32, false, 2},  // at the end, after the long 10 at 28
+    };
+    ASSERT_EQ(t->dat.labels.size(), std::size(labels));
+    for (size_t k = 0; k < std::size(labels); ++k) {
+        const auto& [slot, place] = t->dat.labels[k];
+        const DatMember& m = t->dat.members[static_cast<size_t>(place.member)];
+        EXPECT_EQ(SymbolName(t->syms, slot), labels[k].name);
+        EXPECT_EQ(m.offset, labels[k].offset) << labels[k].name;
+        EXPECT_EQ(place.overlay, labels[k].overlay) << labels[k].name;
+        EXPECT_EQ(place.size, labels[k].size) << labels[k].name;
     }
 }
 
