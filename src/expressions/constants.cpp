@@ -135,8 +135,8 @@ struct Evaluator {
     int depth = 0;
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
-    bool dat = false;  // DAT data: labels have their places in the image
     bool wraps = false;
+    bool dat = false;  // DAT data: labels have their places in the image
 };
 
 // Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,

@@ -5,7 +5,8 @@
 #include "check.h"
 
 int main() {
-    tables_Class t{}, other{};
+    tables_Class& t = spin_host::New<tables_Class>();  // in the hub: its addresses are hub addresses
+    tables_Class& other = spin_host::New<tables_Class>();
     EXPECT(t.prime(0), 2);
     EXPECT(t.prime(4), 11);
     EXPECT(t.firstprime(), 2);          // a bare array label is its first element
