@@ -278,6 +278,8 @@ struct Address {
     Address(const T& v) : a(U32(static_cast<int32_t>(v))) {}
     template <class T>
     Address(T* p) : a(HubOffset(p)) {}
+    // A C++ string literal is never in the hub: SPIN_STR("...") copies one there.
+    Address(const char*) = delete;
 };
 
 // One element of type T in the hub, with the operators of a hub element.
@@ -357,6 +359,7 @@ inline int32_t ADDR(const spin_rt::HubArray<T, N>& a) {
     return ADDR(a.element);
 }
 inline int32_t ADDR(int32_t a) { return a; }
+int32_t ADDR(const char*) = delete;  // a string literal: SPIN_STR("...") is its hub copy
 
 // ---------------------------------------------------------------------------
 // Allocation: a bump pointer from $0010 upward that skips the ROM; nothing is
@@ -412,6 +415,8 @@ inline T& New() {
 // get there at once).
 #define SPIN_STR(text)                                                                          \
     ([]() -> int32_t {                                                                          \
+        static_assert(std::is_array_v<std::remove_reference_t<decltype(text)>>,                 \
+                      "SPIN_STR takes a string literal");                                        \
         static const int32_t spin_str_at = ::spin_rt::HubString(text, sizeof(text));            \
         return spin_str_at;                                                                     \
     }())
