@@ -629,14 +629,14 @@ inline void longmove(spin_rt::Address dest, spin_rt::Address src, int32_t count)
 // The length of the zero-terminated string at the address.
 inline int32_t strsize(spin_rt::Address s) { return spin_rt::Sx32(spin_rt::StringSize(s.a)); }
 
-// TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0).
+// TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0):
+// byte by byte up to the first difference or the end of both.
 inline int32_t strcomp(spin_rt::Address a, spin_rt::Address b) {
-    std::uint32_t n = spin_rt::StringSize(a.a);
-    if (spin_rt::StringSize(b.a) != n) return FALSE;
-    for (std::uint32_t i = 0; i < n; i++)
-        if (spin_rt::LoadAt<byte>(spin_rt::hub + a.a + i) != spin_rt::LoadAt<byte>(spin_rt::hub + b.a + i))
-            return FALSE;
-    return TRUE;
+    for (std::uint32_t i = 0;; i++) {
+        byte x = spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(a.a + i));
+        if (x != spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(b.a + i))) return FALSE;
+        if (x == 0) return TRUE;
+    }
 }
 
 #endif  // SPINXLAT_SPIN_HUB_H
