@@ -117,8 +117,8 @@ inline std::uint32_t HubOffset(const volatile void* p) {
 inline void CheckSpan(const char* what, std::uint32_t a, int32_t count, std::uint32_t size) {
     std::uint64_t last = a + static_cast<std::uint64_t>(count - 1) * size;
     if (last >= kHubBytes)
-        HubFault("%s of %u units of %u bytes at $%X runs past the end of the hub ($%X)", what, U32(count), size, a,
-                 kHubBytes);
+        HubFault("%s of %u %ss at $%X runs past the end of the hub ($%X)", what, U32(count),
+                 size == 1 ? "byte" : size == 2 ? "word" : "long", a, kHubBytes);
 }
 
 // ---------------------------------------------------------------------------
