@@ -416,14 +416,15 @@ void StandInNames(const StandIn& s, ObjectNames& names);
 struct DatMember {
     std::string name;
     int size = 0;         // size code
-    long count = 0;       // elements
+    long count = 0;       // elements; 0: a zero-length array, which takes no room
     long offset = 0;      // bytes from the image's start
     int startLine = 0;    // the DAT line (counted from 0) whose text opens the declaration
     bool assembly = false;  // an assembly label's one long
 };
-// Where a label lies: in `member`, as its type, or over its first bytes as a
-// scalar of the label's own size (a label alone on its line takes the size of
-// the data before it, and the data after it may have another).
+// Where a label lies: in `member`, as its type, or, for a member of no element
+// (a zero-length array), as a scalar of the label's own size over whatever
+// follows (a label alone on its line takes the size of the data before it, and
+// the data after it may have another; "x byte 9[0]" holds nothing).
 struct DatPlace {
     int member = -1;
     bool overlay = false;

@@ -171,7 +171,6 @@ struct LabelCount {
 
 void CountLine(Translation& t, const TokenList& line, int sizePos, LabelCount& c) {
     std::vector<Element> elements = Elements(t, line, sizePos);
-    if (elements.empty()) c.plain += 1;  // a size name alone still counts one
     for (const Element& e : elements) {
         long items = (e.stringOnly ? StringChars(e.value[0]) : 1) * e.repeat;
         if (e.overridden) c.units[e.size] += items;
@@ -240,38 +239,22 @@ void Place(Layout& l, int slot, int member, bool overlay, int size) {
     l.lay.labels.push_back({slot, DatPlace{member, overlay, size}});
 }
 
-// A member that holds no data still takes one element, as its C++ member does.
-void EndMember(Layout& l) {
-    if (l.open >= 0) {
-        DatMember& m = l.lay.members[static_cast<size_t>(l.open)];
-        if (m.count == 0) {
-            m.count = 1;
-            l.offset += SizeBytes(m.size);
-        }
-    }
-    l.open = -1;
-}
+void EndMember(Layout& l) { l.open = -1; }
 
 // The labels alone before data of `size`, or before the end (size -1). Spin puts
 // such a label where the data before it ended, at that data's size: before data
-// of the same size it names that data; before wider data it lies in the gap
-// that aligns them, which becomes a member of its own; before other data it
-// lies over that data's first bytes. Returns the member that the data (of the
-// line `line`, labeled `slot`) begins, -1 when it needs one of its own.
-int PlacePending(Layout& l, int size, int line, int slot) {
+// of the same size it names that data. Otherwise it is a member of no element
+// (a zero-length array), which takes no room: it lies in the gap that aligns
+// wider data, or over the first bytes of other data, as in Spin. Returns the
+// member that the data (of the line `line`) begins, -1 when it needs one of its
+// own.
+int PlacePending(Layout& l, int size, int line) {
     if (l.pending.empty()) return -1;
-    int member = -1;
-    bool gap = size < 0 || Align(l.offset, size) != l.offset;
-    if (gap) {
-        member = AddMember(l, l.size, l.pending[0].line, l.pending[0].slot, false);
-        l.open = member;
-        EndMember(l);
-    } else {
-        member = AddMember(l, size, line, size == l.size ? l.pending[0].slot : slot, false);
-    }
-    for (const Pending& p : l.pending) Place(l, p.slot, member, !gap && size != l.size, l.size);
+    bool same = size == l.size;
+    int member = AddMember(l, l.size, same ? line : l.pending[0].line, l.pending[0].slot, false);
+    for (const Pending& p : l.pending) Place(l, p.slot, member, !same, l.size);
     l.pending.clear();
-    return gap ? -1 : member;
+    return same ? member : -1;
 }
 
 void LayAssembly(Layout& l, int slot, int line) {
@@ -289,7 +272,7 @@ void LayAssembly(Layout& l, int slot, int line) {
 
 void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number) {
     int size = SizeNameCode(line[dl.size]);
-    int member = PlacePending(l, size, number, slot);
+    int member = PlacePending(l, size, number);
     if (member < 0 && (dl.labeled || l.open < 0 || l.lay.members[static_cast<size_t>(l.open)].size != size)) {
         EndMember(l);
         member = AddMember(l, size, number, slot, false);
@@ -339,10 +322,12 @@ std::vector<int> LayOutDat(Translation& t) {
         ++number;
     }
     EndMember(l);
-    PlacePending(l, -1, number, -1);
-    for (const auto& [slot, place] : t.dat.labels) {
+    PlacePending(l, -1, number);
+    for (auto& [slot, place] : t.dat.labels) {
         if (IsAssemblyLabel(t, slot)) continue;
-        long count = place.overlay ? 1 : t.dat.members[static_cast<size_t>(place.member)].count;
+        long count = t.dat.members[static_cast<size_t>(place.member)].count;
+        place.overlay = place.overlay || count == 0;  // "byte 9[0]", "x long": no element either
+        if (place.overlay) count = 1;
         SetSymbolSize(t.syms, slot, place.size);
         SetSymbolArray(t.syms, slot, count > INT_MAX ? INT_MAX : static_cast<int>(count));
     }
@@ -543,13 +528,14 @@ struct Emission {
 };
 
 // Declares the members whose text the current line opens: an assembly label's
-// long whole, a data member up to its first value.
+// long and a member of no element whole, a data member up to its first value.
 void StartMembers(Emission& em, Out& out) {
     const std::vector<DatMember>& members = em.t.dat.members;
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
         const DatMember& m = members[em.next];
         CheckDatState(em.ds, 1, out);
         if (m.assembly) Writef(out, "    hub_longs<1> %s = {0};\n", m.name.c_str());
+        else if (m.count == 0) Writef(out, "    %s %s[0];\n", hubTypes[m.size], m.name.c_str());
         else StartDeclaration(m, em.ds, out);
     }
 }

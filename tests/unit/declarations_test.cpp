@@ -110,7 +110,7 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
 TEST(DatLayout, LabelsLieWhereSpinPlacesThem) {
     auto t = HeaderRun(
         "DAT\n  long 1, 2\nfirst byte 1, 2, 3\ngap\n  long 4\nover\n  byte 5, 6\nw word 7\n  byte 8\n"
-        "same\n  byte 9\nentry mov a, b\n  long 10\ntail\n");
+        "same\n  byte 9\nentry mov a, b\nnone byte 1[0]\n  long 10\ntail\n");
     Out out;
     ProcessDats(*t, out);
     const struct {
@@ -120,12 +120,13 @@ TEST(DatLayout, LabelsLieWhereSpinPlacesThem) {
         int size;
     } labels[] = {
         {"first", 8, false, 0},  // after the longs before the first label
-        {"gap", 11, false, 0},   // the byte that aligns the long: a member of its own
+        {"gap", 11, true, 0},    // the byte that aligns the long
         {"over", 16, true, 2},   // a long over the bytes after it
         {"w", 18, false, 1},
         {"same", 21, false, 0},  // the bytes after it: the byte 8 lies at 20
         {"entry", 24, false, 2}, // an assembly label: one long, aligned
-        {"tail", 32, false, 2},  // at the end, after the long 10 at 28
+        {"none", 28, true, 0},   // no element, no room
+        {"tail", 32, true, 2},   // at the end, after the long 10 at 28
     };
     ASSERT_EQ(t->dat.labels.size(), std::size(labels));
     for (size_t k = 0; k < std::size(labels); ++k) {

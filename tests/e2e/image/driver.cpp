@@ -32,6 +32,7 @@ int main() {
     EXPECT(img.alonegap(), 2);
     EXPECT(img.alonegapvalue(), 0);
     EXPECT(img.aloneover(), 0x11223344);
+    EXPECT(img.noroom(), 144);  // "x byte 9[0]" and "x long" take no room
     const int cogs[] = {4, 5, 7, 8};
     for (int i = 0; i < 4; i++) EXPECT(img.cogaddress(i), cogs[i]);
 

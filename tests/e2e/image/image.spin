@@ -41,6 +41,9 @@ PUB alonegapvalue
 PUB aloneover
   return over                      ' a long over the bytes below it
 
+PUB noroom
+  return (@znone - @za) * 100 + (@zempty - @za) * 10 + @zb - @za  ' no values: no room
+
 PUB cogaddress(i)
   return cogs[i]                   ' bare labels: the offset in longs
 
@@ -96,3 +99,7 @@ gap
 over
         byte $44, $33, $22, $11
 cogs    long powers, la, lb, t
+za      byte 1
+znone   byte 9[0]
+zempty  long
+zb      byte 2

@@ -19,7 +19,7 @@ struct alignas(4) demo_Dat {
     hub_words<4> mixed = {5, 0, 0, 7};
     hub_longs<4> tail = {1};
     hub_longs<3> lead = {0, 0, 0};
-    hub_byte none = 0;
+    hub_byte none[0];
     hub_bytes<4096> big = {};
     hub_long unknown = 4;
     hub_bytes<5> str = {'a', 'b', 'a', 'b', 0};
@@ -35,7 +35,7 @@ static const int32_t spin_base = ADDR(&demo_dat);
 [[maybe_unused]] static hub_words<4>& mixed = demo_dat.mixed;
 [[maybe_unused]] static hub_longs<4>& tail = demo_dat.tail;
 [[maybe_unused]] static hub_longs<3>& lead = demo_dat.lead;
-[[maybe_unused]] static hub_byte& none = demo_dat.none;
+[[maybe_unused]] static hub_byte& none = reinterpret_cast<hub_byte&>(demo_dat.none);
 [[maybe_unused]] static hub_bytes<4096>& big = demo_dat.big;
 [[maybe_unused]] static hub_long& unknown = demo_dat.unknown;
 [[maybe_unused]] static hub_bytes<5>& str = demo_dat.str;
