@@ -4,7 +4,7 @@
 // each of the runtime's hub type of its size (which every cog reads and writes
 // atomically), an array of them when it has more than one element. C++ lays
 // the members out as Spin does: longs at multiples of 4, words of 2. The image
-// is placed in the hub once for every instance of the object; each label is a
+// is placed in the hub once, shared by every instance of the object; each label is a
 // reference to its place in it, spin_base the image's hub address. Assembly
 // lines (a directive or instruction, after an optional label) write no data:
 // they are carried as comments in source order, and each of their labels is
@@ -15,7 +15,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
