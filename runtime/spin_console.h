@@ -132,7 +132,7 @@ inline void PutConsole(Console& c, unsigned char b) {
 
 // Shows n bytes and flushes: one call's output appears whole and at once.
 // The output calls give 0, the value of the methods that call them.
-inline long ConsoleWrite(const void* bytes, std::size_t n) {
+inline int32_t ConsoleWrite(const void* bytes, std::size_t n) {
     CheckStop();
     Console& c = TheConsole();
     std::lock_guard<std::mutex> g(c.out_m);
@@ -151,29 +151,32 @@ inline void BeginInput() {
 }
 
 // The low byte of a value, the byte a driver sends.
-inline unsigned char LowByte(long value) { return static_cast<unsigned char>(U32(value) & 0xFFu); }
+inline unsigned char LowByte(int32_t value) { return static_cast<unsigned char>(U32(value) & 0xFFu); }
 
 // tx(c), Char(c): the low byte of the value.
-inline long ConsoleByte(long value) {
+inline int32_t ConsoleByte(int32_t value) {
     unsigned char b = LowByte(value);
     return ConsoleWrite(&b, 1);
 }
 
 // Chars(c, n): the byte n times (none for n =< 0).
-inline long ConsoleRepeat(long value, long count) {
+inline int32_t ConsoleRepeat(int32_t value, int32_t count) {
     if (count <= 0) return 0;
     std::string s(static_cast<std::size_t>(count), static_cast<char>(LowByte(value)));
     return ConsoleWrite(s.data(), s.size());
 }
 
-// str(p): the zero-terminated string at the address (none at address 0).
-inline long ConsoleStr(long address) {
-    const char* s = reinterpret_cast<const char*>(Address(address).p);
-    return s ? ConsoleWrite(s, std::strlen(s)) : 0;
+// str(p): the zero-terminated string at the hub address (at 0 the bytes of
+// long[0] up to a zero byte, as on the chip).
+inline int32_t ConsoleStr(int32_t address) {
+    std::uint32_t a = U32(address), n = StringSize(a);
+    std::string text(n, '\0');
+    for (std::uint32_t i = 0; i < n; i++) text[i] = static_cast<char>(LoadAt<byte>(hub + a + i));
+    return ConsoleWrite(text.data(), text.size());
 }
 
 // dec(n): the 32-bit value in decimal, with "-" when negative (NEGX too).
-inline long ConsoleDec(long value) {
+inline int32_t ConsoleDec(int32_t value) {
     char text[12];
     std::uint32_t u = U32(value);
     bool negative = (u & 0x80000000u) != 0;
@@ -192,13 +195,13 @@ inline long ConsoleDec(long value) {
 // the count's low 5 bits), then each digit is rotated in from the top. So for
 // 1 to 8 hex digits (1 to 32 binary) they are the value's low digits * bits
 // bits; none for digits =< 0.
-inline long ConsoleDigits(long value, long digits, unsigned bits) {
+inline int32_t ConsoleDigits(int32_t value, int32_t digits, unsigned bits) {
     if (digits <= 0) return 0;
     std::uint32_t u = U32(value) << ((U32(32 / bits - digits) * bits) & 31u);
     std::uint32_t mask = (1u << bits) - 1u;
     std::string s;
     s.reserve(static_cast<std::size_t>(digits));
-    for (long i = 0; i < digits; i++) {
+    for (int32_t i = 0; i < digits; i++) {
         u = (u << bits) | (u >> (32 - bits));
         s += "0123456789ABCDEF"[u & mask];
     }
@@ -208,8 +211,8 @@ inline long ConsoleDigits(long value, long digits, unsigned bits) {
 // ---------------------------------------------------------------------------
 // Input.
 
-constexpr long kNoInput = -1;   // nothing waiting (yet)
-constexpr long kInputEnd = -2;  // standard input has ended: nothing will come
+constexpr int32_t kNoInput = -1;   // nothing waiting (yet)
+constexpr int32_t kInputEnd = -2;  // standard input has ended: nothing will come
 
 // Stores bytes read from stdin with line ends as one 13 (in_m held).
 inline void KeepInput(Console& c, const unsigned char* p, std::size_t n) {
@@ -250,7 +253,7 @@ inline void FillInput(Console& c, int timeout_ms) {
 }
 
 // The next input byte, waiting up to timeout_ms; kNoInput or kInputEnd.
-inline long TakeInput(int timeout_ms) {
+inline int32_t TakeInput(int timeout_ms) {
     Console& c = TheConsole();
     std::lock_guard<std::mutex> g(c.in_m);
     if (c.in_pos == c.in.size()) FillInput(c, timeout_ms);
@@ -261,10 +264,10 @@ inline long TakeInput(int timeout_ms) {
 // The waits poll in slices, so that cogstop of the waiting cog is noticed.
 constexpr int kInputSliceMs = 20;
 
-// Waits for the next byte as long as it takes; kInputEnd at the end of input.
-inline long WaitInput() {
+// Waits for the next byte as int32_t as it takes; kInputEnd at the end of input.
+inline int32_t WaitInput() {
     for (;;) {
-        long b = TakeInput(kInputSliceMs);
+        int32_t b = TakeInput(kInputSliceMs);
         if (b != kNoInput) return b;
         CheckStop();
     }
@@ -276,25 +279,25 @@ inline long WaitInput() {
 inline void StopAtInputEnd() { cogstop(cogid()); }
 
 // rx, CharIn: the next byte, waiting for it.
-inline long ConsoleRx() {
+inline int32_t ConsoleRx() {
     BeginInput();
-    long b = WaitInput();
+    int32_t b = WaitInput();
     if (b != kInputEnd) return b;
     StopAtInputEnd();
     return -1;
 }
 
 // rxcheck: the next byte if one is waiting, else -1 (also at the end of input).
-inline long ConsoleCheck() {
+inline int32_t ConsoleCheck() {
     BeginInput();
-    long b = TakeInput(0);
+    int32_t b = TakeInput(0);
     return b >= 0 ? b : -1;
 }
 
 // rxtime(ms): the next byte, or -1 once ms milliseconds have passed without
 // one (one look for ms =< 0). At the end of input the wait still lasts ms, so
 // that a program's timed loop keeps its pace.
-inline long ConsoleRxTime(long ms) {
+inline int32_t ConsoleRxTime(int32_t ms) {
     using namespace std::chrono;
     BeginInput();
     auto end = steady_clock::now() + milliseconds(ms > 0 ? ms : 0);
@@ -302,7 +305,7 @@ inline long ConsoleRxTime(long ms) {
         CheckStop();
         auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
         int slice = left <= 0 ? 0 : left < kInputSliceMs ? static_cast<int>(left) : kInputSliceMs;
-        long b = TakeInput(slice);
+        int32_t b = TakeInput(slice);
         if (b >= 0) return b;
         if (left <= 0) return -1;
         if (b == kInputEnd) std::this_thread::sleep_for(milliseconds(slice));
@@ -310,7 +313,7 @@ inline long ConsoleRxTime(long ms) {
 }
 
 // rxflush: drops every byte waiting now.
-inline long ConsoleDropInput() {
+inline int32_t ConsoleDropInput() {
     BeginInput();
     Console& c = TheConsole();
     std::lock_guard<std::mutex> g(c.in_m);
@@ -322,23 +325,23 @@ inline long ConsoleDropInput() {
 }
 
 // RxCount: the bytes waiting now (a line end counted once).
-inline long ConsoleCount() {
+inline int32_t ConsoleCount() {
     BeginInput();
     Console& c = TheConsole();
     std::lock_guard<std::mutex> g(c.in_m);
     FillInput(c, 0);
-    return static_cast<long>(c.in.size() - c.in_pos);
+    return static_cast<int32_t>(c.in.size() - c.in_pos);
 }
 
 // Reads a line into `line`: the bytes up to the 13 that ends it (read, not
 // kept), at most max bytes (max < 0: no limit; a line cut there goes on in
 // the next read). At the end of input the line ends; when the input ended
 // before any byte, the cog stops (see StopAtInputEnd).
-inline void ReadLine(std::string& line, long max) {
+inline void ReadLine(std::string& line, int32_t max) {
     BeginInput();
     line.clear();
-    for (long n = 0; max < 0 || n < max; n++) {
-        long b = WaitInput();
+    for (int32_t n = 0; max < 0 || n < max; n++) {
+        int32_t b = WaitInput();
         if (b == kInputEnd && n == 0) StopAtInputEnd();
         if (b == kInputEnd || b == CON_NL) return;
         line += static_cast<char>(b);
@@ -347,12 +350,13 @@ inline void ReadLine(std::string& line, long max) {
 
 // StrIn, StrInMax, GetStr: the line stored at the address, zero-terminated.
 // max < 0 stores the whole line, as the originals do: the buffer must hold it.
-inline long ConsoleStrIn(long address, long max) {
-    unsigned char* dest = Address(address).p;
+inline int32_t ConsoleStrIn(int32_t address, int32_t max) {
     std::string line;
     if (max != 0) ReadLine(line, max);
-    std::memcpy(dest, line.data(), line.size());
-    dest[line.size()] = 0;
+    line += '\0';
+    CheckSpan("StrIn", U32(address), static_cast<int32_t>(line.size()), 1);
+    for (std::size_t i = 0; i < line.size(); i++)
+        StoreAt<byte>(hub + U32(address) + i, static_cast<byte>(line[i]));
     return 0;
 }
 
@@ -360,7 +364,7 @@ inline long ConsoleStrIn(long address, long max) {
 // for 16 a-f, A-F) accumulate in 32 bits, every other character is skipped
 // ("1_000" is 1000, "$1F" 31); in base 10 a "-" before the first digit makes
 // it negative.
-inline long LineValue(const std::string& line, unsigned base) {
+inline int32_t LineValue(const std::string& line, unsigned base) {
     std::uint32_t value = 0;
     bool negative = false, digits = false;
     for (char ch : line) {
@@ -379,7 +383,7 @@ inline long LineValue(const std::string& line, unsigned base) {
 }
 
 // DecIn, HexIn, BinIn, GetDec, GetHex, GetBin: a whole line read as a number.
-inline long ConsoleNumberIn(unsigned base) {
+inline int32_t ConsoleNumberIn(unsigned base) {
     std::string line;
     ReadLine(line, -1);
     return LineValue(line, base);
@@ -389,14 +393,14 @@ inline long ConsoleNumberIn(unsigned base) {
 // The cog a stand-in holds while started, kept as its driver keeps it: id + 1,
 // 0 when stopped. A start stops first, then takes the lowest free cog.
 struct HeldCog {
-    long cog = 0;
+    int32_t cog = 0;
 
-    long Start() {
+    int32_t Start() {
         Stop();
         cog = spin_host::ReserveCog() + 1;
         return cog;
     }
-    long Stop() {
+    int32_t Stop() {
         if (cog) spin_host::ReleaseCog(cog - 1);
         cog = 0;
         return 0;

@@ -13,11 +13,11 @@ class FullDuplexSerialPlus_Class : public FullDuplexSerial_Class {
 public:
     // The line as a number: decimal ("-" before the first digit: negative),
     // hexadecimal or binary; characters that are not digits are skipped.
-    long GetDec() { return spin_rt::ConsoleNumberIn(10); }
-    long GetHex() { return spin_rt::ConsoleNumberIn(16); }
-    long GetBin() { return spin_rt::ConsoleNumberIn(2); }
+    int32_t GetDec() { return spin_rt::ConsoleNumberIn(10); }
+    int32_t GetHex() { return spin_rt::ConsoleNumberIn(16); }
+    int32_t GetBin() { return spin_rt::ConsoleNumberIn(2); }
     // The line stored at stringptr, zero-terminated (the buffer must hold it).
-    long GetStr(long stringptr) { return spin_rt::ConsoleStrIn(stringptr, -1); }
+    int32_t GetStr(int32_t stringptr) { return spin_rt::ConsoleStrIn(stringptr, -1); }
 };
 
 #endif  // SPINXLAT_SPIN_FULLDUPLEXSERIALPLUS_H

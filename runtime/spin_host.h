@@ -60,18 +60,17 @@ struct HostState {
     std::atomic<std::uint32_t> inputs[2];  // levels of undriven pins, ports A and B
     std::atomic<unsigned> lock_bits;       // the eight lock states
     unsigned lock_taken;                   // allocated locks (guarded by m)
-    std::atomic<long> pin_wait_limit_ms;   // waitpeq/waitpne give up after this; < 0: never
+    std::atomic<int32_t> pin_wait_limit_ms;   // waitpeq/waitpne give up after this; < 0: never
 
     // The clock: ticks = base_ticks + (now - base_time) * freq.
     std::mutex clock_m;  // base_ticks, base_time and changes of freq
     std::uint64_t base_ticks;
     std::chrono::steady_clock::time_point base_time;
-    std::atomic<std::uint32_t> freq;
-    std::atomic<std::uint32_t> mode;
+    std::atomic<std::uint32_t> freq;  // the tick rate; clkfreq reads long[0] of the hub
 
     HostState()
         : cog(), inputs(), lock_bits(0), lock_taken(0), pin_wait_limit_ms(-1), base_ticks(0),
-          base_time(std::chrono::steady_clock::now()), freq(80000000u), mode(0x6Fu) {}
+          base_time(std::chrono::steady_clock::now()), freq(80000000u) {}
 };
 
 inline HostState& Host() {
@@ -243,7 +242,7 @@ struct Field {
     bool reversed;
 };
 
-constexpr Field BitField(long n) { return Field{Count5(n), 1, false}; }
+constexpr Field BitField(int32_t n) { return Field{Count5(n), 1, false}; }
 
 constexpr Field RangeField(spin_range r) {
     unsigned a = Count5(r.first), b = Count5(r.last);
@@ -269,9 +268,9 @@ constexpr std::uint32_t FieldPut(std::uint32_t reg, const Field& f, std::uint32_
     return (reg & ~(FieldMask(f) << f.lo)) | (v << f.lo);
 }
 
-// The assignment operators of a register or field, on its 32-bit value (the
-// value read is sign-extended; + - * << wrap at 32 bits; / % >> follow C++, as
-// on a long, with >> arithmetic). Derived reads with Value() and writes with
+// The assignment operators of a register or field, on its 32-bit value (+ - *
+// << wrap at 32 bits; / % >> follow C++, as on an int32_t, with >> arithmetic;
+// a shift count uses its low 5 bits). Derived reads with Value() and writes with
 // Put(). Read-only registers (par, cnt, ina, inb) get none of them: assigning
 // to them does not compile, as Spin does not allow it.
 template <class Derived, bool Writable>
@@ -283,28 +282,28 @@ protected:
 template <class Derived>
 class Assignable<Derived, true> {
 public:
-    Derived& operator=(long v) { return Store(v); }
-    Derived& operator+=(long v) { return Store(Sx32(Get() + U32(v))); }
-    Derived& operator-=(long v) { return Store(Sx32(Get() - U32(v))); }
-    Derived& operator*=(long v) { return Store(Sx32(Get() * U32(v))); }
-    Derived& operator/=(long v) { return Store(Sx32(Get()) / v); }
-    Derived& operator%=(long v) { return Store(Sx32(Get()) % v); }
-    Derived& operator&=(long v) { return Store(Sx32(Get() & U32(v))); }
-    Derived& operator|=(long v) { return Store(Sx32(Get() | U32(v))); }
-    Derived& operator^=(long v) { return Store(Sx32(Get() ^ U32(v))); }
-    Derived& operator<<=(long v) { return Store(Sx32(Get() << v)); }
-    Derived& operator>>=(long v) { return Store(Sx32(Get()) >> v); }
+    Derived& operator=(int32_t v) { return Store(v); }
+    Derived& operator+=(int32_t v) { return Store(Sx32(Get() + U32(v))); }
+    Derived& operator-=(int32_t v) { return Store(Sx32(Get() - U32(v))); }
+    Derived& operator*=(int32_t v) { return Store(Sx32(Get() * U32(v))); }
+    Derived& operator/=(int32_t v) { return Store(Sx32(Get()) / v); }
+    Derived& operator%=(int32_t v) { return Store(Sx32(Get()) % v); }
+    Derived& operator&=(int32_t v) { return Store(Sx32(Get() & U32(v))); }
+    Derived& operator|=(int32_t v) { return Store(Sx32(Get() | U32(v))); }
+    Derived& operator^=(int32_t v) { return Store(Sx32(Get() ^ U32(v))); }
+    Derived& operator<<=(int32_t v) { return Store(Sx32(Get() << Count5(v))); }
+    Derived& operator>>=(int32_t v) { return Store(Sx32(Get()) >> Count5(v)); }
     Derived& operator++() { return *this += 1; }
     Derived& operator--() { return *this -= 1; }
-    long operator++(int) { long old = Sx32(Get()); *this += 1; return old; }
-    long operator--(int) { long old = Sx32(Get()); *this -= 1; return old; }
+    int32_t operator++(int) { int32_t old = Sx32(Get()); *this += 1; return old; }
+    int32_t operator--(int) { int32_t old = Sx32(Get()); *this -= 1; return old; }
 
 protected:
     Assignable() = default;
 
 private:
     std::uint32_t Get() const { return static_cast<const Derived*>(this)->Value(); }
-    Derived& Store(long v) {
+    Derived& Store(int32_t v) {
         Derived& self = *static_cast<Derived*>(this);
         self.Put(U32(v));
         return self;
@@ -327,7 +326,7 @@ public:
 
     std::uint32_t Value() const { return FieldGet(ReadReg(reg_), f_); }
     void Put(std::uint32_t v) { WriteReg(reg_, FieldPut(ReadReg(reg_), f_, v)); }
-    operator long() const { return Sx32(Value()); }
+    operator int32_t() const { return Sx32(Value()); }
 
 private:
     int reg_;
@@ -350,9 +349,9 @@ public:
 
     std::uint32_t Value() const { return ReadReg(reg_); }
     void Put(std::uint32_t v) { WriteReg(reg_, v); }
-    operator long() const { return Sx32(Value()); }
+    operator int32_t() const { return Sx32(Value()); }
 
-    RegField<Writable> operator[](long bit) const { return RegField<Writable>(reg_, BitField(bit)); }
+    RegField<Writable> operator[](int32_t bit) const { return RegField<Writable>(reg_, BitField(bit)); }
     RegField<Writable> operator[](spin_range r) const { return RegField<Writable>(reg_, RangeField(r)); }
 
 private:
@@ -361,18 +360,24 @@ private:
 
 // spr[n]: register $1F0 + (n & 15) of the calling cog.
 struct SpecialRegisters {
-    Register<true> operator[](long n) const { return Register<true>(static_cast<int>(U32(n) & 15u)); }
+    Register<true> operator[](int32_t n) const { return Register<true>(static_cast<int>(U32(n) & 15u)); }
 };
 
-// clkfreq and clkmode: read-only values (clkset changes them).
+// clkfreq and clkmode: read-only values, long[0] and byte[4] of the hub
+// (RunProgram and clkset set them).
 struct ClockValue {
     bool is_mode;
-    operator long() const {
+    operator int32_t() const {
         CheckStop();
-        HostState& h = Host();
-        return Sx32((is_mode ? h.mode : h.freq).load(std::memory_order_relaxed));
+        return is_mode ? LoadAt<byte>(hub + 4) : LoadAt<int32_t>(hub);
     }
 };
+
+// long[0] and byte[4] as the chip's boot leaves them.
+inline void SetClockValues(std::uint32_t freq, std::uint32_t mode) {
+    StoreAt<int32_t>(hub, Sx32(freq));
+    StoreAt<byte>(hub + 4, static_cast<byte>(mode));
+}
 
 // ---------------------------------------------------------------------------
 // Cogs.
@@ -384,16 +389,22 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
 }
 
-inline std::uint32_t AddressBits(Address a) {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(a.p));
+// The hub stack a cog was given: from its address, stack_bytes long or (< 0,
+// not known) up to the end of the hub. One outside the hub is empty: the
+// cog's first frame is a fault.
+inline CogStack GivenStack(std::uint32_t stack, int32_t stack_bytes, int id) {
+    std::uint64_t end = stack_bytes < 0 ? kHubBytes : stack + static_cast<std::uint64_t>(U32(stack_bytes));
+    if (stack >= kHubBytes || end > kHubBytes || end == 0) return CogStack{kHubBytes, kHubBytes, id};
+    return CogStack{stack, static_cast<std::uint32_t>(end), id};
 }
 
 template <class F>
-inline void RunCog(int id, unsigned generation, F work) {
+inline void RunCog(int id, unsigned generation, CogStack stack, F work) {
     CogSelf& self = Self();
     self.id = id;
     self.generation = generation;
     self.cog_thread = true;
+    cog_stack = stack;
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
         TopTrap(work);  // an abort no trap of the cog catches ends the cog
@@ -417,7 +428,7 @@ inline void RunCog(int id, unsigned generation, F work) {
 // A cog restarted by coginit ends its old work at its next runtime call; so
 // does the caller when it restarts its own cog.
 template <class F>
-inline long StartCog(int want, F work, Address stack) {
+inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
     CheckStop();
     HostState& h = Host();
     std::uint64_t now = Ticks();
@@ -434,11 +445,11 @@ inline long StartCog(int want, F work, Address stack) {
         generation = c.generation.fetch_add(1, std::memory_order_acq_rel) + 1;
         c.running = true;
         c.held = false;
-        ClearCog(c, AddressBits(stack), now);
+        ClearCog(c, stack.a, now);
     }
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
-        std::thread(RunCog<F>, id, generation, std::move(work)).detach();
+        std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work)).detach();
     } catch (const std::system_error&) {  // the host has no thread left to give
         std::lock_guard<std::mutex> g(h.m);
         CogSlot& c = h.cog[id];
@@ -449,7 +460,7 @@ inline long StartCog(int want, F work, Address stack) {
         return -1;
     }
 #else
-    std::thread(RunCog<F>, id, generation, std::move(work)).detach();
+    std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work)).detach();
 #endif
     CheckStop();
     return id;
@@ -492,17 +503,17 @@ inline spin_rt::ClockValue clkmode{true};
     std::exit(0);
 }
 
-// clkset(mode, frequency): clkmode and clkfreq take the new values and cnt
-// goes on counting at the new rate; a mode with bit 7 (reset) set reboots.
-inline void clkset(long mode, long frequency) {
+// clkset(mode, frequency): long[0] (clkfreq) and byte[4] (clkmode) take the
+// new values and cnt goes on counting at the new rate; a mode with bit 7 (reset) set reboots.
+inline void clkset(int32_t mode, int32_t frequency) {
     spin_rt::CheckStop();
     if (spin_rt::U32(mode) & 0x80u) reboot();
-    spin_rt::Host().mode.store(spin_rt::U32(mode) & 0xFFu, std::memory_order_relaxed);
+    spin_rt::SetClockValues(spin_rt::U32(frequency), spin_rt::U32(mode));
     spin_rt::RebaseClock(spin_rt::U32(frequency), false, 0);
 }
 
 // waitcnt(target): waits until cnt reaches target (see WaitTicks for the compare).
-inline void waitcnt(long target) {
+inline void waitcnt(int32_t target) {
     spin_rt::CheckStop();
     std::uint64_t now = spin_rt::Ticks();
     std::uint32_t freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
@@ -521,14 +532,14 @@ namespace spin_rt {
 // waitpeq and waitpne: poll the pins every 50 us until the condition holds,
 // the cog is stopped, or the host program's wait limit has passed.
 template <class Holds>
-inline void WaitPins(long mask, long port, Holds holds) {
+inline void WaitPins(int32_t mask, int32_t port, Holds holds) {
     int p = static_cast<int>(U32(port) & 1u);
     std::uint32_t m = U32(mask);
     auto start = std::chrono::steady_clock::now();
     for (;;) {
         CheckStop();
         if (holds(PinLevels(p) & m)) return;
-        long limit = Host().pin_wait_limit_ms.load(std::memory_order_relaxed);
+        int32_t limit = Host().pin_wait_limit_ms.load(std::memory_order_relaxed);
         if (limit >= 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limit))
             return;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -538,34 +549,34 @@ inline void WaitPins(long mask, long port, Holds holds) {
 }  // namespace spin_rt
 
 // waitpeq(state, mask, port): waits until (ina & mask) == state (port 1: inb).
-inline void waitpeq(long state, long mask, long port) {
+inline void waitpeq(int32_t state, int32_t mask, int32_t port) {
     std::uint32_t s = spin_rt::U32(state);
     spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins == s; });
 }
 
 // waitpne(state, mask, port): waits until (ina & mask) != state.
-inline void waitpne(long state, long mask, long port) {
+inline void waitpne(int32_t state, int32_t mask, int32_t port) {
     std::uint32_t s = spin_rt::U32(state);
     spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins != s; });
 }
 
 // waitvid(colors, pixels): there is no video generator; returns at once.
-inline void waitvid(long /*colors*/, long /*pixels*/) { spin_rt::CheckStop(); }
+inline void waitvid(int32_t /*colors*/, int32_t /*pixels*/) { spin_rt::CheckStop(); }
 
 // chipver: the chip's version number, 1 for the P8X32A (Spin's chipver reads
 // it from the last byte of ROM).
-inline long chipver() {
+inline int32_t chipver() {
     spin_rt::CheckStop();
     return 1;
 }
 
 // cogid(): the calling cog's id, 0 on the main thread.
-inline long cogid() {
+inline int32_t cogid() {
     spin_rt::CheckStop();
     return spin_rt::Self().id;
 }
 
-// "cognew(Blink(pin), @stack)" is written cognew(SPIN_COG(Blink(pin)), (long)&stack):
+// "cognew(Blink(pin), @stack)" is written cognew(SPIN_COG(Blink(pin)), ADDR(stack), 128):
 // SPIN_COG makes a lambda that captures the call's variables by value (and
 // `this`) and runs the call, so the call runs in the new cog, not before. It is
 // meant for member functions, as generated methods are.
@@ -575,28 +586,32 @@ inline long cogid() {
 #define SPIN_COG(call) ([=]() mutable { (void)(call); })
 #endif
 
-// cognew(work, stack): runs work in a new host thread as the lowest free cog
-// 1..7 and returns its id, -1 when all seven are busy. par of the new cog holds
-// the stack address (its low 32 bits); the host thread has a stack of its own.
+// cognew(work, stack, stack_bytes): runs work in a new host thread as the
+// lowest free cog 1..7 and returns its id, -1 when all seven are busy. par of
+// the new cog holds the stack address. The host thread has a C++ stack of its
+// own; the cog's frames (spin_rt::Frame) go into the hub from the stack
+// address on: stack_bytes from there (the size of the array named), or up to
+// the end of the hub when left out (-1). A frame that does not fit is a fault.
 template <class F, spin_rt::IfCallable<F> = 0>
-inline long cognew(F work, spin_rt::Address stack) {
-    return spin_rt::StartCog(-1, std::move(work), stack);
+inline int32_t cognew(F work, spin_rt::Address stack, int32_t stack_bytes = -1) {
+    return spin_rt::StartCog(-1, std::move(work), stack, stack_bytes);
 }
 
 // cognew(@asm, par): a host cannot run Propeller assembly; -1, and nothing starts.
-inline long cognew(spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
+inline int32_t cognew(spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
     spin_rt::CheckStop();
     return -1;
 }
 
-// coginit(id, work, stack): (re)starts cog id & 7 with work; returns the id.
+// coginit(id, work, stack, stack_bytes): (re)starts cog id & 7 with work, its
+// stack as cognew's; returns the id.
 template <class F, spin_rt::IfCallable<F> = 0>
-inline long coginit(long id, F work, spin_rt::Address stack) {
-    return spin_rt::StartCog(static_cast<int>(spin_rt::U32(id) & 7u), std::move(work), stack);
+inline int32_t coginit(int32_t id, F work, spin_rt::Address stack, int32_t stack_bytes = -1) {
+    return spin_rt::StartCog(static_cast<int>(spin_rt::U32(id) & 7u), std::move(work), stack, stack_bytes);
 }
 
 // coginit(id, @asm, par): -1, nothing starts and cog id is left as it is.
-inline long coginit(long /*id*/, spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
+inline int32_t coginit(int32_t /*id*/, spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
     spin_rt::CheckStop();
     return -1;
 }
@@ -605,7 +620,7 @@ inline long coginit(long /*id*/, spin_rt::Address /*code*/, spin_rt::Address /*p
 // are released); its thread ends its work at its next runtime call. Stopping
 // cog 0 stops the main thread there: it waits until no cog runs and ends the
 // program (exit status 0).
-inline void cogstop(long id) {
+inline void cogstop(int32_t id) {
     spin_rt::CheckStop();
     spin_rt::HostState& h = spin_rt::Host();
     {
@@ -624,7 +639,7 @@ inline void cogstop(long id) {
 // lockset(id) and lockclr(id) set or clear lock id & 7 atomically and return its
 // previous state, TRUE (-1) or FALSE (0). lockset acquires, lockclr releases:
 // hub memory written under a lock is seen by the next cog that takes it.
-inline long locknew() {
+inline int32_t locknew() {
     spin_rt::CheckStop();
     spin_rt::HostState& h = spin_rt::Host();
     std::lock_guard<std::mutex> g(h.m);
@@ -637,20 +652,20 @@ inline long locknew() {
     return -1;
 }
 
-inline void lockret(long id) {
+inline void lockret(int32_t id) {
     spin_rt::CheckStop();
     spin_rt::HostState& h = spin_rt::Host();
     std::lock_guard<std::mutex> g(h.m);
     h.lock_taken &= ~(1u << (spin_rt::U32(id) & 7u));
 }
 
-inline long lockset(long id) {
+inline int32_t lockset(int32_t id) {
     spin_rt::CheckStop();
     unsigned bit = 1u << (spin_rt::U32(id) & 7u);
     return (spin_rt::Host().lock_bits.fetch_or(bit, std::memory_order_acquire) & bit) ? TRUE : FALSE;
 }
 
-inline long lockclr(long id) {
+inline int32_t lockclr(int32_t id) {
     spin_rt::CheckStop();
     unsigned bit = 1u << (spin_rt::U32(id) & 7u);
     return (spin_rt::Host().lock_bits.fetch_and(~bit, std::memory_order_release) & bit) ? TRUE : FALSE;
@@ -661,19 +676,19 @@ inline long lockclr(long id) {
 namespace spin_host {
 
 // Sets the levels that undriven pins of port 0 (A) or 1 (B) read.
-inline void SetInputs(long levels, long port = 0) {
+inline void SetInputs(int32_t levels, int32_t port = 0) {
     spin_rt::Host().inputs[spin_rt::U32(port) & 1u].store(spin_rt::U32(levels), std::memory_order_relaxed);
 }
 
 // The pins that some cog drives (its dira bit set), and which of them are high.
-inline long Driven(long port = 0) {
+inline int32_t Driven(int32_t port = 0) {
     std::uint32_t driven = 0;
     for (spin_rt::CogSlot& c : spin_rt::Host().cog)
         driven |= c.reg[spin_rt::R_DIRA + (spin_rt::U32(port) & 1u)].load(std::memory_order_relaxed);
     return spin_rt::Sx32(driven);
 }
 
-inline long Outputs(long port = 0) {
+inline int32_t Outputs(int32_t port = 0) {
     int p = static_cast<int>(spin_rt::U32(port) & 1u);
     return spin_rt::Sx32(spin_rt::PinLevels(p) & spin_rt::U32(Driven(p)));
 }
@@ -691,14 +706,14 @@ inline void WaitCogs() {
 }
 
 // waitpeq and waitpne return after this many milliseconds even when the
-// condition does not hold; negative (the default): they wait as long as it takes.
-inline void SetPinWaitLimit(long milliseconds) {
+// condition does not hold; negative (the default): they wait as int32_t as it takes.
+inline void SetPinWaitLimit(int32_t milliseconds) {
     spin_rt::Host().pin_wait_limit_ms.store(milliseconds, std::memory_order_relaxed);
 }
 
 // Moves the clock forward until cnt reads `value` (a jump of up to 2^32 - 1
 // ticks; waits in progress see the time pass). For tests of wrap-around.
-inline void AdvanceClockTo(long value) {
+inline void AdvanceClockTo(int32_t value) {
     spin_rt::RebaseClock(spin_rt::Host().freq.load(std::memory_order_relaxed), true, spin_rt::U32(value));
 }
 
@@ -714,7 +729,7 @@ namespace spin_host {
 // Takes the lowest free cog 1..7 without starting a thread: cognew and coginit
 // count it as busy, WaitCogs does not wait for it. Returns its id, or -1 when
 // all seven are busy.
-inline long ReserveCog() {
+inline int32_t ReserveCog() {
     spin_rt::CheckStop();
     spin_rt::HostState& h = spin_rt::Host();
     std::lock_guard<std::mutex> g(h.m);
@@ -732,7 +747,7 @@ inline long ReserveCog() {
 
 // Frees a cog taken by ReserveCog; it is cogstop(id), as the driver's stop
 // stops its cog (so a cog coginit has since restarted there is stopped).
-inline void ReleaseCog(long id) { cogstop(id); }
+inline void ReleaseCog(int32_t id) { cogstop(id); }
 
 }  // namespace spin_host
 
@@ -742,6 +757,47 @@ namespace spin_rt {
     spin_host::WaitCogs();
     std::fflush(nullptr);
     std::exit(0);
+}
+
+}  // namespace spin_rt
+
+// ---------------------------------------------------------------------------
+// The clock the chip boots with, as the reference compiler works it out from
+// the top object's settings: clkfreq is _clkfreq, or _xinfreq times the PLL
+// factor (1 without one); RCFAST is 12 MHz, RCSLOW 20 kHz, and no _clkmode is
+// RCFAST with a clock register of 0. The clock register (byte[4]): PLLENA
+// (bit 6) with a PLL, OSCENA (bit 5) with XINPUT or a crystal, OSCM (bits 4-3:
+// XINPUT 0, XTAL1-3 1-3), CLKSEL (bits 2-0: RCFAST 0, RCSLOW 1, XINPUT or a
+// crystal without PLL 2, PLL1X-PLL16X 3-7): xtal1 + pll16x is $6F.
+namespace spin_rt {
+
+struct ClockSetting {
+    std::uint32_t freq, reg;
+};
+
+constexpr ClockSetting BootClock(int32_t mode, int32_t xinfreq, int32_t clkfreq) {
+    std::uint32_t m = U32(mode), reg = 0, factor = 1;
+    if (m & 0x7C0u) {  // PLL1X .. PLL16X
+        unsigned k = 0;
+        while (!(m & (0x40u << k))) k++;
+        factor = 1u << k;
+        reg = 0x40u | (3u + k);
+    } else if (m & 0x3Cu) {
+        reg = 2;
+    } else if (m & U32(RCSLOW)) {
+        reg = 1;
+    }
+    if (m & 0x3Cu) {  // XINPUT, XTAL1 .. XTAL3
+        reg |= 0x20u;
+        if (m & U32(XTAL1)) reg |= 0x08u;
+        if (m & U32(XTAL2)) reg |= 0x10u;
+        if (m & U32(XTAL3)) reg |= 0x18u;
+    }
+    std::uint32_t freq = clkfreq ? U32(clkfreq)
+                         : (m & 0x3Cu) ? U32(xinfreq) * factor
+                         : (m & U32(RCSLOW)) ? 20000u : 12000000u;
+    if (m == 0) reg = 0;
+    return ClockSetting{freq, reg};
 }
 
 }  // namespace spin_rt
@@ -762,6 +818,17 @@ inline int RunProgram(F first) {
     WaitCogs();
     std::fflush(nullptr);
     return 0;
+}
+
+// The same after the clock settings of the top object (its _clkmode, _xinfreq
+// and _clkfreq, 0 for each it does not define): long[0], byte[4] and the rate
+// of cnt become what the chip boots with (ClockSetting).
+template <class F>
+inline int RunProgram(int32_t clkmode_setting, int32_t xinfreq, int32_t clkfreq_setting, F first) {
+    spin_rt::ClockSetting boot = spin_rt::BootClock(clkmode_setting, xinfreq, clkfreq_setting);
+    spin_rt::SetClockValues(boot.freq, boot.reg);
+    spin_rt::RebaseClock(boot.freq, false, 0);
+    return RunProgram(std::move(first));
 }
 
 }  // namespace spin_host

@@ -33,65 +33,65 @@
 class Parallax_Serial_Terminal_Class {
 public:
     // Start uses the programming port's pins, as the original does.
-    long Start(long baudrate) { return StartRxTx(31, 30, 0, baudrate); }
+    int32_t Start(int32_t baudrate) { return StartRxTx(31, 30, 0, baudrate); }
     // Stops a running start first, then takes the lowest free cog: returns
     // its id + 1, or 0 when no cog is free. Pins, mode and baud do not matter.
-    long StartRxTx(long /*rxpin*/, long /*txpin*/, long /*mode*/, long /*baudrate*/) {
+    int32_t StartRxTx(int32_t /*rxpin*/, int32_t /*txpin*/, int32_t /*mode*/, int32_t /*baudrate*/) {
         return cog_.Start();
     }
     // Frees the cog. Reading and writing work whether started or not.
-    long Stop() { return cog_.Stop(); }
+    int32_t Stop() { return cog_.Stop(); }
 
-    long Char(long bytechr) { return Put(bytechr); }
-    long Chars(long bytechr, long count) { return spin_rt::ConsoleRepeat(bytechr, count); }
-    long Str(long stringptr) { return spin_rt::ConsoleStr(stringptr); }
-    long Dec(long value) { return spin_rt::ConsoleDec(value); }
+    int32_t Char(int32_t bytechr) { return Put(bytechr); }
+    int32_t Chars(int32_t bytechr, int32_t count) { return spin_rt::ConsoleRepeat(bytechr, count); }
+    int32_t Str(int32_t stringptr) { return spin_rt::ConsoleStr(stringptr); }
+    int32_t Dec(int32_t value) { return spin_rt::ConsoleDec(value); }
     // digits is taken as 1 to 8 (Hex) and 1 to 32 (Bin), as the original does.
-    long Hex(long value, long digits) {
+    int32_t Hex(int32_t value, int32_t digits) {
         return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 8), 4);
     }
-    long Bin(long value, long digits) {
+    int32_t Bin(int32_t value, int32_t digits) {
         return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 32), 1);
     }
 
-    long Clear() { return Put(Parallax_Serial_Terminal_CS); }
-    long ClearEnd() { return Put(Parallax_Serial_Terminal_CE); }
-    long ClearBelow() { return Put(Parallax_Serial_Terminal_CB); }
-    long Home() { return Put(Parallax_Serial_Terminal_HM); }
-    long Position(long x, long y) {
+    int32_t Clear() { return Put(Parallax_Serial_Terminal_CS); }
+    int32_t ClearEnd() { return Put(Parallax_Serial_Terminal_CE); }
+    int32_t ClearBelow() { return Put(Parallax_Serial_Terminal_CB); }
+    int32_t Home() { return Put(Parallax_Serial_Terminal_HM); }
+    int32_t Position(int32_t x, int32_t y) {
         unsigned char code[3] = {Parallax_Serial_Terminal_PC, spin_rt::LowByte(x),
                                  spin_rt::LowByte(y)};
         return spin_rt::ConsoleWrite(code, sizeof code);
     }
-    long PositionX(long x) { return Put2(Parallax_Serial_Terminal_PX, x); }
-    long PositionY(long y) { return Put2(Parallax_Serial_Terminal_PY, y); }
-    long NewLine() { return Put(Parallax_Serial_Terminal_NL); }
-    long LineFeed() { return Put(Parallax_Serial_Terminal_LF); }
-    long MoveLeft(long x) { return Chars(Parallax_Serial_Terminal_ML, x); }
-    long MoveRight(long x) { return Chars(Parallax_Serial_Terminal_MR, x); }
-    long MoveUp(long y) { return Chars(Parallax_Serial_Terminal_MU, y); }
-    long MoveDown(long y) { return Chars(Parallax_Serial_Terminal_MD, y); }
-    long Tab() { return Put(Parallax_Serial_Terminal_TB); }
-    long Backspace() { return Put(Parallax_Serial_Terminal_BS); }
+    int32_t PositionX(int32_t x) { return Put2(Parallax_Serial_Terminal_PX, x); }
+    int32_t PositionY(int32_t y) { return Put2(Parallax_Serial_Terminal_PY, y); }
+    int32_t NewLine() { return Put(Parallax_Serial_Terminal_NL); }
+    int32_t LineFeed() { return Put(Parallax_Serial_Terminal_LF); }
+    int32_t MoveLeft(int32_t x) { return Chars(Parallax_Serial_Terminal_ML, x); }
+    int32_t MoveRight(int32_t x) { return Chars(Parallax_Serial_Terminal_MR, x); }
+    int32_t MoveUp(int32_t y) { return Chars(Parallax_Serial_Terminal_MU, y); }
+    int32_t MoveDown(int32_t y) { return Chars(Parallax_Serial_Terminal_MD, y); }
+    int32_t Tab() { return Put(Parallax_Serial_Terminal_TB); }
+    int32_t Backspace() { return Put(Parallax_Serial_Terminal_BS); }
 
-    long CharIn() { return spin_rt::ConsoleRx(); }
+    int32_t CharIn() { return spin_rt::ConsoleRx(); }
     // A line (ended by Enter: 13, 10 or 13 10, not stored; the end of input
     // ends it too) stored at stringptr, zero-terminated: the whole line
     // (StrIn; the buffer must hold it) or at most maxcount bytes (StrInMax; the
     // rest of a longer line is read next).
-    long StrIn(long stringptr) { return StrInMax(stringptr, -1); }
-    long StrInMax(long stringptr, long maxcount) { return spin_rt::ConsoleStrIn(stringptr, maxcount); }
+    int32_t StrIn(int32_t stringptr) { return StrInMax(stringptr, -1); }
+    int32_t StrInMax(int32_t stringptr, int32_t maxcount) { return spin_rt::ConsoleStrIn(stringptr, maxcount); }
     // A line as a number: decimal ("-" before the first digit: negative),
     // hexadecimal or binary; characters that are not digits are skipped.
-    long DecIn() { return spin_rt::ConsoleNumberIn(10); }
-    long HexIn() { return spin_rt::ConsoleNumberIn(16); }
-    long BinIn() { return spin_rt::ConsoleNumberIn(2); }
-    long RxCount() { return spin_rt::ConsoleCount(); }
-    long RxFlush() { return spin_rt::ConsoleDropInput(); }
+    int32_t DecIn() { return spin_rt::ConsoleNumberIn(10); }
+    int32_t HexIn() { return spin_rt::ConsoleNumberIn(16); }
+    int32_t BinIn() { return spin_rt::ConsoleNumberIn(2); }
+    int32_t RxCount() { return spin_rt::ConsoleCount(); }
+    int32_t RxFlush() { return spin_rt::ConsoleDropInput(); }
 
 private:
-    static long Put(long b) { return spin_rt::ConsoleByte(b); }
-    static long Put2(long code, long v) {
+    static int32_t Put(int32_t b) { return spin_rt::ConsoleByte(b); }
+    static int32_t Put2(int32_t code, int32_t v) {
         unsigned char bytes[2] = {spin_rt::LowByte(code), spin_rt::LowByte(v)};
         return spin_rt::ConsoleWrite(bytes, sizeof bytes);
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -144,7 +145,15 @@ std::string UpperKey(std::string_view name);
 // Literal conversion (src/lexer/literals.cpp): Spin "$" hexadecimal, "%" binary,
 // "%%" quaternary, decimal and quoted literals into C++ text.
 int IsConstant(const SymbolTable& st, const char* token);
+// A literal whose 32-bit pattern has bit 31 set ($8000_0000, %1 followed by 31
+// digits, 4_000_000_000) is written int32_t(0x...); so are the "%" and "$"
+// texts below and a decimal's StringConstant.
+bool IsSignBitLiteral(const char* token);
 const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
+// A "$" literal's C++ text: "0x" and its digits without underscores.
+std::string HexConstant(const char* token);
+// A folded long value's C++ text: "5", "(-5)", int32_t(0x80000000) for NEGX.
+std::string IntText(long v);
 int PrintNumber(const char* text, Out& out);
 std::string RemoveUnderScore(const char* text);
 // A decimal literal's C++ text: without underscores and without leading zeros.
@@ -327,6 +336,7 @@ struct ConstValue {
     long i = 0;            // 32-bit value, sign-extended
     float f = 0;
     bool wide = false;     // a literal in it (or in a constant it names) exceeds $7FFF_FFFF
+    bool wraps = false;    // an operation of its own leaves 32 bits ($7FFF_FFFF + 1): C++ ints would overflow
 };
 struct ConstantDef {
     std::string name;                // as spelled at the definition
@@ -399,6 +409,34 @@ struct ObjectNames {
 void StandInNames(const StandIn& s, ObjectNames& names);
 
 // ---------------------------------------------------------------------------
+// The DAT image as Spin lays it out, from the counting read: a run of data of
+// one size is one member of the image's struct, named by the label that starts
+// it or spin_dat<index>; longs lie at multiples of 4 and words of 2, as C++ lays
+// out the struct's members.
+struct DatMember {
+    std::string name;
+    int size = 0;         // size code
+    long count = 0;       // elements; 0: a zero-length array, which takes no room
+    long offset = 0;      // bytes from the image's start
+    int startLine = 0;    // the DAT line (counted from 0) whose text opens the declaration
+    bool assembly = false;  // an assembly label's one long
+};
+// Where a label lies: in `member`, as its type, or, for a member of no element
+// (a zero-length array), as a scalar of the label's own size over whatever
+// follows (a label alone on its line takes the size of the data before it, and
+// the data after it may have another; "x byte 9[0]" holds nothing).
+struct DatPlace {
+    int member = -1;
+    bool overlay = false;
+    int size = 0;
+};
+struct DatLayout {
+    std::vector<DatMember> members;
+    std::vector<std::pair<int, DatPlace>> labels;  // label slot and place, in source order
+    std::unordered_map<int, size_t> bySlot;        // label slot -> index into labels
+};
+
+// ---------------------------------------------------------------------------
 // One translation: everything that lives for the whole run.
 struct Translation {
     Source src;
@@ -427,6 +465,7 @@ struct Translation {
     std::vector<UsedObject> used;
     int line = 0;           // the source line a pass is translating, for warnings
     std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
+    DatLayout dat;  // the DAT image, laid out by the DAT pass
 };
 // Adds "<file>:<line>: warning: <message>" for the current line to t.warnings,
 // once however often a pass reads the line (src/driver/output.cpp).
@@ -509,14 +548,15 @@ struct ValueItem {
 struct ValueContext {
     Translation* t;
     const char* prefix = nullptr;  // header run: this object's constants get "<prefix>_"
-    bool dat = false;              // DAT data: labels are addresses, tracked by `declared`
-    const std::vector<char>* declared = nullptr;  // by symbol slot: label declared so far
-    bool forward = false;  // set: the expression names a label not yet declared
+    bool dat = false;              // DAT data: labels are offsets into the image (t->dat)
     bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
 };
 using TokenView = std::vector<const char*>;
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
 ConstValue EvaluateValue(Translation& t, const TokenView& tokens);
+// The same for DAT data, where "@label" is the label's offset in the image
+// (t.dat) and a label named bare its cog address, the offset in longs.
+ConstValue EvaluateDatValue(Translation& t, const TokenView& tokens);
 std::string JoinItems(const std::vector<ValueItem>& items);
 // A token of a value converted alone: literals, this object's constants (with the
 // prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
@@ -538,8 +578,8 @@ bool IsAssemblyWord(const char* token);
 
 enum DatForm {
     DAT_NONE = 0,    // no declaration open
-    DAT_SCALAR = 1,  // "static T name = "
-    DAT_ARRAY = 2,   // "static T name[n] = {"
+    DAT_SCALAR = 1,  // "    hub_T name = "
+    DAT_ARRAY = 2,   // "    hub_Ts<n> name = {"
 };
 struct DatState {
     int column = 0;    // estimated output column, for line breaking
@@ -548,18 +588,9 @@ struct DatState {
     int elements = 0;  // elements written into the open declaration
     int size = 0;      // size code of the open declaration
     long deferred = 0; // zeros of a repeat held back: the end of an array needs none
-    int label = -1;    // slot of the open declaration's label
 };
-// The writing read's state beyond the open declaration.
-struct DatEmission {
-    DatState ds;
-    std::vector<char> declared;      // by symbol slot: the label's declaration is written
-    std::vector<std::string> links;  // "target = value" for data naming a label declared later
-    bool afterAssembly = false;      // data without a label now continue no declaration
-};
-// `label` is the slot of the label this line declares, -1 when it declares none.
-void ProcessDat(Translation& t, const TokenList& line, int label, DatEmission& em, Out& out);
 void CheckDatState(DatState& ds, int close, Out& out);
+
 
 // ---------------------------------------------------------------------------
 // The passes, in the order the driver runs them.

@@ -9,10 +9,11 @@
 
 #include "spinxlat.h"
 
-// "[ size ]" of a VAR array from the "[" at `open`: the size as a constant
-// expression, each item after a blank. Returns the index of the closing "]" (the
-// last token when there is none).
-static int PrintArraySize(Translation& t, const TokenList& line, int open, const char* prefix, Out& out) {
+// The size of a VAR array from the "[" at `open`, as a constant expression, its
+// items joined by blanks ("SIZE * 2"); `close` is set to the index of the closing
+// "]" (the last token when there is none), `zero` when the size folds to 0.
+static std::string ArraySize(Translation& t, const TokenList& line, int open, const char* prefix, int& close,
+                             bool& zero) {
     TokenView size;
     int depth = 0;
     int i = open + 1;
@@ -21,45 +22,79 @@ static int PrintArraySize(Translation& t, const TokenList& line, int open, const
         if (line[i][0] == ']' && depth-- == 0) break;
         size.push_back(line[i]);
     }
+    close = i < line.count() && line[i][0] == ']' ? i : i - 1;
+    ConstValue v = EvaluateValue(t, size);
+    zero = v.ok && !v.isFloat && v.i == 0;
     ValueContext cx{&t};
     cx.prefix = prefix;
-    Write(out, " [");
-    for (const ValueItem& item : ConvertValue(cx, size)) Writef(out, " %s", item.text.c_str());
-    if (i < line.count() && line[i][0] == ']') {
-        Write(out, " ]");
-        return i;
-    }
-    return i - 1;
+    std::string text;
+    for (const ValueItem& item : ConvertValue(cx, size)) text += (text.empty() ? "" : " ") + item.text;
+    return text;
 }
 
+// The size name gives the member's type: the runtime's hub type of that size,
+// which every cog reads and writes atomically; an array is the runtime's array
+// of them (hub_longs<n>), whose index reaches past its end into the members
+// after it as Spin's does. An array of no element names the place of the
+// member after it and takes no room, as a zero-length array (hub_long x[0]).
+// Scalars of one line share a declaration; an array is a declaration of its own.
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
-    // The size name gives the member's type: the runtime's hub type of that
-    // size, which every cog reads and writes atomically.
     int size = SizeNameCode(line[0]);
-    Writef(out, "    %s", size >= 0 ? hubTypes[size] : line[0]);
+    std::string type = size >= 0 ? hubTypes[size] : line[0];
+    Write(out, "    ");
+    bool open = false;   // a declaration of scalars is open
+    bool any = false;    // a declaration has been written
+    bool comma = false;  // a "," is due before the next scalar of the open declaration
     bool nameExpected = true;
     for (int i = 1; i < n; ++i) {
         const char* token = line[i];
         if (token[0] == '\'') {
-            Writef(out, "; //%s\n", token + 1);
+            Writef(out, "%s //%s\n", open || !any ? ";" : "", token + 1);
             return;
         }
         if (nameExpected) {
-            Writef(out, " %s", CppName(token).c_str());
             int slot = AddSymbol(t.syms, token, 0, SYM_VAR);
             SetSymbolSize(t.syms, slot, size);  // -1: no size name
-            if (i + 1 < n && line[i + 1][0] == '[') SetSymbolArray(t.syms, slot, 2);
+            bool array = i + 1 < n && line[i + 1][0] == '[';
+            if (array) SetSymbolArray(t.syms, slot, 2);
+            std::string name = CppName(token);
+            if (array && size >= 0) {
+                int close = i + 1;
+                bool zero = false;
+                std::string count = ArraySize(t, line, i + 1, prefix, close, zero);
+                const char* sep = open ? "; " : any ? " " : "";
+                if (zero) {
+                    Writef(out, "%s%s %s[%s];", sep, type.c_str(), name.c_str(), count.c_str());
+                } else {
+                    if (count.find('>') != std::string::npos) count = "(" + count + ")";  // no end of the template
+                    Writef(out, "%s%ss<%s> %s;", sep, type.c_str(), count.c_str(), name.c_str());
+                }
+                i = close;
+                open = false;
+            } else {
+                if (open) Write(out, comma ? " ," : "");
+                else Writef(out, "%s%s", any ? " " : "", type.c_str());
+                Writef(out, " %s", name.c_str());
+                open = true;
+            }
+            any = true;
+            comma = false;
             nameExpected = false;
         } else if (token[0] == '[') {
-            i = PrintArraySize(t, line, i, prefix, out);
+            int close = i;
+            bool zero = false;
+            Writef(out, " [ %s ]", ArraySize(t, line, i, prefix, close, zero).c_str());
+            i = close;
             continue;
+        } else if (token[0] == ',') {
+            comma = true;
+            nameExpected = true;
         } else {
             Writef(out, " %s", token);
         }
-        if (token[0] == ',') nameExpected = true;
     }
-    Write(out, ";\n");
+    Write(out, open || !any ? ";\n" : "\n");
 }
 
 // "var ' members": the keyword stands alone, its comment is no declaration.
@@ -115,7 +150,7 @@ static void PrintParameters(const TokenList& line, Out& out) {
             Write(out, ",");
             continue;
         }
-        Writef(out, first ? "long %s" : " long %s", CppName(token).c_str());
+        Writef(out, first ? "int32_t %s" : " int32_t %s", CppName(token).c_str());
         first = false;
     }
     Write(out, ");\n");
@@ -125,7 +160,7 @@ static void ProcessPrototype(Translation& t, const TokenList& line, Out& out) {
     // A header without a method name declares nothing.
     if (line.count() < 2 || line[1][0] == '\'') return;
     AddSymbol(t.syms, line[1], 0, SYM_METHOD);
-    Writef(out, "    long %s(", CppName(line[1]).c_str());
+    Writef(out, "    int32_t %s(", CppName(line[1]).c_str());
     if (line.count() < 3 || line[2][0] != '(') {
         Write(out, "void);\n");
         return;

@@ -142,7 +142,7 @@ std::vector<ValueItem> MemberItems(Translation& t, const ConstantDef& def, const
     ConstValue v = EvaluateValue(t, base);
     if (v.ok && !v.isFloat) {
         long n = static_cast<int32_t>(static_cast<uint32_t>(v.i) + static_cast<uint32_t>(def.offset));
-        return {{n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n)}};
+        return {{IntText(n)}};
     }
     ValueContext cx{&t};
     cx.prefix = objname;

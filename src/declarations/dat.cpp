@@ -1,17 +1,20 @@
-// DAT emission: every DAT data label becomes one static initialized variable of
-// the .cpp file, of the runtime's hub type of its size (which every cog reads
-// and writes atomically), a scalar when it has at most one element and an
-// array sized by its element count otherwise. Assembly lines (a directive or
-// instruction, after an optional label) write no data: they are carried as
-// comments in source order, and each of their labels is declared once as a
-// one-long array so that Spin code can take its address. A counting read
-// registers the labels with their size and count; a writing read emits the
-// declarations, wrapping long initializer lines by an estimated column.
+// DAT emission: the object's DAT is one image, as Spin lays it out: a struct
+// <object>_Dat whose members are the runs of data in the order written (a run is
+// the data of one size from a label, or from a change of size, up to the next),
+// each of the runtime's hub type of its size (which every cog reads and writes
+// atomically), an array of them when it has more than one element. C++ lays
+// the members out as Spin does: longs at multiples of 4, words of 2. The image
+// is placed in the hub once, shared by every instance of the object; each label is a
+// reference to its place in it, spin_base the image's hub address. Assembly
+// lines (a directive or instruction, after an optional label) write no data:
+// they are carried as comments in source order, and each of their labels is
+// one long of the image so that Spin code can take its address. A counting
+// read lays the image out; a writing read emits it, wrapping long initializer
+// lines by an estimated column.
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -167,7 +170,6 @@ struct LabelCount {
 
 void CountLine(Translation& t, const TokenList& line, int sizePos, LabelCount& c) {
     std::vector<Element> elements = Elements(t, line, sizePos);
-    if (elements.empty()) c.plain += 1;  // a size name alone still counts one
     for (const Element& e : elements) {
         long items = (e.stringOnly ? StringChars(e.value[0]) : 1) * e.repeat;
         if (e.overridden) c.units[e.size] += items;
@@ -179,7 +181,7 @@ void MarkAssembly(Translation& t, int slot) {
     SymbolEntry& e = t.syms.symbol[static_cast<size_t>(slot)];
     e.value = 1;  // an assembly label
     e.size = 2;
-    e.array = 2;  // declared as long[1]: an array to the method pass
+    e.array = 2;  // declared as hub_longs<1>: an array to the method pass
 }
 
 bool IsAssemblyLabel(const Translation& t, int slot) {
@@ -187,10 +189,6 @@ bool IsAssemblyLabel(const Translation& t, int slot) {
     return e.type == SYM_DAT && e.value == 1;
 }
 
-// Counting read: registers each label once (a second label of the same name gets
-// -1) and credits the data lines to the most recent label; assembly lines credit
-// nothing, and a label alone on its line followed by assembly is an assembly
-// label. Returns the slots of the label lines in source order.
 // A DAT label is a variable at namespace scope: a name C++ declares there
 // ("main") is renamed on this object's side, in every place it is written.
 int AddDatLabel(Translation& t, const char* name) {
@@ -199,12 +197,108 @@ int AddDatLabel(Translation& t, const char* name) {
     return slot;
 }
 
-std::vector<int> CountDats(Translation& t) {
+long Align(long offset, int size) {
+    long bytes = SizeBytes(size);
+    return (offset + bytes - 1) / bytes * bytes;
+}
+
+// A label alone on its line, not placed until the data after it is known.
+struct Pending {
+    int slot;
+    int line;
+};
+
+// The counting read's position in the image.
+struct Layout {
+    Translation& t;
+    DatLayout& lay;
+    long offset = 0;
+    int size = 0;   // of the data before: a label alone takes it (byte at the start)
+    int open = -1;  // the member that a next data line of its size continues
+    std::vector<Pending> pending;
+};
+
+int AddMember(Layout& l, int size, int line, int slot, bool assembly) {
+    DatMember m;
+    size_t index = l.lay.members.size();
+    m.name = slot >= 0 ? SymbolName(l.t.syms, slot) : "spin_dat" + std::to_string(index);
+    m.size = size;
+    m.offset = Align(l.offset, size);
+    m.startLine = line;
+    m.assembly = assembly;
+    m.count = assembly ? 1 : 0;
+    l.lay.members.push_back(m);
+    l.offset = m.offset + (assembly ? 4 : 0);
+    return static_cast<int>(index);
+}
+
+void Place(Layout& l, int slot, int member, bool overlay, int size) {
+    if (slot < 0) return;
+    l.lay.bySlot[slot] = l.lay.labels.size();
+    l.lay.labels.push_back({slot, DatPlace{member, overlay, size}});
+}
+
+void EndMember(Layout& l) { l.open = -1; }
+
+// The labels alone before data of `size`, or before the end (size -1). Spin puts
+// such a label where the data before it ended, at that data's size: before data
+// of the same size it names that data. Otherwise it is a member of no element
+// (a zero-length array), which takes no room: it lies in the gap that aligns
+// wider data, or over the first bytes of other data, as in Spin. Returns the
+// member that the data (of the line `line`) begins, -1 when it needs one of its
+// own.
+int PlacePending(Layout& l, int size, int line) {
+    if (l.pending.empty()) return -1;
+    bool same = size == l.size;
+    int member = AddMember(l, l.size, same ? line : l.pending[0].line, l.pending[0].slot, false);
+    for (const Pending& p : l.pending) Place(l, p.slot, member, !same, l.size);
+    l.pending.clear();
+    return same ? member : -1;
+}
+
+void LayAssembly(Layout& l, int slot, int line) {
+    for (const Pending& p : l.pending) {
+        MarkAssembly(l.t, p.slot);
+        Place(l, p.slot, AddMember(l, 2, p.line, p.slot, true), false, 2);
+    }
+    l.pending.clear();
+    if (slot >= 0) {
+        MarkAssembly(l.t, slot);
+        Place(l, slot, AddMember(l, 2, line, slot, true), false, 2);
+    }
+    l.size = 2;
+}
+
+void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number) {
+    int size = SizeNameCode(line[dl.size]);
+    int member = PlacePending(l, size, number);
+    if (member < 0 && (dl.labeled || l.open < 0 || l.lay.members[static_cast<size_t>(l.open)].size != size)) {
+        EndMember(l);
+        member = AddMember(l, size, number, slot, false);
+    }
+    if (member >= 0) {
+        l.open = member;
+        Place(l, slot, member, false, size);
+    }
+    LabelCount c;
+    CountLine(l.t, line, dl.size, c);
+    long elements = c.plain;
+    for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
+    l.lay.members[static_cast<size_t>(l.open)].count += elements;
+    l.offset += elements * SizeBytes(size);
+    l.size = size;
+}
+
+// Counting read: registers each label once (a second label of the same name gets
+// -1) and lays the image out into t.dat; a label alone on its line followed by
+// assembly is an assembly label. Returns the slots of the label lines in source
+// order.
+std::vector<int> LayOutDat(Translation& t) {
     std::vector<int> labels;
-    std::unordered_map<int, LabelCount> counts;
     std::unordered_set<std::string> names;
-    int current = -1;
-    int pending = -1;  // a label alone on the line before
+    t.dat = DatLayout();
+    Layout l{t, t.dat, 0, 0, -1, {}};
+    int number = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
@@ -215,47 +309,45 @@ std::vector<int> CountDats(Translation& t) {
             if (names.insert(UpperKey(line[0])).second) slot = AddDatLabel(t, line[0]);
             labels.push_back(slot);
         }
-        if (dl.kind == DL_ASM) {
-            if (pending >= 0) MarkAssembly(t, pending);
-            if (slot >= 0) MarkAssembly(t, slot);
-            current = pending = -1;
-            continue;
+        if (dl.kind == DL_ASM || (dl.labeled && slot < 0)) {
+            EndMember(l);
+            if (dl.kind == DL_ASM) LayAssembly(l, slot, number);
+        } else if (dl.kind == DL_DATA) {
+            LayData(l, line, dl, slot, number);
+        } else {
+            EndMember(l);
+            l.pending.push_back({slot, number});
         }
-        pending = dl.kind == DL_LABEL ? slot : -1;
-        if (dl.labeled) current = slot;
-        if (dl.kind != DL_DATA || current < 0) continue;
-        SetSymbolSize(t.syms, current, SizeNameCode(line[dl.size]));
-        CountLine(t, line, dl.size, counts[current]);
+        ++number;
     }
-    for (const auto& [slot, c] : counts) {
-        int declared = t.syms.symbol[static_cast<size_t>(slot)].size;
-        long total = c.plain;
-        for (int item = 0; item < 3; ++item) total += c.units[item] * Factor(item, declared);
-        SetSymbolArray(t.syms, slot, total > INT_MAX ? INT_MAX : static_cast<int>(total));
+    EndMember(l);
+    PlacePending(l, -1, number);
+    for (auto& [slot, place] : t.dat.labels) {
+        if (IsAssemblyLabel(t, slot)) continue;
+        long count = t.dat.members[static_cast<size_t>(place.member)].count;
+        place.overlay = place.overlay || count == 0;  // "byte 9[0]", "x long": no element either
+        if (place.overlay) count = 1;
+        SetSymbolSize(t.syms, slot, place.size);
+        SetSymbolArray(t.syms, slot, count > INT_MAX ? INT_MAX : static_cast<int>(count));
     }
     return labels;
 }
 
-void StartDeclaration(Translation& t, int label, DatEmission& em, Out& out) {
-    DatState& ds = em.ds;
+// "hub_long" or "hub_longs<n>" for a member of `count` elements.
+std::string MemberType(int size, long count) {
+    if (count <= 1) return hubTypes[size];
+    return std::string(hubTypes[size]) + "s<" + std::to_string(count) + ">";
+}
+
+void StartDeclaration(const DatMember& m, DatState& ds, Out& out) {
     CheckDatState(ds, 1, out);
-    const SymbolEntry& e = t.syms.symbol[static_cast<size_t>(label)];
-    std::string name = SymbolName(t.syms, label);
-    int len = static_cast<int>(std::strlen(e.name));
-    if (e.array > 1) {
-        Writef(out, "static %s %s[%d] = {", hubTypes[e.size], name.c_str(), e.array);
-        ds.column = len + 20;
-        ds.form = DAT_ARRAY;
-    } else {
-        Writef(out, "static %s %s = ", hubTypes[e.size], name.c_str());
-        ds.column = len + 15;
-        ds.form = DAT_SCALAR;
-    }
+    std::string head = "    " + MemberType(m.size, m.count) + " " + m.name + (m.count > 1 ? " = {" : " = ");
+    Write(out, head);
+    ds.column = static_cast<int>(head.size());
+    ds.form = m.count > 1 ? DAT_ARRAY : DAT_SCALAR;
     ds.written = 0;
     ds.elements = 0;
-    ds.size = e.size;
-    ds.label = label;
-    em.declared[static_cast<size_t>(label)] = 1;
+    ds.size = m.size;
 }
 
 void WriteText(DatState& ds, const std::string& text, int width, int elements, Out& out) {
@@ -269,18 +361,8 @@ void FlushDeferred(DatState& ds, Out& out) {
     for (; ds.deferred > 0; --ds.deferred) WriteText(ds, "0", 1, 1, out);
 }
 
-// One element of the declaration. A value naming a label declared further down
-// is written as 0 here and set by the links after the last declaration.
-void WritePiece(Translation& t, DatEmission& em, std::string text, int width, bool forward, Out& out) {
-    DatState& ds = em.ds;
+void WritePiece(DatState& ds, const std::string& text, int width, Out& out) {
     FlushDeferred(ds, out);
-    if (forward && ds.label >= 0) {
-        std::string target = SymbolName(t.syms, ds.label);
-        if (ds.form == DAT_ARRAY) target += "[" + std::to_string(ds.elements) + "]";
-        em.links.push_back(target + " = " + text);
-        text = "0";
-        width = 1;
-    }
     WriteText(ds, text, width, 1, out);
 }
 
@@ -293,14 +375,13 @@ std::string Hex(unsigned long value) {
 std::string Cast(int size) { return std::string("(") + types[size] + ")"; }
 
 // Spin stores a DAT value in its size, dropping the high bits; a C++ braced
-// initializer refuses a constant that does not fit. An element gets a cast to the
-// declaration's type unless it is known to fit: a byte or word value that folds
-// into its range, a long without a literal beyond $7FFF_FFFF (a long is 32 bits
-// on the narrowest target, where 0x80000000 is unsigned, also behind a minus).
+// initializer refuses a constant that does not fit. A byte or word element gets
+// a cast to its type unless it is known to fit, a value that folds into its
+// range. A long needs none: every value is an int32_t, a literal with bit 31
+// set too (int32_t(0x80000000)).
 std::string WithCast(int size, const ConstValue& v, const std::string& text, bool primary) {
     static const long kMax[] = {0xFF, 0xFFFF};
-    bool need = size < 2 ? !(v.ok && v.i >= 0 && v.i <= kMax[size]) : v.wide;
-    if (!need) return text;
+    if (size == 2 || (v.ok && v.i >= 0 && v.i <= kMax[size])) return text;
     return Cast(size) + (primary ? text : "(" + text + ")");
 }
 
@@ -321,47 +402,46 @@ std::vector<std::string> SplitPieces(int size, int factor, const ConstValue& v, 
     return pieces;
 }
 
-void WriteString(Translation& t, const Element& e, int factor, DatEmission& em, Out& out) {
+void WriteString(Translation& t, const Element& e, int factor, DatState& ds, Out& out) {
     const char* token = e.value[0];
     int chars = StringChars(token);
     if (chars == 0) return;  // the empty string is no element
     for (long r = 0; r < e.repeat; ++r) {
-        FlushDeferred(em.ds, out);
+        FlushDeferred(ds, out);
         if (factor == 1) {
             std::string text = StringConstant(t.syms, token);
-            WriteText(em.ds, text, static_cast<int>(text.size()), chars, out);
+            WriteText(ds, text, static_cast<int>(text.size()), chars, out);
             continue;
         }
         for (int k = 1; k <= chars; ++k) {
             ConstValue v;
             v.ok = true;
             v.i = static_cast<unsigned char>(token[k]);
-            for (const std::string& piece : SplitPieces(em.ds.size, factor, v, "", true))
-                WritePiece(t, em, piece, static_cast<int>(piece.size()), false, out);
+            for (const std::string& piece : SplitPieces(ds.size, factor, v, "", true))
+                WritePiece(ds, piece, static_cast<int>(piece.size()), out);
         }
     }
 }
 
-void WriteElement(Translation& t, const Element& e, DatEmission& em, Out& out) {
+void WriteElement(Translation& t, const Element& e, DatState& ds, Out& out) {
     if (e.empty) return;
-    int size = em.ds.size;
+    int size = ds.size;
     int factor = e.overridden ? Factor(e.size, size) : 1;
     if (e.stringOnly) {
-        WriteString(t, e, factor, em, out);
+        WriteString(t, e, factor, ds, out);
         return;
     }
     ValueContext cx{&t};
     cx.dat = true;
-    cx.declared = &em.declared;
     std::string text = JoinItems(ConvertValue(cx, e.value));
     bool primary = cx.primary;
     int width = static_cast<int>(text.size()) + e.unwritten;
-    ConstValue v = EvaluateValue(t, e.value);
+    ConstValue v = EvaluateDatValue(t, e.value);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = Hex(static_cast<unsigned long>(v.i) & 0xFFFFFFFFul);
+        if (v.i < 0) text = "int32_t(" + text + ")";
         width = static_cast<int>(text.size());
         primary = true;
-        v.wide = v.i < 0;
     }
     std::vector<std::string> pieces;
     if (factor == 1) {
@@ -375,11 +455,11 @@ void WriteElement(Translation& t, const Element& e, DatEmission& em, Out& out) {
         for (const std::string& piece : pieces) {
             // Zeros of a repeat wait: the ones that end an array need not be written.
             if (e.repeat > 1 && piece == "0") {
-                em.ds.deferred++;
+                ds.deferred++;
                 continue;
             }
             int w = factor == 1 ? width : static_cast<int>(piece.size());
-            WritePiece(t, em, piece, w, cx.forward, out);
+            WritePiece(ds, piece, w, out);
         }
 }
 
@@ -404,25 +484,7 @@ void CarryLine(const std::string& raw, Out& out) {
     std::string line(text);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
     if (!line.empty() && line.back() == '\\') line += " //";
-    Writef(out, "// %s\n", line.c_str());
-}
-
-void CarryAssembly(Translation& t, const LineReader& lr, int label, DatEmission& em, Out& out) {
-    CheckDatState(em.ds, 1, out);
-    if (label >= 0 && !em.declared[static_cast<size_t>(label)]) {
-        Writef(out, "static hub_long %s[1] = {0};\n", SymbolName(t.syms, label).c_str());
-        em.declared[static_cast<size_t>(label)] = 1;
-    }
-    CarryLine(lr.line, out);
-    em.afterAssembly = true;
-}
-
-void WriteLinks(Translation& t, const DatEmission& em, Out& out) {
-    if (em.links.empty()) return;
-    Write(out, "// DAT data naming labels declared further down, set before main runs\n");
-    Writef(out, "static const int %s_dat_links = (\n", t.name.c_str());
-    for (const std::string& link : em.links) Writef(out, "    %s,\n", link.c_str());
-    Write(out, "    0);\n");
+    Writef(out, "    // %s\n", line.c_str());
 }
 
 }  // namespace
@@ -434,70 +496,108 @@ void CheckDatState(DatState& ds, int close, Out& out) {
             CheckDatState(ds, 0, out);
             Write(out, "0");
         }
+        if (ds.column == 0) Write(out, "    ");  // after a comment line: at the member's indent
         Write(out, ds.form == DAT_SCALAR ? ";\n" : "};\n");
         ds = DatState();
         return;
     }
     if (ds.written) {
         if (ds.column > 70) {
-            Write(out, ",\n    ");
-            ds.column = 4;
+            Write(out, ",\n        ");
+            ds.column = 8;
         } else {
             Write(out, ", ");
             ds.column += 2;
         }
     } else if (ds.column == 0) {  // the last output ended a comment line
-        Write(out, "    ");
-        ds.column = 4;
+        Write(out, "        ");
+        ds.column = 8;
     }
     ds.written = 1;
 }
 
-void ProcessDat(Translation& t, const TokenList& line, int label, DatEmission& em, Out& out) {
-    int n = line.count();
-    int i = 0;  // where the size name stands
-    if (label >= 0) {
-        StartDeclaration(t, label, em, out);
-        i = 1;
+namespace {
+
+// The writing read's position: the open declaration and the next member.
+struct Emission {
+    Translation& t;
+    DatState ds;
+    size_t next = 0;  // index of the next member to declare
+    int line = 0;     // DAT lines read so far
+};
+
+// Declares the members whose text the current line opens: an assembly label's
+// long and a member of no element whole, a data member up to its first value.
+void StartMembers(Emission& em, Out& out) {
+    const std::vector<DatMember>& members = em.t.dat.members;
+    for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
+        const DatMember& m = members[em.next];
+        CheckDatState(em.ds, 1, out);
+        if (m.assembly) Writef(out, "    hub_longs<1> %s = {0};\n", m.name.c_str());
+        else if (m.count == 0) Writef(out, "    %s %s[0];\n", hubTypes[m.size], m.name.c_str());
+        else StartDeclaration(m, em.ds, out);
     }
-    // The data follow a size name; a line without one carries only its comment.
-    if (i < n && SizeNameCode(line[i]) >= 0)
-        for (const Element& e : Elements(t, line, i)) WriteElement(t, e, em, out);
-    if (n > 0 && line[n - 1][0] == '\'') PrintComment(line[n - 1], em.ds, out);
 }
 
+// The data after the size name at `sizePos`, and the line's comment: inside the
+// open declaration, or on a line of its own.
+void WriteLine(Emission& em, const TokenList& line, int sizePos, Out& out) {
+    int n = line.count();
+    if (sizePos >= 0 && em.ds.form != DAT_NONE)
+        for (const Element& e : Elements(em.t, line, sizePos)) WriteElement(em.t, e, em.ds, out);
+    if (n == 0 || line[n - 1][0] != '\'') return;
+    if (em.ds.form != DAT_NONE) PrintComment(line[n - 1], em.ds, out);
+    else Writef(out, "    //%s\n", line[n - 1] + 1);
+}
+
+void WriteReferences(Translation& t, Out& out) {
+    const std::string image = t.name + "_dat";
+    Writef(out, "static %s_Dat& %s = spin_host::New<%s_Dat>();\n", t.name.c_str(), image.c_str(), t.name.c_str());
+    Writef(out, "static const int32_t spin_base = ADDR(&%s);\n", image.c_str());
+    for (const auto& [slot, place] : t.dat.labels) {
+        const DatMember& m = t.dat.members[static_cast<size_t>(place.member)];
+        std::string name = SymbolName(t.syms, slot);
+        std::string type = m.assembly ? "hub_longs<1>" : MemberType(m.size, m.count);
+        std::string target = image + "." + m.name;
+        if (place.overlay) {
+            type = hubTypes[place.size];
+            target = "reinterpret_cast<" + type + "&>(" + target + ")";
+        }
+        Writef(out, "[[maybe_unused]] static %s& %s = %s;\n", type.c_str(), name.c_str(), target.c_str());
+    }
+}
+
+}  // namespace
+
+// The image's struct, written line by line, then its place in the hub and the
+// labels. Every object has one, empty without DAT: method code reaches the
+// image through spin_base.
 void ProcessDats(Translation& t, Out& out) {
     Write(out, "// DAT VARIABLES\n");
     CollectConstants(t);
-    std::vector<int> labels = CountDats(t);
-    DatEmission em;
-    em.declared.assign(static_cast<size_t>(t.syms.numsym()), 0);
+    std::vector<int> labels = LayOutDat(t);
+    Writef(out, "struct alignas(4) %s_Dat {", t.name.c_str());
+    size_t head = out.text.size();
+    Write(out, "\n");
+    Emission em{t, DatState(), 0, 0};
     size_t next = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
         t.line = lr.lineNumber;
         DatLine dl = Classify(lr.tokens);
-        int label = -1;
-        bool duplicate = false;
-        if (dl.labeled) {
-            label = next < labels.size() ? labels[next++] : -1;
-            duplicate = label < 0;
-        }
+        int label = dl.labeled && next < labels.size() ? labels[next++] : -1;
         // A second label of one name is declared once: its line is carried.
-        if (dl.kind == DL_ASM || duplicate || (label >= 0 && IsAssemblyLabel(t, label))) {
-            CarryAssembly(t, lr, label, em, out);
-            continue;
-        }
-        if (!dl.labeled && em.ds.form == DAT_NONE) {
-            // Data after assembly code and before the next label belong to the
-            // assembly image; before the first label they belong to nothing.
-            if (em.afterAssembly) CarryLine(lr.line, out);
-            continue;
-        }
-        ProcessDat(t, lr.tokens, label, em, out);
+        bool carried = dl.kind == DL_ASM || (dl.labeled && label < 0) || (label >= 0 && IsAssemblyLabel(t, label));
+        if (carried || (dl.labeled && dl.kind != DL_DATA)) CheckDatState(em.ds, 1, out);
+        StartMembers(em, out);
+        if (carried) CarryLine(lr.line, out);
+        else WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.size : -1, out);
+        ++em.line;
     }
     CheckDatState(em.ds, 1, out);
-    WriteLinks(t, em, out);
+    if (out.text.size() == head + 1) out.text.pop_back();  // an empty image: "{};"
+    Write(out, "};\n");
+    WriteReferences(t, out);
     Write(out, "\n");
 }

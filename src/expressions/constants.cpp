@@ -135,9 +135,43 @@ struct Evaluator {
     int depth = 0;
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
+    bool wraps = false;
+    bool dat = false;  // DAT data: labels have their places in the image
 };
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
+// Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,
+// with a = 0), or of NEGX / -1, differs from the exact one: the same operation
+// on C++ ints overflows, which a compiler warns of or refuses in a constant
+// expression.
+bool Wraps(const char* op, long a, long b) {
+    long long x = a, y = b, exact = 0;
+    if (Is(op, "+")) exact = x + y;
+    else if (Is(op, "-")) exact = x - y;
+    else if (Is(op, "*")) exact = x * y;
+    else if (Is(op, "/") || Is(op, "//")) exact = y == -1 ? -x : 0;  // NEGX / -1
+    else return false;
+    return exact < INT32_MIN || exact > INT32_MAX;
+}
+
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat = false);
+
+// The place of a DAT label in the image, once the DAT pass has laid it out.
+const DatMember* LabelMember(const Translation& t, const char* name) {
+    int slot = FindSymbol(t.syms, name);
+    if (GetSymbolType(t.syms, slot) != SYM_DAT) return nullptr;
+    auto it = t.dat.bySlot.find(slot);
+    if (it == t.dat.bySlot.end()) return nullptr;
+    return &t.dat.members[static_cast<size_t>(t.dat.labels[it->second].second.member)];
+}
+
+// In DAT data "@label" is the label's offset in the image and a label named bare
+// its cog address: the offset in longs, as the chip's compiler counts it from
+// the start of DAT.
+ConstValue LabelValue(const Evaluator& ev, const char* name, bool address) {
+    const DatMember* m = ev.dat ? LabelMember(ev.t, name) : nullptr;
+    if (!m) return ConstValue();
+    return IntValue(address ? m->offset : m->offset / 4);
+}
 
 ConstValue ConstantValue(Evaluator& ev, const char* name) {
     ConstantTable& ct = ev.t.constants;
@@ -178,7 +212,8 @@ ConstValue ConstantValue(Evaluator& ev, const char* name) {
 ConstValue Operand(Evaluator& ev, const char* token) {
     ConstValue v;
     if (LiteralValue(token, v) || BuiltinValue(token, v)) return v;
-    return ConstantValue(ev, token);
+    v = LabelValue(ev, token, false);
+    return v.ok ? v : ConstantValue(ev, token);
 }
 
 uint32_t Reverse(uint32_t u, unsigned bits) {
@@ -288,7 +323,10 @@ ConstValue Evaluate(Evaluator& ev, int n) {
     case NK_UNARY: {
         ConstValue a = Evaluate(ev, node.a);
         if (!a.ok) return a;
-        if (!a.isFloat) return UnaryInt(node.tok, a.i);
+        if (!a.isFloat) {
+            ev.wraps = ev.wraps || (Is(node.tok, "-") && Wraps("-", 0, a.i));
+            return UnaryInt(node.tok, a.i);
+        }
         if (Is(node.tok, "-")) return FloatValue(-a.f);
         if (Is(node.tok, "+")) return a;
         if (Is(node.tok, "||")) return FloatValue(std::fabs(a.f));
@@ -299,14 +337,18 @@ ConstValue Evaluate(Evaluator& ev, int n) {
         ConstValue a = Evaluate(ev, node.a);
         ConstValue b = Evaluate(ev, node.b);
         if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
-        return a.isFloat ? Finite(BinaryFloat(node.tok, a.f, b.f)) : BinaryInt(node.tok, a.i, b.i);
+        if (a.isFloat) return Finite(BinaryFloat(node.tok, a.f, b.f));
+        ev.wraps = ev.wraps || Wraps(node.tok, a.i, b.i);
+        return BinaryInt(node.tok, a.i, b.i);
     }
+    case NK_ADDRESS:
+        return LabelValue(ev, node.tok, true);  // other addresses are no constants
     default:
-        return ConstValue();  // an address is no constant
+        return ConstValue();
     }
 }
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated) {
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat) {
     ExprParser p(tokens);
     int root = ParseExpression(p);
     if (root < 0) {
@@ -320,8 +362,10 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
     }
     Evaluator ev{t, p};
     ev.depth = depth;
+    ev.dat = dat;
     ConstValue v = Evaluate(ev, root);
     v.wide = ev.wide;
+    v.wraps = ev.wraps;
     truncated = truncated || ev.truncated;
     return v;
 }
@@ -329,30 +373,37 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
-std::string IntText(long v) { return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v); }
-
+// A 32-bit pattern with bit 31 set as int32_t(0x...), as its literal is written.
 std::string HexText(long v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(U32(v)));
+    char buf[32];
+    unsigned u = static_cast<unsigned>(U32(v));
+    std::snprintf(buf, sizeof buf, u & 0x80000000u ? "int32_t(0x%X)" : "0x%X", u);
     return buf;
 }
 
-// A DAT label named in DAT data stands for its address: "(long)&x", or
-// "(long)x" for an array, which is its own address.
-bool LabelReference(ValueContext& cx, const char* name, std::string& text) {
-    const SymbolTable& st = cx.t->syms;
-    int slot = FindSymbol(st, name);
-    if (!cx.dat || GetSymbolType(st, slot) != SYM_DAT) return false;
-    const SymbolEntry& e = st.symbol[static_cast<size_t>(slot)];
-    text = std::string("(long)") + (e.array > 1 ? "" : "&") + SymbolName(st, slot);
-    if (!cx.declared || static_cast<size_t>(slot) >= cx.declared->size() || !(*cx.declared)[static_cast<size_t>(slot)])
-        cx.forward = true;
+}  // namespace
+
+// NEGX has no negative decimal form in C++ (2147483648 is no int): its pattern.
+std::string IntText(long v) {
+    if (v == INT32_MIN) return HexText(v);
+    return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+}
+
+namespace {
+
+// A DAT label in DAT data, as LabelValue gives it: "@x" the offset of x's member
+// in the image's struct, "x" that offset in longs. Both are constants that a
+// member's initializer may name, also of a member further down.
+bool LabelReference(const ValueContext& cx, const char* name, bool address, std::string& text) {
+    const DatMember* m = cx.dat ? LabelMember(*cx.t, name) : nullptr;
+    if (!m) return false;
+    text = "int32_t(offsetof(" + cx.t->name + "_Dat, " + m->name + ")" + (address ? ")" : " / 4)");
     return true;
 }
 
 std::string OperandText(ValueContext& cx, const char* token) {
     std::string text;
-    if (LabelReference(cx, token, text)) return text;
+    if (LabelReference(cx, token, false, text)) return text;
     return ConvertToken(cx, token);
 }
 
@@ -400,7 +451,7 @@ void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right,
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
+        if (!LabelReference(cx, node.tok, true, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
         out.push_back({text});
         return;
     }
@@ -457,7 +508,7 @@ void RenderTokens(ValueContext& cx, const TokenView& tokens, std::vector<ValueIt
     for (size_t k = 0; k < tokens.size(); ++k) {
         const char* tok = tokens[k];
         std::string text;
-        if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], text)) {
+        if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], true, text)) {
             out.push_back({text});
             ++k;
             operandDue = false;
@@ -545,6 +596,16 @@ bool FoldFloats(ValueContext& cx, const ExprParser& p, int root, const TokenView
     return true;
 }
 
+// An integer value whose arithmetic wraps ($7FFF_FFFF + 1, $1234_5678 * $9ABC)
+// is written as Spin's folded value: C++ ints would overflow.
+bool FoldWrapping(ValueContext& cx, const ExprParser& p, int root, std::string& text) {
+    Evaluator ev{*cx.t, p};
+    ConstValue v = Evaluate(ev, root);
+    if (!v.ok || v.isFloat || !ev.wraps || ev.truncated) return false;
+    text = IntText(v.i);
+    return true;
+}
+
 }  // namespace
 
 std::string ConvertToken(const ValueContext& cx, const char* token) {
@@ -580,7 +641,7 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
         // A value holding floats, float(), trunc() or round() is folded whole
         // when it can be: only the folded value keeps Spin's meaning.
         std::string folded;
-        if (FoldFloats(cx, p, root, tokens, folded)) {
+        if (FoldFloats(cx, p, root, tokens, folded) || FoldWrapping(cx, p, root, folded)) {
             cx.primary = true;
             return {{folded}};
         }
@@ -598,6 +659,11 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
 ConstValue EvaluateValue(Translation& t, const TokenView& tokens) {
     bool truncated = false;
     return EvaluateTokens(t, tokens, 0, truncated);
+}
+
+ConstValue EvaluateDatValue(Translation& t, const TokenView& tokens) {
+    bool truncated = false;
+    return EvaluateTokens(t, tokens, 0, truncated, true);
 }
 
 std::string JoinItems(const std::vector<ValueItem>& items) {
@@ -644,7 +710,7 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
     ConstValue v = Evaluate(ev, root);
     bool floats = HoldsFloat(ev, p);
     if (v.ok && (v.isFloat || floats)) {
-        text = v.isFloat ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
+        text = v.isFloat || v.i == INT32_MIN ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
         return FOLD_VALUE;
     }
     if (v.ok || !(floats || NamesNonConstant(ev, p))) return FOLD_WRITTEN;

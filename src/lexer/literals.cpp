@@ -2,6 +2,8 @@
 // string (method code) or onto an output with the width written (DAT data, which
 // wraps long initializer lines by that width).
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "spinxlat.h"
@@ -51,11 +53,58 @@ static std::string BinaryHex(const char* token) {
     return BitsToHex(bits);
 }
 
+// The 32-bit pattern of an integer literal ($hex, %binary, %%quaternary or
+// decimal digits, "_" passed over); false when it has no digit or needs more
+// than 32 bits.
+static bool LiteralBits(const char* token, uint32_t& bits) {
+    unsigned base = 10;
+    const char* p = token;
+    if (p[0] == '$') base = 16, p += 1;
+    else if (p[0] == '%' && p[1] == '%') base = 4, p += 2;
+    else if (p[0] == '%') base = 2, p += 1;
+    unsigned long long value = 0;
+    bool any = false;
+    for (; *p; ++p) {
+        if (*p == '_') continue;
+        int c = std::tolower(static_cast<unsigned char>(*p));
+        unsigned d = std::isdigit(c) ? static_cast<unsigned>(c - '0') : std::isxdigit(c) ? static_cast<unsigned>(c - 'a' + 10) : 99;
+        if (d >= base) return false;
+        value = value * base + d;
+        if (value > 0xFFFFFFFFull) return false;
+        any = true;
+    }
+    bits = static_cast<uint32_t>(value);
+    return any;
+}
+
+bool IsSignBitLiteral(const char* token) {
+    uint32_t bits = 0;
+    return LiteralBits(token, bits) && (bits & 0x80000000u);
+}
+
+// A literal whose 32-bit pattern has bit 31 set is the negative long the chip
+// holds ($FFFF_FFFF is -1, $8000_0000 is less than 0); in C++ the same digits
+// are an unsigned or wider number. It is written as the functional cast
+// int32_t(0x...) around its hexadecimal text (`hex`, or the pattern for a
+// decimal), which needs no brackets anywhere.
+static std::string SignBitForm(const char* token, const std::string& hex) {
+    uint32_t bits = 0;
+    if (!LiteralBits(token, bits) || !(bits & 0x80000000u)) return hex;
+    if (token[0] != '$' && token[0] != '%') {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "int32_t(0x%X)", static_cast<unsigned>(bits));
+        return buf;
+    }
+    return "int32_t(" + hex + ")";
+}
+
 const char* ProcessBinaryConstant(SymbolTable& st, const char* token) {
     std::string text = "0x";
     text += (token[0] == '%' && token[1] == '%') ? QuaternaryHex(token) : BinaryHex(token);
-    return CopyString(st, text);
+    return CopyString(st, SignBitForm(token, text));
 }
+
+std::string HexConstant(const char* token) { return SignBitForm(token, "0x" + RemoveUnderScore(token + 1)); }
 
 int PrintNumber(const char* text, Out& out) {
     for (const char* p = text; *p; ++p)
@@ -101,26 +150,27 @@ static std::string QuotedChars(const char* token) {
 
 std::string StringConstant(SymbolTable& st, const char* token) {
     char c = token[0];
-    if (c == '$') return "0x" + RemoveUnderScore(token + 1);
+    if (c == '$') return HexConstant(token);
     if (c == '%') return ProcessBinaryConstant(st, token);
     if (c == '"') return QuotedChars(token);
-    if (std::isdigit(static_cast<unsigned char>(c))) return DecimalText(token);
+    if (std::isdigit(static_cast<unsigned char>(c))) return SignBitForm(token, DecimalText(token));
     return token;
 }
 
 int PrintConstant(SymbolTable& st, const char* token, Out& out) {
     char c = token[0];
-    if (c == '$') {
+    if (c == '$' && !IsSignBitLiteral(token)) {
         Write(out, "0x");
         return 2 + PrintNumber(token + 1, out);
     }
-    if (std::isdigit(static_cast<unsigned char>(c))) {
+    if (std::isdigit(static_cast<unsigned char>(c)) && !IsSignBitLiteral(token)) {
         // The width is the token's length, as for every decimal literal: the DAT
         // pass's column estimate runs ahead by the characters not written.
         Write(out, DecimalText(token));
         return static_cast<int>(std::strlen(token));
     }
-    std::string text = c == '%' ? std::string(ProcessBinaryConstant(st, token))
+    std::string text = c == '$' || std::isdigit(static_cast<unsigned char>(c)) ? StringConstant(st, token)
+                       : c == '%' ? std::string(ProcessBinaryConstant(st, token))
                        : c == '"' ? QuotedChars(token)
                                   : std::string(token);
     Write(out, text);

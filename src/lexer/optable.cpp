@@ -62,7 +62,7 @@ const OperatorEntry OpsList[] = {
     {"||", "ABS", OPK_UNARY_CALL},
     {"|<", "DEC", OPK_UNARY_CALL},
     {">|", "ENC", OPK_UNARY_CALL},
-    {"@@", "(long)", OPK_RENAME},  // the absolute address of an object-relative one: on a host the same value
+    {"@@", nullptr, OPK_SPECIAL},  // the object's base plus an offset: the operand rules write it
     {"--", nullptr, OPK_COPY},
     {"++", nullptr, OPK_COPY},
     {"~~", "SEXW", OPK_UNARY_CALL},  // sign-extend from bit 15

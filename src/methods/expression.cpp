@@ -39,11 +39,13 @@ struct Writer {
     int last = 0;        // index of the expression's last token, from `base`
     std::vector<char> effect;     // by node: evaluating it has an effect
     std::vector<char> foldable;   // by node: only literals, names and operators
+    std::vector<char> constant;   // by node: only literals, constants and operators
     std::vector<char> folded;     // by node: `value` holds its constant value
     std::vector<ConstValue> value;
     std::vector<char> ordered;    // by node: its operands are evaluated in Spin's order by the runtime
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
+    bool withinFolded = false;  // inside a node already folded: its parts are not folded again
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
 };
@@ -126,6 +128,7 @@ void Classify(Writer& w) {
     size_t count = w.p.nodes.size();
     w.effect.assign(count, 0);
     w.foldable.assign(count, 0);
+    w.constant.assign(count, 0);
     w.folded.assign(count, 0);
     w.value.assign(count, ConstValue());
     for (size_t n = 0; n < count; ++n) {
@@ -148,13 +151,18 @@ void Classify(Writer& w) {
         case NK_PAREN: case NK_BINARY: foldable = true; break;
         default: break;
         }
+        // A name or literal is a constant when it has a value alone; an operator
+        // node when its operands are constants.
+        bool constant = foldable && (node.kind != NK_ATOM || EvaluateValue(w.st.t, {node.tok}).ok);
         for (int child : {node.a, node.b}) {
             if (child < 0) continue;
             effect = effect || w.effect[static_cast<size_t>(child)];
             foldable = foldable && w.foldable[static_cast<size_t>(child)];
+            constant = constant && w.constant[static_cast<size_t>(child)];
         }
         w.effect[n] = effect;
         w.foldable[n] = foldable;
+        w.constant[n] = constant && foldable;
     }
 }
 
@@ -451,6 +459,7 @@ bool IsPlainBinary(Writer& w, int n) {
 }
 
 void Write(Writer& w, int n, Context cx, int outer, bool right);
+void WriteNode(Writer& w, int n, Context cx, int outer, bool right);
 
 void Value(Writer& w, int n, int outer = 0, bool right = false) { Write(w, n, CTX_VALUE, outer, right); }
 
@@ -587,12 +596,11 @@ void WriteUnary(Writer& w, int n, Context cx) {
         return;
     }
     if (Same(t, "@@")) {
-        // Written by the token loop's rule for it, then the operand.
-        if (!w.dry) {
-            w.st.i = w.base + node.at;
-            TranslateToken(w.st);
-        }
-        if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, kPrefix, false);
+        // The object's base plus the offset, as the token loop writes it.
+        for (const char* text : {"(", "spin_base", "+", "("}) Put(w, text);
+        Value(w, node.a);
+        Put(w, ")");
+        Put(w, ")");
         return;
     }
     if (Same(t, "not")) {
@@ -621,6 +629,13 @@ void AddressSuffixes(Writer& w, int n) {
     }
 }
 
+// The ")" the address rule owes behind its operand's index (ADDR(&d0[i])):
+// the token loop writes them when it gets there, the tree here.
+void CloseOwed(Writer& w, int at) {
+    if (w.dry) return;
+    for (int& owed = w.st.owed[static_cast<size_t>(w.base + at)]; owed > 0; --owed) Emit(w.st, ")");
+}
+
 bool AddressOfName(const Writer& w, int n) {
     const Node& node = w.N(n);
     if (node.kind == NK_ATOM) return true;
@@ -638,14 +653,15 @@ void WriteArguments(Writer& w, const Node& call) {
         }
         Value(w, k);
         if (cog) Put(w, ")");
+        if (!w.dry) StackBytes(w.st, w.base + arg.sep);
         Leaf(w, arg.sep);  // ",", ":" or the ")"
     }
     if (call.b < 0) Leaf(w, call.end);
 }
 
 // A method call whose arguments must be evaluated left to right, written as a
-// lambda that copies them into longs in order and then calls:
-// [&] { long spin_arg0 = x ++; long spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
+// lambda that copies them into int32_t values in order and then calls:
+// [&] { int32_t spin_arg0 = x ++; int32_t spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
 void SequencedCall(Writer& w, const Node& call) {
     w.changed = true;
     std::vector<const char*> names;
@@ -657,7 +673,7 @@ void SequencedCall(Writer& w, const Node& call) {
     Put(w, "{");
     size_t j = 0;
     for (int k = call.b; k >= 0; k = w.N(k).next) {
-        Put(w, "long");
+        Put(w, "int32_t");
         Put(w, names[j++]);
         Put(w, "=");
         Value(w, k);
@@ -745,8 +761,8 @@ void AssignCall(Writer& w, const Node& node, const char* value) {
 }
 
 // An assignment whose target and value must be evaluated in Spin's order, the
-// value first: a lambda that copies the value into a long, then stores it:
-// [&]() -> long { long spin_value = i; return arr[i ++] = spin_value; }().
+// value first: a lambda that copies the value into an int32_t, then stores it:
+// [&]() -> int32_t { int32_t spin_value = i; return arr[i ++] = spin_value; }().
 // A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
 void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     w.changed = true;
@@ -757,9 +773,9 @@ void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     }
     Put(w, "[&]()");
     Put(w, "->");
-    Put(w, "long");
+    Put(w, "int32_t");
     Put(w, "{");
-    Put(w, "long");
+    Put(w, "int32_t");
     Put(w, "spin_value");
     Put(w, "=");
     Value(w, node.b);
@@ -819,7 +835,29 @@ void WriteAssign(Writer& w, int n) {
     }
 }
 
+// A constant operation whose 32-bit value wraps (posx + 1, $1234_5678 * $9ABC)
+// is written as Spin's folded value: C++ ints would overflow. Only the
+// outermost constant node is evaluated, so that each token is read once.
+bool WriteWrapped(Writer& w, int n) {
+    int kind = w.N(n).kind;
+    if (w.withinFolded || (kind != NK_BINARY && kind != NK_UNARY && kind != NK_PAREN) || !w.constant[static_cast<size_t>(n)])
+        return false;
+    ConstValue v = Folded(w, n);
+    if (!v.ok || v.isFloat || !v.wraps) return false;
+    w.changed = true;
+    if (!w.dry) Put(w, CopyString(w.st.t.syms, IntText(v.i)));
+    return true;
+}
+
 void Write(Writer& w, int n, Context cx, int outer, bool right) {
+    if (WriteWrapped(w, n)) return;
+    bool outermost = !w.withinFolded && w.constant[static_cast<size_t>(n)];
+    if (outermost) w.withinFolded = true;
+    WriteNode(w, n, cx, outer, right);
+    if (outermost) w.withinFolded = false;
+}
+
+void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
     const Node& node = w.N(n);
     int rank = Rank(w, n, cx);
     bool paren = rank < outer || (rank == outer && right && rank != kAssign);
@@ -869,8 +907,10 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         break;
     case NK_RANGE: Call2(w, "spin_range", node.a, node.b); break;
     case NK_ADDRESS:
-        Leaf(w, node.at);  // "(long)", "&" and the name
-        AddressSuffixes(w, node.a);
+        Leaf(w, node.at);  // "ADDR", "(", "&" and the name, or "&" alone
+        if (Consumed(w, node.at)) AddressSuffixes(w, node.a);
+        else Value(w, node.a, kPrefix);  // the element of a view: its "&" is written
+        CloseOwed(w, node.last + 1);
         break;
     case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;
     case NK_POSTFIX:

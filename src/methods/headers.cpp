@@ -49,7 +49,7 @@ static void OpenBody(HeaderWalk& w, int next) {
     OpenBlock(m, m.indent + 2);
     if (!ReturnName(w.line, next, nullptr)) {
         PrintBlanks(m.indent + 2, w.out);
-        Write(w.out, "long result = 0;\n");
+        Write(w.out, "int32_t result = 0;\n");
     }
 }
 
@@ -63,7 +63,7 @@ static void DeclareReturnName(HeaderWalk& w, const char* name) {
     MethodState& m = w.t.method;
     std::string cpp = CppName(name);
     PrintBlanks(m.indent + 2, w.out);
-    Writef(w.out, "long %s = 0;\n", cpp.c_str());
+    Writef(w.out, "int32_t %s = 0;\n", cpp.c_str());
     int slot = AddSymbol(w.t.syms, name, 0, SYM_LOCAL);
     // Every return and every "result" of the body give back this variable.
     const char* declared = w.t.syms.symbol[static_cast<size_t>(slot)].name;
@@ -71,11 +71,11 @@ static void DeclareReturnName(HeaderWalk& w, const char* name) {
 }
 
 // A parameter or local name: registered with the running value; a parameter is
-// written " long name", a local as it stands.
+// written " int32_t name", a local as it stands.
 static void DeclareName(HeaderWalk& w, const char* token) {
     w.last = AddSymbol(w.t.syms, token, w.value, SYM_LOCAL);
     w.value += 4;
-    if (!w.localList) Write(w.out, " long ");
+    if (!w.localList) Write(w.out, " int32_t ");
     Write(w.out, CppName(token));
 }
 
@@ -104,7 +104,7 @@ static int WalkHeader(HeaderWalk& w, int i) {
         case '\'': return i;
         case '|':
             PrintBlanks(m.indent + 2, w.out);
-            Write(w.out, "long ");
+            Write(w.out, "int32_t ");
             w.localList = true;
             break;
         case ':': {
@@ -133,7 +133,8 @@ static int WalkHeader(HeaderWalk& w, int i) {
 // Methods that address or index their result, parameters or locals. Spin keeps
 // them as consecutive longs (result, parameters, locals): long[@a][1] is the
 // parameter after a, d0[i] reaches the locals after d0, longmove(@rx_pin,
-// @rxpin, 3) copies three parameters. Such a method holds them in one array,
+// @rxpin, 3) copies three parameters, and x.byte[1] reads x's memory. Such a
+// method holds them in one array in the running cog's stack in the hub,
 // and each name is a reference to the array from its own element on: named
 // bare it is that element, indexed it reaches the ones after it, and its
 // address is the element's. The method code is written as for any array.
@@ -208,11 +209,12 @@ void FindFramedMethods(Translation& t) {
         if (lr.mode != MODE_PUB) open = false;
         if (!open) continue;
         for (int j = 0; j + 1 < line.count(); ++j) {
+            // @x, x[i] of a scalar, and x.byte, whose view reads x in the hub.
             bool at = line[j][0] == '@' && !line[j][1];
-            bool index = line[j + 1][0] == '[';
+            bool index = line[j + 1][0] == '[' || IsViewWord(line[j + 1]);
             if (!at && !index) continue;
             auto it = names.find(UpperKey(line[at ? j + 1 : j]));
-            if (it != names.end() && (at || it->second)) {
+            if (it != names.end() && (at || it->second || IsViewWord(line[j + 1]))) {
                 m.framed.back() = 1;
                 open = false;
                 break;
@@ -267,8 +269,8 @@ static void FramedHeader(Translation& t, const TokenList& line, Out& out) {
     MethodState& m = t.method;
     HeaderNames h = ReadHeaderNames(line);
     PrintBlanks(m.indent, out);
-    Writef(out, "long %s_Class::%s(", t.name.c_str(), CppName(line[1]).c_str());
-    for (size_t k = 0; k < h.params.size(); ++k) Writef(out, "%slong spin_param%zu", k ? ", " : "", k);
+    Writef(out, "int32_t %s_Class::%s(", t.name.c_str(), CppName(line[1]).c_str());
+    for (size_t k = 0; k < h.params.size(); ++k) Writef(out, "%sint32_t spin_param%zu", k ? ", " : "", k);
     Write(out, h.params.empty() ? "void)\n" : ")\n");
     PrintBlanks(m.indent, out);
     Write(out, "{\n");
@@ -293,13 +295,13 @@ static void FramedHeader(Translation& t, const TokenList& line, Out& out) {
         Advance(t, pos, count);
     }
     PrintBlanks(m.indent + 2, out);
-    Writef(out, "long spin_frame[%s] = {0", pos.Text().c_str());
+    Writef(out, "spin_rt::Frame<%s> spin_frame = {0", pos.Text().c_str());
     for (size_t k = 0; k < h.params.size(); ++k) Writef(out, ", spin_param%zu", k);
     Write(out, "};\n");
     for (const auto& [slot, at] : slots) {
         std::string extent = Extent(pos, at);
         PrintBlanks(m.indent + 2, out);
-        Writef(out, "[[maybe_unused]] long (&%s)[%s] = reinterpret_cast<long (&)[%s]>(spin_frame[%s]);\n", SymbolName(t.syms, slot).c_str(),
+        Writef(out, "[[maybe_unused]] int32_t (&%s)[%s] = reinterpret_cast<int32_t (&)[%s]>(spin_frame[%s]);\n", SymbolName(t.syms, slot).c_str(),
                extent.c_str(), extent.c_str(), at.Text().c_str());
     }
     WriteComment(m, line, h.comment, out);
@@ -320,7 +322,7 @@ void TranslateHeader(Translation& t, const TokenList& line, Out& out) {
     }
 
     PrintBlanks(m.indent, out);
-    Writef(out, "long %s_Class::%s", t.name.c_str(), CppName(line[1]).c_str());
+    Writef(out, "int32_t %s_Class::%s", t.name.c_str(), CppName(line[1]).c_str());
     int i = 2;
     if (w.n > 2 && line[2][0] == '(') {
         Write(out, "(");

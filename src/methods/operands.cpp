@@ -27,9 +27,14 @@ static char* Current(Statement& st) { return st.in[static_cast<size_t>(st.i)]; }
 static bool MemoryBracketOpen(const Statement& st) { return !st.brackets.empty() && st.brackets.back(); }
 
 // "$1F_FF" gives the two tokens "0x" and "1FFF": the digits are moved over the
-// "$" in the token's own text.
+// "$" in the token's own text. A pattern with bit 31 set is one token,
+// "int32_t(0x8000FFFF)".
 static void HexLiteral(Statement& st) {
     char* tok = Current(st);
+    if (IsSignBitLiteral(tok)) {
+        Append(st, CopyString(st.t.syms, HexConstant(tok)));
+        return;
+    }
     std::string digits = RemoveUnderScore(tok + 1);
     std::memcpy(tok, digits.c_str(), digits.size() + 1);  // never longer than the token
     Append(st, "0x");
@@ -52,34 +57,56 @@ static const char* PoolName(Statement& st, const char* name) {
     return IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name;
 }
 
-// @x gives (long) & x; a VAR or DAT array named bare is its own address.
+// @x gives ADDR(&x), the hub address of the variable; an array, or a name of
+// the method's frame, named bare is ADDR(x). An element of a VAR or DAT
+// variable (@buf[2], @x[1] of a scalar) and @byte[p][i] are views whose element
+// gives its own hub address: "&" in front. An element of a frame name (@d0[i])
+// is ADDR(&d0[i]), the ")" owed behind the index.
 static void Address(Statement& st) {
-    Append(st, "(long)");
     const char* name = Next(st);
     if (!name[0] || name[0] == '\'') {
         Append(st, Current(st));
         return;
     }
-    // @byte[p][i], @long[p]: the address of the memory access that follows,
-    // which the walk writes next.
-    if (SizeNameCode(name) >= 0 && Ahead(st, 2)[0] == '[') {
-        Append(st, "&");
+    bool indexed = Ahead(st, 2)[0] == '[';
+    if (SizeNameCode(name) >= 0 && indexed) {
+        Append(st, "&");  // the memory access that follows, which the walk writes next
         return;
     }
     int sym = FindSymbol(st.t.syms, name);
-    bool indexed = Ahead(st, 2)[0] == '[';
     int type = GetSymbolType(st.t.syms, sym);
-    if (indexed && (type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(st.t.syms, sym) <= 1) {
-        Append(st, "&");  // @x[i] of a variable that is no array: the view's element
+    bool hub = type == SYM_VAR || type == SYM_DAT;
+    bool array = sym >= 0 && GetSymbolArray(st.t.syms, sym) > 1;
+    if (indexed && hub && !array) {
+        Append(st, "&");  // the view element the walk writes next
         return;
+    }
+    if (!(indexed && hub)) {
+        Append(st, "ADDR");
+        Append(st, "(");
     }
     // A name the table does not hold (the implicit "result", another object's
     // method) takes "&" as well.
-    if (sym < 0 || GetSymbolArray(st.t.syms, sym) <= 1 || indexed) Append(st, "&");
+    if (!array || indexed) Append(st, "&");
     TakeNext(st);
     // As written, with no suffix; a built-in register in the runtime's spelling.
     const char* builtin = sym < 0 ? BuiltinSpelling(name) : nullptr;
     Append(st, builtin ? builtin : sym >= 0 ? CopyString(st.t.syms, SymbolName(st.t.syms, sym)) : PoolName(st, name));
+    if (indexed && hub) return;
+    if (indexed) st.owed[static_cast<size_t>(st.groupEnd[static_cast<size_t>(st.i) + 1])] += 1;
+    else Append(st, ")");
+}
+
+// @@x gives ( spin_base + ( x ) ): the object's DAT base plus the offset x;
+// the two ")" are owed behind the operand.
+static void BaseAddress(Statement& st) {
+    int e = NextOperandEnd(st, st.i + 1);
+    if (e == st.i + 1) {
+        Append(st, Current(st));  // no operand: as it stands
+        return;
+    }
+    for (const char* text : {"(", "spin_base", "+", "("}) Append(st, text);
+    st.owed[static_cast<size_t>(e)] += 2;
 }
 
 // byte[p] opens BYTE ( p ...; the "]" that matches the "[" closes it.
@@ -99,14 +126,31 @@ static void EndMemoryAccess(Statement& st) {
     Append(st, Next(st)[0] == '[' ? ")" : ")[0]");
 }
 
-// y.byte gives BYTE ( & y ): the view wraps the whole operand in front of it. A
-// unary operator in front of that operand applies to the view's result.
+// Whether the operand written from output position `s` on is an element of a
+// hub view (a memory access, an element of a VAR or DAT array), whose "&"
+// gives its hub address; any other operand is a variable that ADDR takes.
+static bool IsViewElement(const Statement& st, int s) {
+    const char* first = st.list[static_cast<size_t>(s)];
+    if (SizeNameCode(first) >= 0) return true;  // BYTE ( ... ), WORD, LONG
+    int sym = FindSymbol(st.t.syms, first);
+    int type = GetSymbolType(st.t.syms, sym);
+    return (type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(st.t.syms, sym) > 1;
+}
+
+// y.byte gives BYTE ( ADDR ( & y ) ): the view wraps the whole operand in front
+// of it, at the operand's hub address. A unary operator in front of that
+// operand applies to the view's result.
 static void View(Statement& st, const char* view) {
     if (st.size() == 0) return;
     int last = st.size() - 1;
     int s = LocatePrevVar(OutputTokens{nullptr, &st}, last);
     while (s < last && IsUnaryOp(st.list[static_cast<size_t>(s)])) ++s;
-    EmitBefore(st, s, {view, "(", "&"});
+    if (IsViewElement(st, s)) {
+        EmitBefore(st, s, {view, "(", "&"});
+    } else {
+        EmitBefore(st, s, {view, "(", "ADDR", "(", "&"});
+        Append(st, ")");
+    }
     Append(st, ")");
 }
 
@@ -161,7 +205,8 @@ static int LiteralByte(const char* token) {
     return -1;
 }
 
-// string("ab", 13) gives (long) "ab\x0d". The walk goes on after the closing ")".
+// string("ab", 13) gives SPIN_STR("ab\x0d"), the hub address of its copy. The
+// walk goes on after the closing ")".
 static void StringLiteral(Statement& st) {
     const char* next = Next(st);
     if (!next[0]) return;
@@ -189,8 +234,10 @@ static void StringLiteral(Statement& st) {
         else AddByte(sb, LiteralByte(tok));
     }
     sb.text += '"';
-    Append(st, "(long)");
+    Append(st, "SPIN_STR");
+    Append(st, "(");
     Append(st, CopyString(st.t.syms, sb.text));
+    Append(st, ")");
 }
 
 // constant(...), float(...), trunc(...) and round(...) with their argument:
@@ -279,21 +326,62 @@ static bool IsMethodCall(const Statement& st, int j) {
     return k < st.count() && st.in[static_cast<size_t>(k)][0] == '.';
 }
 
+// The index after the next "," at the argument list's top level from j, or end.
+static int AfterComma(const Statement& st, int j, int end) {
+    while (j < end && std::strcmp(st.in[static_cast<size_t>(j)], ",") != 0) {
+        char c = st.in[static_cast<size_t>(j)][0];
+        j = (c == '(' || c == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
+    }
+    return j + 1;
+}
+
+// The bytes of a cog's stack from its address to the end of the array it
+// names, when the stack argument (input tokens from..to) is "@ name" or
+// "@ name [ k ]" of a VAR or DAT array and k folds: sizeof(stack), or
+// sizeof(stack) - 8 * 4 from element 8 of a long array. Empty otherwise.
+static std::string StackSize(Statement& st, int from, int to) {
+    if (to - from != 2 && !(to - from >= 5 && st.in[static_cast<size_t>(from) + 2][0] == '[' &&
+                             st.groupEnd[static_cast<size_t>(from) + 2] == to))
+        return "";
+    if (std::strcmp(st.in[static_cast<size_t>(from)], "@") != 0) return "";
+    const SymbolTable& syms = st.t.syms;
+    int sym = FindSymbol(syms, st.in[static_cast<size_t>(from) + 1]);
+    int type = GetSymbolType(syms, sym);
+    if ((type != SYM_VAR && type != SYM_DAT) || GetSymbolArray(syms, sym) <= 1) return "";
+    int size = syms.symbol[static_cast<size_t>(sym)].size;
+    if (size < 0 || size > 2) return "";
+    std::string text = "sizeof(" + SymbolName(syms, sym) + ")";
+    if (to - from == 2) return text;
+    ConstValue k = EvaluateValue(st.t, TokenView(st.in.begin() + from + 3, st.in.begin() + to - 1));
+    if (!k.ok || k.isFloat) return "";
+    if (k.i == 0) return text;
+    return text + " - " + IntText(k.i) + " * " + std::to_string(1 << size);
+}
+
 // cognew ( call , stack ) and coginit ( id , call , stack ): a first (after the
-// id) argument that calls a Spin method is marked for SPIN_COG.
+// id) argument that calls a Spin method is marked for SPIN_COG, and the size of
+// its stack, when known, is owed in front of the closing ")".
 static void MarkCogArgument(Statement& st, bool init) {
     int open = st.i + 1;
     if (open >= st.count() || st.in[static_cast<size_t>(open)][0] != '(') return;
     int end = st.groupEnd[static_cast<size_t>(open)];
     int j = open + 1;
-    if (init) {
-        while (j < end && std::strcmp(st.in[static_cast<size_t>(j)], ",") != 0) {
-            char c = st.in[static_cast<size_t>(j)][0];
-            j = (c == '(' || c == '[') ? st.groupEnd[static_cast<size_t>(j)] : j + 1;
-        }
-        ++j;
-    }
-    if (j < end && IsMethodCall(st, j)) st.cogArg[static_cast<size_t>(j)] = 1;
+    if (init) j = AfterComma(st, j, end);
+    if (j >= end || !IsMethodCall(st, j)) return;
+    st.cogArg[static_cast<size_t>(j)] = 1;
+    int stack = AfterComma(st, j, end);
+    int close = end - 1;
+    if (stack >= close || st.in[static_cast<size_t>(close)][0] != ')') return;
+    std::string bytes = StackSize(st, stack, close);
+    if (!bytes.empty()) st.stackBytes[static_cast<size_t>(close)] = CopyString(st.t.syms, bytes);
+}
+
+void StackBytes(Statement& st, int j) {
+    const char*& bytes = st.stackBytes[static_cast<size_t>(j)];
+    if (!bytes) return;
+    Append(st, ",");
+    Append(st, bytes);
+    bytes = nullptr;
 }
 
 // The text of a name or literal: a symbol as declared, another object's
@@ -321,7 +409,8 @@ static const char* OperandText(Statement& st, const char* tok, int sym) {
 
 // A VAR or DAT variable that is no array, indexed: Spin reaches the variables
 // laid out after it (x[1] of "long x, y" is y), so the index goes through the
-// memory view of its size: "LONG ( & x )" followed by the index.
+// memory view of its size at its hub address: "LONG ( ADDR ( & x ) )" followed
+// by the index.
 static bool IndexedScalar(Statement& st, int sym) {
     const SymbolTable& syms = st.t.syms;
     int type = GetSymbolType(syms, sym);
@@ -331,8 +420,11 @@ static bool IndexedScalar(Statement& st, int sym) {
     static const char* const kViews[] = {"BYTE", "WORD", "LONG"};
     Append(st, kViews[size]);
     Append(st, "(");
+    Append(st, "ADDR");
+    Append(st, "(");
     Append(st, "&");
     Append(st, OperandText(st, Current(st), sym));
+    Append(st, ")");
     Append(st, ")");
     return true;
 }
@@ -376,6 +468,7 @@ void TranslateOperand(Statement& st) {
     else if (std::strcmp(tok, "~") == 0) PostClearOrSet(st, "0");
     else if (std::strcmp(tok, "~~") == 0) PostClearOrSet(st, "-1");
     else if (c == '"' && tok[1] && tok[2] == '"' && !tok[3]) OneCharString(st);
+    else if (c == '@' && tok[1] == '@') BaseAddress(st);
     else if (c == '@') Address(st);
     else if (IsWord(tok, "byte")) MemoryAccess(st, "BYTE");
     else if (IsWord(tok, ".byte")) View(st, "BYTE");

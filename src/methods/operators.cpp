@@ -15,7 +15,7 @@
 static bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 // The suffix of a byte, word or long view, in any letter case.
-static bool IsViewWord(const char* t) {
+bool IsViewWord(const char* t) {
     return StrCompNoCase(t, ".byte") == 0 || StrCompNoCase(t, ".word") == 0 || StrCompNoCase(t, ".long") == 0;
 }
 
@@ -31,10 +31,10 @@ int IsUnaryOp(const char* token) {
 
 static bool IsIncDec(const char* t) { return Same(t, "++") || Same(t, "--"); }
 
-// Output tokens that hold their own closing bracket: the call suffix "()", the
-// index suffix "[0]" and the address cast "(long)". They open no group.
+// Output tokens that hold their own closing bracket: the call suffix "()" and
+// the index suffix "[0]". They open no group.
 static bool IsSuffix(const char* t) { return Same(t, "()") || Same(t, "[0]"); }
-int IsWholeBracket(const char* t) { return IsSuffix(t) || Same(t, "(long)"); }
+int IsWholeBracket(const char* t) { return IsSuffix(t); }
 
 static bool IsOpener(const char* t) { return (t[0] == '(' || t[0] == '[') && !IsWholeBracket(t); }
 
@@ -102,8 +102,7 @@ int LocatePrevVar(const OutputTokens& list, int last) {
             down = true;  // hexadecimal digits follow their "0x"
         } else if (IsVarChar(c) || c == '(') {
             if (IsVarChar(c) && (prev[0] == '(' || prev[0] == '[')) {
-                if (!Same(prev, "(long)")) return j;  // a name right after an open bracket starts the operand
-                down = true;                          // the cast belongs to the operand behind it
+                return j;  // a name right after an open bracket starts the operand
             } else if (prev[0] == ')') {
                 down = true;
             } else if (c == '(' && !IsWholeBracket(tok) && IsVarChar(prev[0]) && !IsKeywordText(prev)) {
@@ -115,8 +114,6 @@ int LocatePrevVar(const OutputTokens& list, int last) {
             down = true;  // the method of an object array element: obj[i].m
         } else if (c == '[') {
             down = true;  // the opening bracket of an index
-        } else if (IsUnaryOp(tok) && Same(prev, "(long)")) {
-            down = true;  // (long) & x
         }
         if (!down) return j;
         --j;

@@ -72,6 +72,9 @@ struct Statement {
     int copyFloor = 0;
     // cogArg[j]: input token j begins a method call that cognew/coginit starts.
     std::vector<char> cogArg;
+    // stackBytes[j]: the size argument of a cog's stack, written with its ","
+    // in front of input token j (the ")" of that cognew or coginit).
+    std::vector<const char*> stackBytes;
     // Texts of the input tokens the statement splits ("7..0", "x?").
     std::deque<std::string> pieces;
     // Open "[" of the statement, innermost last: true for the "[" of a memory
@@ -79,7 +82,7 @@ struct Statement {
     std::vector<bool> brackets;
     bool print = true;  // false: the finished list is left in `list` (tests)
     bool inlineArm = false;  // the statement after a case label, on the label's line
-    bool chainHead = false;  // a case written as a chain: "if (long spin_case = value; true)"
+    bool chainHead = false;  // a case written as a chain: "if (int32_t spin_case = value; true)"
     int depth = 0;  // 0 for a statement line, n for a part written on its own inside depth n - 1
 
     Statement(Translation& tr, std::vector<char*>& input, Out& o) : t(tr), in(input), out(o) {}
@@ -122,7 +125,9 @@ int PrevOperandStart(const Statement& st);
 // The random operators: "?x" and "x?".
 void RandomOperator(Statement& st);
 int IsUnaryOp(const char* token);
-// "()", "[0]" and "(long)": tokens that hold their own closing bracket.
+// ".byte", ".word" or ".long" in any letter case: the suffix of a view.
+bool IsViewWord(const char* token);
+// "()" and "[0]": tokens that hold their own closing bracket.
 int IsWholeBracket(const char* token);
 template <class T>
 int InsertToken(std::vector<T>& list, int index, T text) {
@@ -169,6 +174,8 @@ bool WriteStatementExpression(Statement& st, int start);
 
 // Operand rules (operands.cpp).
 void TranslateOperand(Statement& st);
+// The stack size argument of a cognew or coginit, in front of input token j.
+void StackBytes(Statement& st, int j);
 
 // The index of the ":" that ends a case label, outside brackets; -1 when there
 // is none (statements.cpp).

@@ -271,7 +271,7 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
         st.t.method.chainNext = false;
         AwaitBody(st);
         SetBlockKind(st, BLK_CASE_CHAIN);
-        Append(st, "if (long spin_case =");
+        Append(st, "if (int32_t spin_case =");
         st.chainHead = true;
         st.pendingParens = 1;
         st.needSemicolon = false;
@@ -526,6 +526,7 @@ static void TokenLoop(Statement& st, int start) {
     st.leadingOperator = -1;
     st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
     st.cogArg.assign(static_cast<size_t>(st.count()), 0);
+    st.stackBytes.assign(static_cast<size_t>(st.count()), nullptr);
     FindGroups(st);
     if (WriteStatementExpression(st, start)) return;
     int part = FirstPart(st, start);
@@ -541,6 +542,7 @@ static void TokenLoop(Statement& st, int start) {
             }
         }
         if (st.cogArg[static_cast<size_t>(st.i)]) CogArgument(st);
+        StackBytes(st, st.i);
         TranslateToken(st);
         if (st.caseLabel && st.i == st.labelColon && WriteStatementExpression(st, st.i + 1)) break;
         if (st.commentSeen) break;
@@ -574,7 +576,8 @@ static void RunPart(Statement& part, const Statement& outer) {
 static bool WritePart(Statement& st, int from, int to) {
     if (st.depth >= kPartDepth || from >= to) return false;
     for (int j = from; j < to; ++j)
-        if (st.owed[static_cast<size_t>(j)] > 0 || st.cogArg[static_cast<size_t>(j)]) return false;
+        if (st.owed[static_cast<size_t>(j)] > 0 || st.cogArg[static_cast<size_t>(j)] || st.stackBytes[static_cast<size_t>(j)])
+            return false;
     std::vector<char*> tokens = PartTokens(st.in, from, to);
     Statement part(st.t, tokens, st.out);
     RunPart(part, st);

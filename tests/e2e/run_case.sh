@@ -12,7 +12,8 @@
 #   warnings        optional: extended regular expressions, one a line, of
 #                   compiler warnings the case expects (any other warning in
 #                   generated code fails the case, except the unused variable
-#                   "result" of a method that returns a value directly);
+#                   "result" of a method that returns a value directly); they
+#                   are g++'s texts: with clang++ they are allowed, not required;
 #   compile-error   optional: the generated code must NOT compile, and every
 #                   line of this file (an extended regular expression) must
 #                   match the compiler's output; the program is not run;
@@ -94,7 +95,7 @@ if [ -s unexpected.log ]; then
   cat compile.log
   exit 1
 fi
-if [ -f "$case_dir/warnings" ]; then
+if [ -f "$case_dir/warnings" ] && ! "$cxx" --version 2>/dev/null | grep -qi clang; then
   while IFS= read -r pattern; do
     [ -z "$pattern" ] && continue
     grep -Eq -- "$pattern" warnings.log || { echo "expected warning missing: $pattern"; exit 1; }

@@ -33,7 +33,7 @@ inline void Check(bool ok, const char* what, long got, long want, int line) {
     } while (0)
 
 // A Spin value written as its 32-bit pattern ($8000_0000 is -2147483648).
-inline long Spin(unsigned long long bits) {
+inline int32_t Spin(unsigned long long bits) {
     return spin_rt::Sx32(static_cast<std::uint32_t>(bits));
 }
 

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "spin_fullduplexserial.h"
@@ -22,14 +23,14 @@
 static FullDuplexSerial_Class ser;
 static FullDuplexSerialPlus_Class plus;
 static Parallax_Serial_Terminal_Class pst;
-static byte buf[64];
+static hub_bytes<64>& buf = spin_host::New<hub_bytes<64>>();
 
-// A string as generated code passes it: its address in a long.
-static long S(const char* text) { return (long)text; }
+// A string as generated code passes it: the hub address of a copy.
+static int32_t S(const char* text) { return spin_rt::HubString(text, std::strlen(text) + 1); }
 
 static void ShowBuf() {
     pst.Char('[');
-    pst.Str((long)buf);
+    pst.Str(ADDR(buf));
     pst.Char(']');
 }
 
@@ -70,7 +71,7 @@ static void FdsOutput() {
     ser.bin(5, -1);
     ser.tx(16);  // a terminal code: nothing when the output is no terminal
     ser.tx(9);
-    ser.str(0);  // address 0: nothing
+    ser.str(0);  // address 0: the bytes of clkfreq, 80_000_000 = $04C4_B400: none before a 0
     ser.tx(13);
 }
 
@@ -170,7 +171,7 @@ static void Dialogue() {
     ser.str(S(" ready? "));
     ser.dec(ser.rx());
     pst.Str(S(" Name? "));
-    pst.StrIn((long)buf);
+    pst.StrIn(ADDR(buf));
     ShowBuf();
     pst.Str(S(" Age? "));
     pst.Dec(pst.DecIn());
@@ -196,18 +197,18 @@ static void PstIn() {
     pst.Char(',');
     pst.Dec(pst.BinIn());
     pst.NewLine();
-    pst.StrIn((long)buf);
+    pst.StrIn(ADDR(buf));
     ShowBuf();
     buf[5] = 'X';
-    pst.StrInMax((long)buf, 0);  // reads nothing, stores the terminator
+    pst.StrInMax(ADDR(buf), 0);  // reads nothing, stores the terminator
     ShowBuf();
-    pst.StrInMax((long)buf, 3);
+    pst.StrInMax(ADDR(buf), 3);
     ShowBuf();
-    pst.StrInMax((long)buf, 3);
+    pst.StrInMax(ADDR(buf), 3);
     ShowBuf();
-    pst.StrInMax((long)buf, 3);  // the rest of the line
+    pst.StrInMax(ADDR(buf), 3);  // the rest of the line
     ShowBuf();
-    pst.StrIn((long)buf);  // the end of input ends the last line
+    pst.StrIn(ADDR(buf));  // the end of input ends the last line
     ShowBuf();
     pst.Dec(pst.DecIn());  // nothing left: the program ends
     pst.Str(S("never"));
@@ -221,7 +222,7 @@ static void PlusIn() {
     plus.tx(',');
     plus.dec(plus.GetBin());
     plus.tx(',');
-    plus.GetStr((long)buf);
+    plus.GetStr(ADDR(buf));
     ShowBuf();
     plus.dec(plus.rx());
     plus.dec(plus.GetDec());

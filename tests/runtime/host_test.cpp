@@ -3,6 +3,7 @@
 // and the locks, in the forms generated code writes. Built as C++17 and C++20
 // (SPIN_COG has a form for each) and with -m32. Waits are checked by the order
 // of events (cnt has passed the target), never by how long they took.
+#include <array>
 #include <memory>
 #include <set>
 #include <thread>
@@ -180,8 +181,12 @@ static void TestRegisterAssignments() {
     outa = POSX;
     outa += 1;  // 32-bit register: wraps
     EXPECT(outa, NEGX);
+    outa = 1;
+    outa <<= 33;  // a shift count's low 5 bits
+    outa >>= 32;
+    EXPECT(outa, 2);
     outa = -1;
-    EXPECT(outa, -1);  // reads sign-extended on every host
+    EXPECT(outa, -1);
 
     // !outa[pin] (the unary operator assigned back) toggles the bit
     outa = 0;
@@ -316,10 +321,11 @@ static void TestPins() {
 }
 
 // ---------------------------------------------------------------------------
-// Cogs, in the generated form cognew(SPIN_COG(Method(args)), (long)&stack).
+// Cogs, in the generated form cognew(SPIN_COG(Method(args)), ADDR(stack), bytes), on
+// objects in the hub.
 
 struct Blinker {  // as a generated class: VAR members, methods
-    long stack[32];
+    hub_longs<32> stack;
     long count = 0;
     long seen_id = -1;
     long seen_par = 0;
@@ -338,7 +344,7 @@ struct Blinker {  // as a generated class: VAR members, methods
         return 0;
     }
 
-    long Start(long pin, long times) { return cognew(SPIN_COG(Blink(pin, times)), (long)&stack); }
+    long Start(long pin, long times) { return cognew(SPIN_COG(Blink(pin, times)), ADDR(stack), 128); }
 };
 
 // ?x and x? on registers: a writable register or field takes the next value;
@@ -366,7 +372,7 @@ static void TestRandomOnRegisters() {
 }
 
 static void TestCognew() {
-    Blinker b;
+    Blinker& b = spin_host::New<Blinker>();
     long times = 4;
     long id = b.Start(6, times);
     times = 100;  // the call's arguments were taken when the cog started
@@ -374,33 +380,32 @@ static void TestCognew() {
     spin_host::WaitCogs();
     EXPECT(b.count, 4);
     EXPECT(b.seen_id, 1);
-    EXPECT(b.seen_par, Signed32((long)&b.stack));
+    EXPECT(b.seen_par, ADDR(b.stack));
     EXPECT(b.toggles, 0);  // four toggles
     EXPECT(spin_host::Driven(), 0);  // a finished cog releases its pins
     EXPECT(cogid(), 0);
 
     // assembly cannot run on a host
-    static long entry[1] = {0};  // static long entry[1] = {0};
-    long mailbox = 0;
-    EXPECT(cognew((long)&entry, (long)&mailbox), -1);
-    EXPECT(cognew(entry, &mailbox), -1);
-    EXPECT(coginit(2, (long)&entry, 0), -1);
+    hub_longs<2>& dat = spin_host::New<hub_longs<2>>();  // entry long 0 / mailbox long 0
+    EXPECT(cognew(ADDR(&dat[0]), ADDR(&dat[1])), -1);
+    EXPECT(cognew(&dat[0], &dat[1]), -1);
+    EXPECT(coginit(2, ADDR(dat), 0), -1);
 }
 
 // A cog that waits for host input pin `pin`, then records its id.
 struct Waiter {
-    long stack[16];
+    hub_longs<16> stack;
     long id = -1;
     long Wait(long pin) {
         waitpeq(1L << pin, 1L << pin, 0);
         id = cogid();
         return 0;
     }
-    long Start(long pin) { return cognew(SPIN_COG(Wait(pin)), (long)stack); }
+    long Start(long pin) { return cognew(SPIN_COG(Wait(pin)), ADDR(stack)); }
 };
 
 static void TestEighthCog() {
-    Waiter w[8];
+    std::array<Waiter, 8>& w = spin_host::New<std::array<Waiter, 8>>();
     std::set<long> ids;
     for (int i = 0; i < 7; i++) ids.insert(w[i].Start(20));
     EXPECT(ids.size(), 7);
@@ -422,18 +427,18 @@ static void TestEighthCog() {
 
 // A cog drives a pin; the main thread sees it on ina and waits for it.
 struct Driver {
-    long stack[16];
+    hub_longs<16> stack;
     long Drive(long pin, long release) {
         dira[pin] = 1;
         outa[pin] = 1;
         waitpeq(1L << release, 1L << release, 0);
         return 0;
     }
-    long Start(long pin, long release) { return cognew(SPIN_COG(Drive(pin, release)), (long)stack); }
+    long Start(long pin, long release) { return cognew(SPIN_COG(Drive(pin, release)), ADDR(stack)); }
 };
 
 static void TestPinsAcrossCogs() {
-    Driver d;
+    Driver& d = spin_host::New<Driver>();
     EXPECT(d.Start(4, 21) > 0, 1);
     waitpeq(1L << 4, 1L << 4, 0);  // until the cog drives P4 high
     EXPECT(ina[4], 1);
@@ -449,7 +454,7 @@ static void TestPinsAcrossCogs() {
 
 // cogstop ends a cog's work at its next runtime call; the cog is free at once.
 struct Looper {
-    long stack[16];
+    hub_longs<16> stack;
     std::atomic<long> passes{0};
     long after_stop = 0;
     long Loop() {
@@ -476,14 +481,14 @@ struct Looper {
 };
 
 static void TestCogstop() {
-    Looper l;
+    Looper& l = spin_host::New<Looper>();
     auto token = std::make_shared<int>(0);  // the thread's copy goes when its work ends
-    long id = cognew([&l, token] { l.Loop(); }, (long)l.stack);
+    long id = cognew([&l, token] { l.Loop(); }, ADDR(l.stack));
     EXPECT(id, 1);
     Await([&] { return l.passes > 0; });
     cogstop(id);
     Await([&] { return token.use_count() == 1; });
-    EXPECT(cognew([&l] { l.StopSelf(); }, (long)l.stack), id);  // free again
+    EXPECT(cognew([&l] { l.StopSelf(); }, ADDR(l.stack)), id);  // free again
     spin_host::WaitCogs();
     EXPECT(l.after_stop, 0);
 
@@ -504,17 +509,17 @@ static void TestCogstop() {
 
 // coginit starts a cog of a chosen id, restarting one that runs there.
 struct Restart {
-    long stack[16];
+    hub_longs<16> stack;
     long ran = -1;
     long Record(long tag) {
         ran = cogid() * 100 + tag;
         return 0;
     }
-    long Start(long id, long tag) { return coginit(id, SPIN_COG(Record(tag)), (long)stack); }
+    long Start(long id, long tag) { return coginit(id, SPIN_COG(Record(tag)), ADDR(stack)); }
 };
 
 static void TestCoginit() {
-    Restart r;
+    Restart& r = spin_host::New<Restart>();
     EXPECT(r.Start(5, 1), 5);
     spin_host::WaitCogs();
     EXPECT(r.ran, 501);
@@ -522,9 +527,9 @@ static void TestCoginit() {
     spin_host::WaitCogs();
     EXPECT(r.ran, 302);
 
-    Waiter w;
+    Waiter& w = spin_host::New<Waiter>();
     auto token = std::make_shared<int>(0);
-    EXPECT(coginit(3, [&w, token] { w.Wait(23); }, (long)w.stack), 3);
+    EXPECT(coginit(3, [&w, token] { w.Wait(23); }, ADDR(w.stack)), 3);
     EXPECT(r.Start(3, 4), 3);  // the waiter is stopped, the new work runs in cog 3
     Await([&] { return token.use_count() == 1; });
     spin_host::WaitCogs();
@@ -535,7 +540,7 @@ static void TestCoginit() {
 // ---------------------------------------------------------------------------
 // Locks.
 struct Counter {
-    long stack[16];
+    hub_longs<16> stack;
     long lock = -1;
     long shared = 0;  // hub memory, guarded by the lock
     long Add(long times) {
@@ -547,7 +552,7 @@ struct Counter {
         }
         return 0;
     }
-    long Start(long times) { return cognew(SPIN_COG(Add(times)), (long)stack); }
+    long Start(long times) { return cognew(SPIN_COG(Add(times)), ADDR(stack)); }
 };
 
 static void TestLocks() {
@@ -567,7 +572,7 @@ static void TestLocks() {
     EXPECT(lockclr(2), TRUE);
     EXPECT(lockclr(2), FALSE);
 
-    Counter c;
+    Counter& c = spin_host::New<Counter>();
     c.lock = locknew();
     EXPECT(c.Start(20000) > 0, 1);
     EXPECT(c.Start(20000) > 0, 1);

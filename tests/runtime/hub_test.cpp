@@ -19,19 +19,19 @@ constexpr bool SameLayout() {
     return sizeof(H) == sizeof(T) && alignof(H) == alignof(T) && sizeof(H[7]) == sizeof(T[7]) &&
            std::is_trivially_default_constructible_v<H> && std::is_standard_layout_v<H>;
 }
-static_assert(SameLayout<hub_long, long>() && SameLayout<hub_word, word>() && SameLayout<hub_byte, byte>(),
+static_assert(SameLayout<hub_long, int32_t>() && SameLayout<hub_word, word>() && SameLayout<hub_byte, byte>(),
               "a hub type is laid out as its plain type");
 
 // ---------------------------------------------------------------------------
 // Every operator on a hub variable against the same operator on the plain type.
 template <class H, class T>
-static void CompareOperators(T start, long v) {
+static void CompareOperators(T start, int32_t v) {
 #define COMPARE(op)                                              \
     do {                                                         \
         T plain = start;                                         \
         H hub = start;                                           \
-        long plain_value = (plain op v);                         \
-        long hub_value = (hub op v);                             \
+        int32_t plain_value = (plain op v);                         \
+        int32_t hub_value = (hub op v);                             \
         EXPECT(hub_value, plain_value);                          \
         EXPECT(static_cast<T>(hub), plain);                      \
     } while (0)
@@ -53,8 +53,8 @@ static void CompareOperators(T start, long v) {
     do {                                                         \
         T plain = start;                                         \
         H hub = start;                                           \
-        long plain_value = (expr_plain);                         \
-        long hub_value = (expr_hub);                             \
+        int32_t plain_value = (expr_plain);                         \
+        int32_t hub_value = (expr_hub);                             \
         EXPECT(hub_value, plain_value);                          \
         EXPECT(static_cast<T>(hub), plain);                      \
     } while (0)
@@ -66,7 +66,7 @@ static void CompareOperators(T start, long v) {
 }
 
 struct OperandCase {
-    long start, v;
+    int32_t start, v;
 };
 
 static void TestOperators() {
@@ -76,15 +76,19 @@ static void TestOperators() {
     for (const OperandCase& c : cases) {
         CompareOperators<hub_byte, byte>(static_cast<byte>(c.start), c.v);
         CompareOperators<hub_word, word>(static_cast<word>(c.start), c.v);
-        CompareOperators<hub_long, long>(c.start, c.v);
+        CompareOperators<hub_long, int32_t>(c.start, c.v);
     }
-    // + - * << wrap at the width of long, never undefined.
-    hub_long x = LONG_MAX;
+    // + - * << wrap at 32 bits, never undefined; a shift count uses its low 5 bits.
+    hub_long x = POSX;
     x += 1;
-    EXPECT(x, LONG_MIN);
-    x = LONG_MIN;
-    EXPECT(x--, LONG_MIN);
-    EXPECT(x, LONG_MAX);
+    EXPECT(x, NEGX);
+    x = NEGX;
+    EXPECT(x--, NEGX);
+    EXPECT(x, POSX);
+    x *= 2;
+    EXPECT(x, -2);
+    x <<= 33;
+    EXPECT(x, -4);
 
     // Reads: unsigned bytes and words, as the plain types.
     hub_byte b = 200;
@@ -112,7 +116,7 @@ static void TestOperators() {
     EXPECT(l, 0x45);
 
     // Positions that take a value: conditions, switch, logic, comparisons.
-    long r = 0;
+    int32_t r = 0;
     if (b) r = 1;
     EXPECT(r, 1);
     EXPECT(!b, 0);
@@ -122,119 +126,141 @@ static void TestOperators() {
     default: r = 3; break;
     }
     EXPECT(r, 2);
-    EXPECT(r ? static_cast<long>(l) : 0L, 0x45);  // a conditional needs the value type
+    EXPECT(r ? static_cast<int32_t>(l) : 0, 0x45);  // a conditional needs the value type
 }
 
 // ---------------------------------------------------------------------------
-// Initialisation as generated code writes it: DAT aggregates and scalars,
-// constant at compile time; VAR members zero in a value-initialised object.
-static hub_long dat_table[4] = {1, -1, POSX, (long)0x80000000};
-static hub_word dat_words[3] = {1, 0xFFFF, (word)70000};
-static hub_byte dat_text[6] = {'h', 'e', 'l', 'l', 'o'};
-static hub_long dat_scalar = 100;
-static hub_long dat_label[1] = {0};  // an assembly label
-static hub_long dat_ptr = 0;
+// Initialisation as generated code writes it: a DAT image placed in the hub at
+// static initialisation, with aggregate arrays and scalars; VAR members zero
+// in a value-initialised object; hub variables outside the hub as plain
+// values (constant, constinit).
+struct Dat {
+    hub_longs<4> table = {1, -1, POSX, int32_t(0x80000000)};
+    hub_words<3> words = {1, 0xFFFF, word(70000)};
+    hub_bytes<6> text = {'h', 'e', 'l', 'l', 'o'};
+    hub_long scalar = 100;
+    hub_longs<1> label = {};  // an assembly label
+    hub_long ptr = 0;
+};
+static Dat& dat = spin_host::New<Dat>();
 // A DAT value naming a label further down, as the DAT links set it.
-static const int dat_links = (dat_ptr = (long)&dat_table[2], 0);
+static const int dat_links = (dat.ptr = ADDR(&dat.table[2]), 0);
 constexpr hub_long kConstant{5};  // a hub variable is a literal type
 #if __cplusplus >= 202002L
 constinit hub_word dat_constinit = 7;
 #endif
 
 struct Members {
-    hub_long count, grid[3];
+    hub_long count;
+    hub_longs<3> grid;
     hub_word w;
-    hub_byte buf[5];
+    hub_bytes<5> buf;
 };
 
 static void TestInitialisation() {
     (void)dat_links;
     (void)kConstant;
-    EXPECT(dat_table[1], -1);
-    EXPECT(dat_table[3], (long)0x80000000);
-    EXPECT(dat_words[1] + dat_words[2], 0xFFFF + 4464);
-    EXPECT(strsize(dat_text), 5);
-    EXPECT(dat_scalar, 100);
-    EXPECT(dat_label[0], 0);
-    EXPECT(LONG(dat_ptr), POSX);  // an address held in a hub variable
-    EXPECT(LONG(dat_ptr)[-1], -1);
+    EXPECT(dat.table[1], -1);
+    EXPECT(dat.table[3], NEGX);
+    EXPECT(dat.words[1] + dat.words[2], 0xFFFF + 4464);
+    EXPECT(strsize(ADDR(dat.text)), 5);
+    EXPECT(dat.scalar, 100);
+    EXPECT(dat.label[0], 0);
+    EXPECT(LONG(dat.ptr), POSX);  // an address held in a hub variable
+    EXPECT(LONG(dat.ptr)[-1], -1);
+    EXPECT(dat.label[-1], 100);  // past the start of a label: the data before it
+    EXPECT(dat.label[1], dat.ptr);  // past its end: the next label
 #if __cplusplus >= 202002L
     EXPECT(dat_constinit, 7);
 #endif
     Members m{};
     EXPECT(m.count + m.grid[0] + m.grid[2] + m.w + m.buf[0] + m.buf[4], 0);
-    static Members in_static;  // static storage is zero too
-    EXPECT(in_static.grid[1], 0);
-    // Address arithmetic over arrays as over plain arrays.
-    EXPECT((long)&m.grid[2] - (long)&m.grid[0], 2 * static_cast<long>(sizeof(long)));
-    EXPECT((long)&m.buf[3] - (long)m.buf, 3);
+    Members& in_hub = spin_host::New<Members>();  // value-initialised in the hub too
+    EXPECT(in_hub.grid[1] + in_hub.buf[4], 0);
+    // Address arithmetic over arrays as over plain arrays, in hub addresses.
+    EXPECT(ADDR(&in_hub.grid.element[2]) - ADDR(in_hub.grid), 8);
+    EXPECT(ADDR(&in_hub.buf.element[3]) - ADDR(in_hub.buf), 3);
+    EXPECT(&in_hub.grid[2] - ADDR(in_hub.grid), 8);
 }
 
 // ---------------------------------------------------------------------------
 // Views and variables over one memory: each sees the other's stores, at any
 // size and alignment.
+struct Cells {
+    hub_long l, ptr;
+    hub_bytes<12> buf;
+    hub_word w;
+};
+
 static void TestViews() {
-    hub_long l = 0x11223344;
-    EXPECT(BYTE(&l)[1], 0x33);
-    EXPECT(WORD(&l)[1], 0x1122);
-    WORD(&l) = 5;
-    EXPECT(l, 0x11220005);
-    BYTE(&l)[3] += 1;
-    EXPECT(l, 0x12220005);
-    LONG(&l)++;
-    EXPECT(l, 0x12220006);
-    EXPECT(LONG((long)&l), 0x12220006);
+    Cells& c = spin_host::New<Cells>();
+    c.l = 0x11223344;
+    const int32_t l = ADDR(&c.l);
+    EXPECT(BYTE(l)[1], 0x33);
+    EXPECT(WORD(l)[1], 0x1122);
+    WORD(l) = 5;
+    EXPECT(c.l, 0x11220005);
+    BYTE(l)[3] += 1;
+    EXPECT(c.l, 0x12220005);
+    LONG(l)++;
+    EXPECT(c.l, 0x12220006);
+    EXPECT(LONG(&c.l), 0x12220006);
 
-    alignas(sizeof(long)) hub_byte buf[12] = {};
-    LONG(&buf[1]) = 0x04030201;  // unaligned: byte by byte
-    EXPECT(buf[0] + buf[1] * 10 + buf[4] * 100 + buf[5], 10 + 400);
-    EXPECT(LONG(&buf[1]), 0x04030201);
-    LONG(&buf[1]) += 0x100;
-    EXPECT(buf[2], 3);
-    WORD(&buf[3])--;
-    EXPECT(WORD(&buf[3]), 0x0402);
+    const int32_t buf = ADDR(c.buf);
+    LONG(buf + 4) = 0x04030201;
+    EXPECT(c.buf[0] + c.buf[4] * 10 + c.buf[7] * 100 + c.buf[8], 10 + 400);
+    EXPECT(LONG(buf + 6), 0x04030201);  // the aligned long below
+    LONG(buf + 4) += 0x100;
+    EXPECT(c.buf[5], 3);
+    WORD(buf + 6)--;
+    EXPECT(WORD(buf + 6), 0x0402);
 
-    hub_word w = 0xABCD;
-    BYTE(&w)[0] = 0x12;
-    EXPECT(w, 0xAB12);
-    hub_long ptr = (long)&w;  // long[ptr], byte[ptr][1]: an address in a hub variable
-    EXPECT(WORD(ptr), 0xAB12);
-    EXPECT(BYTE(ptr)[1], 0xAB);
-    EXPECT(BYTE(LONG(&ptr))[1], 0xAB);
+    c.w = 0xABCD;
+    BYTE(ADDR(&c.w))[0] = 0x12;
+    EXPECT(c.w, 0xAB12);
+    c.ptr = ADDR(&c.w);  // long[ptr], byte[ptr][1]: an address in a hub variable
+    EXPECT(WORD(c.ptr), 0xAB12);
+    EXPECT(BYTE(c.ptr)[1], 0xAB);
+    EXPECT(BYTE(LONG(ADDR(&c.ptr)))[1], 0xAB);
 }
 
 // ---------------------------------------------------------------------------
 // The built-ins over hub arrays, element by element.
+struct Arrays {
+    hub_longs<5> l = {1, 2, 3, 4, 5};
+    hub_bytes<8> text = {'a', 'b', 'c', 'd', 'e', 'f'};
+    hub_words<4> w = {1, 2, 3, 4};
+    hub_long x = 0, y = 0x55AA33CC;
+};
+
 static void TestBuiltins() {
-    hub_long l[5] = {1, 2, 3, 4, 5};
-    longmove(&l[1], l, 3);  // forward overlap
-    EXPECT(l[1] * 100 + l[2] * 10 + l[3], 123);
-    longmove((long)l, (long)&l[2], 3);  // backward overlap
-    EXPECT(l[0] * 100 + l[1] * 10 + l[2], 235);
+    Arrays& a = spin_host::New<Arrays>();
+    const int32_t l = ADDR(a.l), text = ADDR(a.text), w = ADDR(a.w);
+    longmove(l + 4, l, 3);  // forward overlap
+    EXPECT(a.l[1] * 100 + a.l[2] * 10 + a.l[3], 123);
+    longmove(l, l + 8, 3);  // backward overlap
+    EXPECT(a.l[0] * 100 + a.l[1] * 10 + a.l[2], 235);
     longfill(l, -1, 2);
-    EXPECT(l[0] + l[1] + l[2], -2 + 5);
+    EXPECT(a.l[0] + a.l[1] + a.l[2], -2 + 5);
 
-    hub_byte text[8] = {'a', 'b', 'c', 'd', 'e', 'f'};
-    bytemove(&text[1], text, 4);
-    EXPECT(strcomp(text, (long)"aabcdf"), TRUE);
-    bytemove(text, &text[2], 3);
-    EXPECT(strcomp((long)text, (long)"bcdcdf"), TRUE);
+    bytemove(text + 1, text, 4);
+    EXPECT(strcomp(text, SPIN_STR("aabcdf")), TRUE);
+    bytemove(text, text + 2, 3);
+    EXPECT(strcomp(text, SPIN_STR("bcdcdf")), TRUE);
     EXPECT(strsize(text), 6);
-    bytefill(&text[3], 0, 5);
-    EXPECT(strcomp(text, (long)"bcd"), TRUE);
+    bytefill(text + 3, 0, 5);
+    EXPECT(strcomp(text, SPIN_STR("bcd")), TRUE);
 
-    hub_word w[4] = {1, 2, 3, 4};
-    wordfill(&w[1], 0x12345, 2);
-    EXPECT(w[1] == 0x2345 && w[2] == 0x2345 && w[3] == 4, 1);
-    wordmove(&w[1], w, 3);
-    EXPECT(w[1] == 1 && w[2] == 0x2345 && w[3] == 0x2345, 1);
+    wordfill(w + 2, 0x12345, 2);
+    EXPECT(a.w[1] == 0x2345 && a.w[2] == 0x2345 && a.w[3] == 4, 1);
+    wordmove(w + 2, w, 3);
+    EXPECT(a.w[1] == 1 && a.w[2] == 0x2345 && a.w[3] == 0x2345, 1);
 
     // A hub long moved byte-wise, as bytemove(@x, @y, 4) with a Spin long.
-    hub_long x = 0, y = 0x55AA33CC;
-    bytemove(&x, &y, static_cast<long>(sizeof y));
-    EXPECT(x, 0x55AA33CC);
-    longfill(&x, 7, 1);
-    EXPECT(x, 7);
+    bytemove(ADDR(&a.x), ADDR(&a.y), 4);
+    EXPECT(a.x, 0x55AA33CC);
+    longfill(ADDR(&a.x), 7, 1);
+    EXPECT(a.x, 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -252,7 +278,7 @@ static void TestRuntimeCalls() {
 
     // The random operators take the variable by reference and store back, as
     // on the plain types.
-    long plain_seed = 12345;
+    int32_t plain_seed = 12345;
     hub_long seed = 12345;
     EXPECT(RAND_FWD(seed), RAND_FWD(plain_seed));
     EXPECT(seed, plain_seed);
@@ -306,33 +332,37 @@ static void TestRuntimeCalls() {
 // long of an array, one byte of a long) through a variable or a view, while
 // the others do the same next to it; and a cog that sees a flag sees what was
 // stored before it, in a wait loop whose body is empty.
-static hub_long shared_counts[3] = {0, 0, 0};
-static hub_long shared_bytes = 0;
-static hub_long handoff_data = 0, handoff_flag = 0;
+struct Shared {
+    hub_longs<3> counts;
+    hub_long bytes, handoff_data, handoff_flag;
+};
 
 static void TestThreads() {
-    const long rounds = 20000;
+    Shared& sh = spin_host::New<Shared>();
+    hub_longs<3>& shared_counts = sh.counts;
+    hub_long &shared_bytes = sh.bytes, &handoff_data = sh.handoff_data, &handoff_flag = sh.handoff_flag;
+    const int32_t rounds = 20000;
     std::vector<std::thread> cogs;
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_counts[0]++; });
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) shared_counts[1] += 2; });
-    cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) ++LONG(&shared_counts[2]); });
+    cogs.emplace_back([&] { for (int32_t k = 0; k < rounds; k++) shared_counts[0]++; });
+    cogs.emplace_back([&] { for (int32_t k = 0; k < rounds; k++) shared_counts[1] += 2; });
+    cogs.emplace_back([&] { for (int32_t k = 0; k < rounds; k++) ++LONG(ADDR(shared_counts) + 8); });
     for (int b = 0; b < 4; b++)
-        cogs.emplace_back([=] { for (long k = 0; k < rounds; k++) BYTE(&shared_bytes)[b]++; });
+        cogs.emplace_back([&, b] { for (int32_t k = 0; k < rounds; k++) BYTE(ADDR(&shared_bytes))[b]++; });
     for (std::thread& t : cogs) t.join();
     EXPECT(shared_counts[0] + shared_counts[1] + shared_counts[2], 4 * rounds);
-    EXPECT(shared_bytes, (rounds & 0xFF) * 0x01010101L);
+    EXPECT(shared_bytes, (rounds & 0xFF) * 0x01010101);
 
-    const long handoffs = 2000;
-    long seen_wrong = 0;
+    const int32_t handoffs = 2000;
+    int32_t seen_wrong = 0;
     std::thread consumer([&] {
-        for (long k = 1; k <= handoffs; k++) {
+        for (int32_t k = 1; k <= handoffs; k++) {
             while (!handoff_flag) {
             }
             if (handoff_data != k) seen_wrong++;
             handoff_flag = 0;
         }
     });
-    for (long k = 1; k <= handoffs; k++) {
+    for (int32_t k = 1; k <= handoffs; k++) {
         handoff_data = k;
         handoff_flag = -1;
         while (handoff_flag) {

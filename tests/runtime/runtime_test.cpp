@@ -13,13 +13,13 @@
 // Operators: one row per case, the expression as text, its value, Spin's value.
 struct OpCase {
     const char* text;
-    long got;
+    int32_t got;
     unsigned long long want;  // the 32-bit pattern Spin gives
 };
 #define OP(expr, want) {#expr, (expr), (want)}
 
 static void TestOperators() {
-    const long N = NEGX;  // $8000_0000
+    const int32_t N = NEGX;  // $8000_0000
     const OpCase cases[] = {
         // >> logical, low 5 bits of the count
         OP(SHR(-1, -1), 1), OP(SHR(N, 31), 1), OP(SHR(-1, 28), 0xF), OP(SHR(0x1234, 32), 0x1234),
@@ -62,144 +62,149 @@ static void TestOperators() {
     for (const OpCase& c : cases)
         Check(c.got == Spin(c.want), c.text, c.got, Spin(c.want), __LINE__);
 
-    // A result is always a sign-extended 32-bit value, whatever the width of long.
+    // A result is always a sign-extended 32-bit value, whatever the width of int32_t.
     EXPECT(SHR(N, 0), N);
     EXPECT(ROR(1, 1) < 0, 1);
     EXPECT(DEC(31) < 0, 1);
 }
 
-// Operands are taken as 32-bit values even when a long holds more (LP64 hosts,
-// where generated arithmetic is not wrapped between runtime calls).
-static void TestWideOperands() {
-#if LONG_MAX > 0x7FFFFFFFL
-    const long w = 0x100000005L;  // 5 in its low 32 bits
-    EXPECT(SHR(w, 0), 5);
-    EXPECT(ABS(0xFFFFFFFFL), 1);  // taken as -1
-    EXPECT(LIM_MAX(0xFFFFFFFFL, 0), -1);
-    EXPECT(MULHIGH(0x180000000L, 2), -1);  // $8000_0000 * 2
-    EXPECT(ENC(0x100000000L), 0);
-    EXPECT(SEXW(0x12348000L), -32768);
-    EXPECT(SHR(1, 0x100000001L), 0);  // count 1
-#endif
-}
+// Every operator takes and gives int32_t, on every host.
+static_assert(std::is_same_v<decltype(SHR(1, 1)), int32_t> && std::is_same_v<decltype(SPIN_DIV(1, 1)), int32_t> &&
+                  std::is_same_v<decltype(lookup(1, 2)), int32_t>,
+              "runtime values are int32_t");
 
 // ---------------------------------------------------------------------------
-// Memory views, in the forms the method pass writes.
-static long tbl[3] = {10, 20, 30};  // a DAT table: static long tbl[3] = {10, 20, 30};
-static byte bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-static word words[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+// Memory views, in the forms the method pass writes, over an object in the hub
+// (a DAT image and a few variables whose addresses are taken).
+struct Memory {
+    hub_longs<3> tbl = {10, 20, 30};  // tbl long 10, 20, 30
+    hub_bytes<8> bytes = {1, 2, 3, 4, 5, 6, 7, 8};
+    hub_words<4> words = {0x1111, 0x2222, 0x3333, 0x4444};
+    hub_long y, m, v, ptr, cell;
+    hub_byte b;
+    hub_word wv;
+};
+static Memory& mem = spin_host::New<Memory>();
 
 static void TestMemoryViews() {
-    long x, y = 0x11223344, p;
+    Memory& d = mem;
+    int32_t x, p;
+    d.y = 0x11223344;
 
-    // x := y.byte[1], x := y.word, y.word := 5: little-endian parts of a long
-    x = BYTE(&y)[1];
+    // x := y.byte[1], x := y.word, y.word := 5: little-endian parts of a int32_t
+    x = BYTE(ADDR(&d.y))[1];
     EXPECT(x, 0x33);
-    EXPECT(BYTE(&y)[0], 0x44);
-    x = WORD(&y);
+    EXPECT(BYTE(ADDR(&d.y))[0], 0x44);
+    x = WORD(ADDR(&d.y));
     EXPECT(x, 0x3344);
-    EXPECT(WORD(&y)[1], 0x1122);
-    WORD(&y) = 5;
-    EXPECT(y, 0x11220005);
-    BYTE(&y)[2] = 0x1FF;  // stores truncate
-    EXPECT(y, 0x11FF0005);
+    EXPECT(WORD(ADDR(&d.y))[1], 0x1122);
+    WORD(ADDR(&d.y)) = 5;
+    EXPECT(d.y, 0x11220005);
+    BYTE(ADDR(&d.y))[2] = 0x1FF;  // stores truncate
+    EXPECT(d.y, 0x11FF0005);
 
     // byte and word reads are unsigned
-    long m = -1;
-    EXPECT(BYTE(&m)[2], 255);
-    EXPECT(WORD(&m), 65535);
-    EXPECT(LONG(&m), -1);
+    d.m = -1;
+    EXPECT(BYTE(ADDR(&d.m))[2], 255);
+    EXPECT(WORD(ADDR(&d.m)), 65535);
+    EXPECT(LONG(ADDR(&d.m)), -1);
 
-    // byte[p] := 1 and x := long[p][2], p an address in a long
-    p = (long)bytes;
+    // byte[p] := 1 and x := int32_t[p][2], p an address in a int32_t
+    p = ADDR(d.bytes);
     BYTE(p)[0] = 9;
-    EXPECT(bytes[0], 9);
+    EXPECT(d.bytes[0], 9);
     x = BYTE(p)[7];
     EXPECT(x, 8);
-    EXPECT(WORD(p + 1), 0x0302);  // unaligned: no alignment is forced
-    p = (long)tbl;
+    EXPECT(WORD(p + 2), 0x0403);
+    EXPECT(WORD(p + 1), 0x0209);  // not a multiple of 2: the word below, as the chip reads it
+    EXPECT(LONG(p + 3), 0x04030209);
+    EXPECT(&WORD(p + 1)[1], p + 3);  // the address keeps its low bits
+    p = ADDR(d.tbl);
     x = LONG(p)[2];
     EXPECT(x, 30);
-    EXPECT(LONG(tbl)[1], 20);             // a pointer works as well as a long
-    EXPECT(LONG((long)&tbl[2])[-1], 20);  // negative index
+    EXPECT(LONG(&d.tbl[0])[1], 20);           // a pointer into the hub works as well
+    EXPECT(LONG(ADDR(&d.tbl.element[2]))[-1], 20);  // negative index
     LONG(p)[1] = 21;
-    EXPECT(tbl[1], 21);
-    long v = 7;
-    LONG((long)&v) = 8;  // long[@v] := 8 on a long variable
-    EXPECT(v, 8);
-    EXPECT(WORD((long)words)[3], 0x4444);
-    EXPECT(BYTE((long)"Spin")[2], 'i');  // string literal address
+    EXPECT(d.tbl[1], 21);
+    d.v = 7;
+    LONG(ADDR(&d.v)) = 8;  // int32_t[@v] := 8 on a int32_t variable
+    EXPECT(d.v, 8);
+    EXPECT(WORD(ADDR(d.words))[3], 0x4444);
+    EXPECT(BYTE(SPIN_STR("Spin"))[2], 'i');  // string("Spin")
 
-    // long[long[cell]][1]: an address read through a view
-    long ptr = (long)tbl;
-    long cell = (long)&ptr;
-    EXPECT(LONG(LONG(cell))[2], 30);
-    EXPECT(LONG(LONG(cell)[0])[0], 10);
+    // int32_t[int32_t[cell]][1]: an address read through a view
+    d.ptr = ADDR(d.tbl);
+    d.cell = ADDR(&d.ptr);
+    EXPECT(LONG(LONG(d.cell))[2], 30);
+    EXPECT(LONG(LONG(d.cell)[0])[0], 10);
 
     // a view assigned from a view copies the value, it does not rebind
+    int32_t bytes = ADDR(d.bytes), words = ADDR(d.words), tbl = ADDR(d.tbl);
     BYTE(bytes)[1] = BYTE(bytes)[7];
-    EXPECT(bytes[1], 8);
-    EXPECT(bytes[7], 8);
+    EXPECT(d.bytes[1], 8);
+    EXPECT(d.bytes[7], 8);
     WORD(words)[0] = WORD(words)[1];
-    EXPECT(words[0], 0x2222);
+    EXPECT(d.words[0], 0x2222);
     BYTE(bytes)[2] = WORD(words)[3];  // other size: truncated value
-    EXPECT(bytes[2], 0x44);
-    long chain = (BYTE(bytes)[3] = 300);  // the assignment's value is what was stored
+    EXPECT(d.bytes[2], 0x44);
+    int32_t chain = (BYTE(bytes)[3] = 300);  // the assignment's value is what was stored
     EXPECT(chain, 44);
 
     // compound assignment and ++/--
-    bytes[0] = 250;
-    p = (long)bytes;
+    d.bytes[0] = 250;
+    p = bytes;
     BYTE(p)[0] += 10;  // wraps in 8 bits
-    EXPECT(bytes[0], 4);
+    EXPECT(d.bytes[0], 4);
     BYTE(p)[0] -= 5;
-    EXPECT(bytes[0], 255);
+    EXPECT(d.bytes[0], 255);
     WORD(words)[2] = 0xFFFF;
     ++WORD(words)[2];
-    EXPECT(words[2], 0);
+    EXPECT(d.words[2], 0);
     x = WORD(words)[2]--;
     EXPECT(x, 0);
-    EXPECT(words[2], 0xFFFF);
+    EXPECT(d.words[2], 0xFFFF);
     x = ++LONG(tbl)[0];
     EXPECT(x, 11);
     x = LONG(tbl)[0]++;
     EXPECT(x, 11);
-    EXPECT(tbl[0], 12);
+    EXPECT(d.tbl[0], 12);
     LONG(tbl)[0] *= 3;
-    EXPECT(tbl[0], 36);
+    EXPECT(d.tbl[0], 36);
     LONG(tbl)[0] /= 5;
-    EXPECT(tbl[0], 7);
+    EXPECT(d.tbl[0], 7);
     LONG(tbl)[0] %= 4;
-    EXPECT(tbl[0], 3);
+    EXPECT(d.tbl[0], 3);
     LONG(tbl)[0] <<= 4;
-    EXPECT(tbl[0], 48);
+    EXPECT(d.tbl[0], 48);
     LONG(tbl)[0] >>= 2;
-    EXPECT(tbl[0], 12);
+    EXPECT(d.tbl[0], 12);
     LONG(tbl)[0] |= 3;
     LONG(tbl)[0] &= 0xE;
     LONG(tbl)[0] ^= 0x5;
-    EXPECT(tbl[0], 11);
-    LONG(tbl)[0] = LONG_MAX;
-    LONG(tbl)[0] += 1;  // wraps at the width of long, never undefined
-    EXPECT(tbl[0], LONG_MIN);
-    BYTE(&y) = 0;  // unindexed view on a long
+    EXPECT(d.tbl[0], 11);
+    LONG(tbl)[0] = POSX;
+    LONG(tbl)[0] += 1;  // wraps at 32 bits, never undefined
+    EXPECT(d.tbl[0], NEGX);
+    LONG(tbl)[0] <<= 33;  // the count's low 5 bits
+    EXPECT(d.tbl[0], 0);
+    BYTE(ADDR(&d.y)) = 0;  // unindexed view on a int32_t
     BYTE(bytes)[4]--;
-    EXPECT(bytes[4], 4);
+    EXPECT(d.bytes[4], 4);
     x = BYTE(bytes)[4] + BYTE(bytes)[5] * 2;  // arithmetic on views
     EXPECT(x, 16);
     EXPECT(-BYTE(bytes)[4], -4);
-    EXPECT(!BYTE(&y), 1);  // as a condition
+    EXPECT(!BYTE(ADDR(&d.y)), 1);  // as a condition
     x = 0;
     if (BYTE(bytes)[4]) x = 2;
     EXPECT(x, 2);
 
     // byte and word variables are viewed at their own address
-    byte b = 200;
-    word wv = 0xABCD;
-    EXPECT(BYTE(&b), 200);
-    EXPECT(BYTE(&wv)[1], 0xAB);
-    BYTE(&wv)[0] = 0x12;
-    EXPECT(wv, 0xAB12);
+    d.b = 200;
+    d.wv = 0xABCD;
+    EXPECT(BYTE(ADDR(&d.b)), 200);
+    EXPECT(BYTE(ADDR(&d.wv))[1], 0xAB);
+    BYTE(ADDR(&d.wv))[0] = 0x12;
+    EXPECT(d.wv, 0xAB12);
 
     // the views in other expression positions
     switch (BYTE(bytes)[4]) {
@@ -208,19 +213,19 @@ static void TestMemoryViews() {
     }
     EXPECT(x, 1);
     EXPECT(SHR(WORD(words)[3], 4), 0x444);
-    EXPECT(bytes[BYTE(bytes)[4] - 4] == BYTE(bytes)[0], 1);
+    EXPECT(d.bytes[BYTE(bytes)[4] - 4] == BYTE(bytes)[0], 1);
 }
 
 // ---------------------------------------------------------------------------
 // repeat v from a to b step s, as generated:
 //     v = a; do { body } while(repeat_from(v, a, b, s));
 struct LoopCase {
-    long a, b, s;
+    int32_t a, b, s;
     int passes;         // passes through the body
-    unsigned long end;  // the value v holds afterwards, as a 32-bit pattern
+    std::uint32_t end;   // the value v holds afterwards, as a 32-bit pattern
 };
 
-static int RunLoop(long a, long b, long s, long& v, int cap) {
+static int RunLoop(int32_t a, int32_t b, int32_t s, int32_t& v, int cap) {
     int passes = 0;
     v = a;
     do {
@@ -245,22 +250,22 @@ static void TestRepeatFrom() {
         {0x40000000, 0x7FFFFFFF, 0x40000000, 1, 0x80000000},  // a big step wraps and leaves
     };
     for (const LoopCase& c : cases) {
-        long v = 0;
+        int32_t v = 0;
         int passes = RunLoop(c.a, c.b, c.s, v, 1000);
         char what[96];
-        std::snprintf(what, sizeof what, "repeat from %ld to %ld step %ld: passes", c.a, c.b, c.s);
+        std::snprintf(what, sizeof what, "repeat from %d to %d step %d: passes", c.a, c.b, c.s);
         Check(passes == c.passes, what, passes, c.passes, __LINE__);
-        std::snprintf(what, sizeof what, "repeat from %ld to %ld step %ld: end", c.a, c.b, c.s);
+        std::snprintf(what, sizeof what, "repeat from %d to %d step %d: end", c.a, c.b, c.s);
         Check(v == Spin(c.end), what, v, Spin(c.end), __LINE__);
     }
 
     // step 0 never ends: stopped by hand after 1000 passes, v unchanged
-    long v = 0;
+    int32_t v = 0;
     EXPECT(RunLoop(4, 9, 0, v, 1000), 1000);
     EXPECT(v, 4);
 
     // b, s and the direction are evaluated again on every pass
-    long i, b = 10, s = 1;
+    int32_t i, b = 10, s = 1;
     int passes = 0;
     i = 1;
     do {
@@ -297,8 +302,8 @@ static void TestRepeatFrom() {
     } while (repeat_from(bv, 250, 255, 1));
     EXPECT(passes, 6);
     EXPECT(bv, 0);  // 256 stored in a byte
-    long cell[2] = {0, 0};
-    long p = (long)cell;
+    hub_longs<2>& cell = spin_host::New<hub_longs<2>>();
+    int32_t p = ADDR(cell);
     passes = 0;
     LONG(p)[1] = 1;
     do {
@@ -310,7 +315,7 @@ static void TestRepeatFrom() {
 
 // ---------------------------------------------------------------------------
 // abort and the abort trap, as generated.
-static long Deep(long n, long value, bool aborts) {
+static int32_t Deep(int32_t n, int32_t value, bool aborts) {
     if (n == 0) {
         if (aborts) longjmp(envbuf, value);  // abort value
         return 0;
@@ -318,18 +323,18 @@ static long Deep(long n, long value, bool aborts) {
     return Deep(n - 1, value, aborts) + 1;
 }
 
-static long Normal() { return 42; }
+static int32_t Normal() { return 42; }
 
 // x := \Deep(3, v): the trap as an assignment
-static long TrapAssign(long value, bool aborts) {
-    long x;
+static int32_t TrapAssign(int32_t value, bool aborts) {
+    int32_t x;
     if (!(x = setjmp(envbuf))) x = aborts ? Deep(3, value, true) : Normal();
     return x;
 }
 
 // \Deep(2, 9): the trap as a statement; the rest of the statement is skipped
-static long TrapStatement() {
-    volatile long reached = 0;
+static int32_t TrapStatement() {
+    volatile int32_t reached = 0;
     if (!setjmp(envbuf)) reached = Deep(2, 9, true) + 100;
     return reached;
 }
@@ -345,52 +350,70 @@ static void TestAbort() {
 
 // ---------------------------------------------------------------------------
 // Built-in methods.
+struct Buffers {
+    hub_bytes<8> buf;
+    hub_words<5> w;
+    hub_longs<5> l;
+};
+
+static bool BytesAre(const hub_bytes<8>& b, const char* want) {
+    for (int i = 0; i < 8; i++)
+        if (b[i] != static_cast<byte>(want[i])) return false;
+    return true;
+}
+
+static void SetBytes(hub_bytes<8>& b, const char* text) {
+    for (int i = 0; i < 8; i++) b[i] = text[i];
+}
+
 static void TestBuiltins() {
-    byte buf[8];
-    std::memcpy(buf, "abcdefgh", 8);
-    bytefill((long)buf, 0x1FF, 3);  // bytefill(address, value, count)
-    EXPECT(buf[0] == 0xFF && buf[2] == 0xFF && buf[3] == 'd', 1);
+    Buffers& d = spin_host::New<Buffers>();
+    const int32_t buf = ADDR(d.buf), w = ADDR(d.w), l = ADDR(d.l);
+    SetBytes(d.buf, "abcdefgh");
+    bytefill(buf, 0x1FF, 3);  // bytefill(address, value, count)
+    EXPECT(d.buf[0] == 0xFF && d.buf[2] == 0xFF && d.buf[3] == 'd', 1);
     bytefill(buf + 3, 'z', 0);  // a count of 0 does nothing, so does a negative one
     bytefill(buf + 3, 'z', -4);
-    EXPECT(buf[3], 'd');
+    EXPECT(d.buf[3], 'd');
 
     // bytemove(dest, src, count) with overlap in both directions
-    std::memcpy(buf, "abcdefgh", 8);
-    bytemove((long)&buf[2], (long)buf, 4);
-    EXPECT(std::memcmp(buf, "ababcdgh", 8), 0);
-    std::memcpy(buf, "abcdefgh", 8);
+    SetBytes(d.buf, "abcdefgh");
+    bytemove(buf + 2, buf, 4);
+    EXPECT(BytesAre(d.buf, "ababcdgh"), 1);
+    SetBytes(d.buf, "abcdefgh");
     bytemove(buf, buf + 2, 4);
-    EXPECT(std::memcmp(buf, "cdefefgh", 8), 0);
+    EXPECT(BytesAre(d.buf, "cdefefgh"), 1);
 
-    word w[5] = {1, 2, 3, 4, 5};
-    wordfill((long)w, 0x12345, 2);  // value truncated to a word
-    EXPECT(w[0] == 0x2345 && w[1] == 0x2345 && w[2] == 3, 1);
-    wordmove((long)&w[1], (long)w, 3);  // forward overlap
-    EXPECT(w[1] == 0x2345 && w[2] == 0x2345 && w[3] == 3 && w[4] == 5, 1);
-    wordmove(w, w + 2, 3);  // backward overlap
-    EXPECT(w[0] == 0x2345 && w[1] == 3 && w[2] == 5, 1);
+    for (int i = 0; i < 5; i++) d.w[i] = i + 1;
+    wordfill(w, 0x12345, 2);  // value truncated to a word
+    EXPECT(d.w[0] == 0x2345 && d.w[1] == 0x2345 && d.w[2] == 3, 1);
+    wordmove(w + 2, w, 3);  // forward overlap
+    EXPECT(d.w[1] == 0x2345 && d.w[2] == 0x2345 && d.w[3] == 3 && d.w[4] == 5, 1);
+    wordmove(w, w + 4, 3);  // backward overlap
+    EXPECT(d.w[0] == 0x2345 && d.w[1] == 3 && d.w[2] == 5, 1);
 
-    long l[5] = {1, 2, 3, 4, 5};
-    longfill((long)l, -1, 2);
-    EXPECT(l[0] == -1 && l[1] == -1 && l[2] == 3, 1);
-    longmove((long)&l[2], (long)l, 3);
-    EXPECT(l[2] == -1 && l[3] == -1 && l[4] == 3, 1);
-    longmove(l, l + 1, 4);
-    EXPECT(l[0] == -1 && l[1] == -1 && l[2] == -1 && l[3] == 3 && l[4] == 3, 1);
+    for (int i = 0; i < 5; i++) d.l[i] = i + 1;
+    longfill(l, -1, 2);
+    EXPECT(d.l[0] == -1 && d.l[1] == -1 && d.l[2] == 3, 1);
+    longmove(l + 8, l, 3);
+    EXPECT(d.l[2] == -1 && d.l[3] == -1 && d.l[4] == 3, 1);
+    longmove(l, l + 4, 4);
+    EXPECT(d.l[0] == -1 && d.l[1] == -1 && d.l[2] == -1 && d.l[3] == 3 && d.l[4] == 3, 1);
     longfill(l, 7, 0);
-    EXPECT(l[0], -1);
+    EXPECT(d.l[0], -1);
+    longfill(l + 1, 9, 1);  // not a multiple of 4: the long below, as on the chip
+    EXPECT(d.l[0], 9);
 
-    EXPECT(strsize((long)"hello"), 5);
-    EXPECT(strsize((long)""), 0);
-    const char text[] = "spin\0more";
-    EXPECT(strsize(text), 4);
-    long s = (long)"abc";
-    EXPECT(strcomp(s, (long)"abc"), TRUE);
-    EXPECT(strcomp(s, (long)"abd"), FALSE);
-    EXPECT(strcomp(s, (long)"abcd"), FALSE);
-    EXPECT(strcomp((long)"", (long)""), -1);
-    char copy[4] = {'a', 'b', 'c', 0};
-    EXPECT(strcomp(copy, s), -1);  // a pointer and a long address
+    EXPECT(strsize(SPIN_STR("hello")), 5);
+    EXPECT(strsize(SPIN_STR("")), 0);
+    EXPECT(strsize(SPIN_STR("spin\0more")), 4);
+    int32_t s = SPIN_STR("abc");
+    EXPECT(strcomp(s, SPIN_STR("abc")), TRUE);
+    EXPECT(strcomp(s, SPIN_STR("abd")), FALSE);
+    EXPECT(strcomp(s, SPIN_STR("abcd")), FALSE);
+    EXPECT(strcomp(SPIN_STR(""), SPIN_STR("")), -1);
+    SetBytes(d.buf, "abc\0xxxx");
+    EXPECT(strcomp(&d.buf[0], s), -1);  // a pointer into the hub and an address
 
     EXPECT(TRUE, -1);
     EXPECT(FALSE, 0);
@@ -404,7 +427,7 @@ static void TestBuiltins() {
 static_assert(lookup(2, 10, 20) == 20 && lookdown(20, 10, 20) == 2, "the lookups are constexpr");
 
 static void TestLookups() {
-    const long N = NEGX;
+    const int32_t N = NEGX;
     const OpCase cases[] = {
         // lookup is 1-based, lookupz 0-based; out of range gives 0
         OP(lookup(1, 10, 20, 30), 10), OP(lookup(3, 10, 20, 30), 30), OP(lookup(0, 10, 20, 30), 0),
@@ -444,17 +467,15 @@ static void TestLookups() {
     // the index, the value and the items may be variables and views
     byte b = 2;
     EXPECT(lookup(b, 10, 20), 20);
-    byte bs[2] = {1, 2};
-    word ws[3] = {0x1111, 0x2222, 0x3333};
-    EXPECT(lookup(2, BYTE(bs)[0], BYTE(bs)[1]), 2);
-    EXPECT(lookdown(WORD(ws)[2], 0x1111, 0x2222, 0x3333), 3);
-    long i = 3, lo = 10, hi = 12;
+    hub_bytes<2>& bs = spin_host::New<hub_bytes<2>>();
+    bs = {1, 2};
+    hub_words<3>& ws = spin_host::New<hub_words<3>>();
+    ws = {0x1111, 0x2222, 0x3333};
+    EXPECT(lookup(2, BYTE(ADDR(bs))[0], BYTE(ADDR(bs))[1]), 2);
+    EXPECT(lookdown(WORD(ADDR(ws))[2], 0x1111, 0x2222, 0x3333), 3);
+    int32_t i = 3, lo = 10, hi = 12;
     EXPECT(lookupz(i, 1, spin_range(lo + 1, hi)), 0);  // 1, 11, 12
     EXPECT(lookupz(i - 1, 1, spin_range(lo + 1, hi)), 12);
-    if (sizeof(long) > 4) {  // an index is taken as 32 bits
-        volatile long long wide = 0x100000001LL;
-        EXPECT(lookup(static_cast<long>(wide), 10, 20), 10);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -465,7 +486,7 @@ static void TestRandom() {
     // the chip's values: ?0 = ?1 = -805306367, ?2 = 1879048195,
     // ?(-1) = -1342177280, (0)? = (1)? = -1555657445
     const struct {
-        long seed, forward, backward;
+        int32_t seed, forward, backward;
     } kSteps[] = {
         {0, -805306367, -1555657445},
         {1, -805306367, -1555657445},
@@ -473,7 +494,7 @@ static void TestRandom() {
         {-1, -1342177280, 0x613D84F6},
     };
     for (const auto& s : kSteps) {
-        long f = s.seed, b = s.seed;
+        int32_t f = s.seed, b = s.seed;
         EXPECT(RAND_FWD(f), s.forward);
         EXPECT(f, s.forward);
         EXPECT(RAND_REV(b), s.backward);
@@ -481,7 +502,7 @@ static void TestRandom() {
     }
 
     // forward from 1, then back the same way
-    long x = 1;
+    int32_t x = 1;
     EXPECT(RAND_FWD(x), Spin(0xD0000001));  // -805306367
     EXPECT(RAND_FWD(x), Spin(0x51000001));
     EXPECT(RAND_FWD(x), Spin(0xB8D00001));
@@ -491,21 +512,21 @@ static void TestRandom() {
     EXPECT(RAND_REV(x), 1);
 
     // mutually inverse, and never 0, over a spread of seeds
-    const long seeds[] = {1, -1, 2, NEGX, POSX, 0x12345678, Spin(0xDEADBEEF), 0x40490FDB, 65536};
+    const int32_t seeds[] = {1, -1, 2, NEGX, POSX, 0x12345678, Spin(0xDEADBEEF), 0x40490FDB, 65536};
     int ok = 0;
-    for (long seed : seeds) {
-        long v = seed;
+    for (int32_t seed : seeds) {
+        int32_t v = seed;
         for (int n = 0; n < 1000; n++) {
-            long before = v;
-            long f = RAND_FWD(v);
-            long back = f;
+            int32_t before = v;
+            int32_t f = RAND_FWD(v);
+            int32_t back = f;
             ok += (RAND_REV(back) == before) && f != 0 && f != before;
-            long r = before;
+            int32_t r = before;
             RAND_REV(r);
             ok += RAND_FWD(r) == before;
         }
     }
-    EXPECT(ok, 2 * 1000 * static_cast<long>(sizeof seeds / sizeof seeds[0]));
+    EXPECT(ok, 2 * 1000 * static_cast<int32_t>(sizeof seeds / sizeof seeds[0]));
 
     // a byte variable keeps the low byte; a view is updated in place
     byte b = 0;
@@ -513,21 +534,16 @@ static void TestRandom() {
     EXPECT(b, 0x01);
     word w = 2;
     EXPECT(RAND_FWD(w), 1879048195 & 0xFFFF);
-    long cell[2] = {0, 1};
-    EXPECT(RAND_FWD(LONG(cell)[1]), -805306367);
+    hub_longs<2>& cell = spin_host::New<hub_longs<2>>();
+    cell[1] = 1;
+    EXPECT(RAND_FWD(LONG(ADDR(cell))[1]), -805306367);
     EXPECT(cell[1], -805306367);
-    EXPECT(RAND_REV(BYTE(cell)[0]), -1555657445 & 0xFF);
-    if (sizeof(long) > 4) {  // taken as 32 bits, the result sign-extended
-        volatile long long wide = 0x100000001LL;
-        long v = static_cast<long>(wide);
-        EXPECT(RAND_FWD(v), -805306367);
-        EXPECT(v < 0, 1);
-    }
+    EXPECT(RAND_REV(BYTE(ADDR(cell))[0]), -1555657445 & 0xFF);
 
     // a value that takes no assignment gives the next value and keeps its own
     struct ReadOnly {
-        long v;
-        operator long() const { return v; }
+        int32_t v;
+        operator int32_t() const { return v; }
     };
     const ReadOnly seed{2};
     EXPECT(RAND_FWD(seed), 1879048195);
@@ -537,20 +553,20 @@ static void TestRandom() {
 
 // ---------------------------------------------------------------------------
 // The abort trap inside an expression: SPIN_TRAP(call).
-static long Outer() {
-    long inner = SPIN_TRAP(Deep(2, 5, true));  // trapped here: 5
+static int32_t Outer() {
+    int32_t inner = SPIN_TRAP(Deep(2, 5, true));  // trapped here: 5
     longjmp(envbuf, inner + 10);               // reaches the trap around Outer
 }
 
-static long Mid() {
-    long got = SPIN_TRAP(Normal());  // no abort: 42, and the enclosing trap is back
+static int32_t Mid() {
+    int32_t got = SPIN_TRAP(Normal());  // no abort: 42, and the enclosing trap is back
     longjmp(envbuf, got + 1);
 }
 
 struct TrapObject {  // as in a generated class: the call is a method, through this
-    long base = 100;
-    long Fail(long v) { longjmp(envbuf, v); }
-    long Use(long v) { return base + SPIN_TRAP(Fail(v)); }
+    int32_t base = 100;
+    int32_t Fail(int32_t v) { longjmp(envbuf, v); }
+    int32_t Use(int32_t v) { return base + SPIN_TRAP(Fail(v)); }
 };
 
 static void TestSpinTrap() {
@@ -566,14 +582,14 @@ static void TestSpinTrap() {
     EXPECT(obj.Use(9), 109);
 
     // a statement trap around a call that used SPIN_TRAP still catches later aborts
-    long x;
+    int32_t x;
     if (!(x = setjmp(envbuf))) x = Mid();
     EXPECT(x, 43);
 
     // the enclosing buffer comes back unchanged
     jmp_buf before;
     std::memcpy(before, envbuf, sizeof before);
-    long y = SPIN_TRAP(Deep(2, 6, true)) + SPIN_TRAP(Normal());
+    int32_t y = SPIN_TRAP(Deep(2, 6, true)) + SPIN_TRAP(Normal());
     EXPECT(y, 48);
     EXPECT(std::memcmp(before, envbuf, sizeof before), 0);
 }
@@ -591,28 +607,21 @@ static void TestClockConstants() {
 }
 
 // ---------------------------------------------------------------------------
-// The one difference between the two widths of long (this program is built with
-// -fwrapv, as generated code should be): arithmetic in a long wraps at 32 bits
-// only when long is 32-bit; runtime results are 32-bit values on both.
+// A long is 32 bits on every host: int32_t arithmetic wraps (this program is
+// built with -fwrapv, as generated code is), a LONG unit is 4 bytes.
 static void TestLongWidth() {
-    volatile long big = 0x7FFFFFFF;
-    long x = big + 1;  // Spin: $7FFF_FFFF + 1 = $8000_0000
-    if (sizeof(long) == 4) {
-        EXPECT(x, Spin(0x80000000));  // -m32: exactly Spin's value
-        EXPECT(x < 0, 1);
-    } else {
-        EXPECT(x, 2147483648L);  // LP64: not wrapped, stays positive
-        EXPECT(x > 0, 1);
-    }
-    EXPECT(SAR(x, 0), NEGX);  // a runtime call takes it as 32 bits on both
-    EXPECT(LIM_MIN(x, 0), 0);
-    EXPECT(sizeof(LONG(tbl)[0].Get()), sizeof(long));  // a LONG unit is a host long
+    volatile int32_t big = 0x7FFFFFFF;
+    int32_t x = big + 1;  // Spin: $7FFF_FFFF + 1 = $8000_0000
+    EXPECT(x, NEGX);
+    EXPECT(x < 0, 1);
+    EXPECT(big * 2, -2);
+    EXPECT(SAR(x, 0), NEGX);
+    EXPECT(sizeof(LONG(0).Get()), 4);
     std::printf("long is %d-bit\n", static_cast<int>(sizeof(long) * 8));
 }
 
 int main() {
     TestOperators();
-    TestWideOperands();
     TestMemoryViews();
     TestRepeatFrom();
     TestAbort();

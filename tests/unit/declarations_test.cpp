@@ -2,6 +2,7 @@
 // name, DAT size names, the DAT separator and line-break state, and prototypes.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "spinxlat.h"
@@ -96,7 +97,7 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
         const char* name;
         int size;
         int array;
-    } labels[] = {{"one", 2, 1}, {"tbl", 0, 3}, {"msg", 0, 3}, {"none", 0, 0}, {"empty", 2, 2}};
+    } labels[] = {{"one", 2, 1}, {"tbl", 1, 2}, {"msg", 0, 3}, {"none", 0, 1}, {"empty", 0, 1}};
     for (const auto& l : labels) {
         EXPECT_EQ(Entry(*t, l.name).type, SYM_DAT) << l.name;
         EXPECT_EQ(Entry(*t, l.name).size, l.size) << l.name;
@@ -104,10 +105,44 @@ TEST(Registration, DatLabelsWithSizeAndCount) {
     }
 }
 
+// The offsets are the chip's: a label alone on its line lies where the data
+// before it ended, at that data's size; each size is aligned to itself.
+TEST(DatLayout, LabelsLieWhereSpinPlacesThem) {
+    auto t = HeaderRun(
+        "DAT\n  long 1, 2\nfirst byte 1, 2, 3\ngap\n  long 4\nover\n  byte 5, 6\nw word 7\n  byte 8\n"
+        "same\n  byte 9\nentry mov a, b\nnone byte 1[0]\n  long 10\ntail\n");
+    Out out;
+    ProcessDats(*t, out);
+    const struct {
+        const char* name;
+        long offset;
+        bool overlay;
+        int size;
+    } labels[] = {
+        {"first", 8, false, 0},  // after the longs before the first label
+        {"gap", 11, true, 0},    // the byte that aligns the long
+        {"over", 16, true, 2},   // a long over the bytes after it
+        {"w", 18, false, 1},
+        {"same", 21, false, 0},  // the bytes after it: the byte 8 lies at 20
+        {"entry", 24, false, 2}, // an assembly label: one long, aligned
+        {"none", 28, true, 0},   // no element, no room
+        {"tail", 32, true, 2},   // at the end, after the long 10 at 28
+    };
+    ASSERT_EQ(t->dat.labels.size(), std::size(labels));
+    for (size_t k = 0; k < std::size(labels); ++k) {
+        const auto& [slot, place] = t->dat.labels[k];
+        const DatMember& m = t->dat.members[static_cast<size_t>(place.member)];
+        EXPECT_EQ(SymbolName(t->syms, slot), labels[k].name);
+        EXPECT_EQ(m.offset, labels[k].offset) << labels[k].name;
+        EXPECT_EQ(place.overlay, labels[k].overlay) << labels[k].name;
+        EXPECT_EQ(place.size, labels[k].size) << labels[k].name;
+    }
+}
+
 TEST(Registration, PrototypeKeywordsInAnyCaseOutsideBraceComments) {
     std::string header;
     HeaderRun("Pub a\nPUB b\n{\npub hidden\n}\npRi c\n", &header);
-    EXPECT_NE(header.find("private:\n    long c(void);\npublic:\n    long a(void);\n    long b(void);\n};\n"),
+    EXPECT_NE(header.find("private:\n    int32_t c(void);\npublic:\n    int32_t a(void);\n    int32_t b(void);\n};\n"),
               std::string::npos)
         << header;
     EXPECT_EQ(header.find("hidden"), std::string::npos);
@@ -118,14 +153,14 @@ TEST(Prototypes, ParameterListForms) {
         const char* line;
         const char* prototype;
     } cases[] = {
-        {"PUB start(pin, baud) : ok", "    long start(long pin, long baud);\n"},
-        {"PUB blink", "    long blink(void);\n"},
-        {"PUB idle()", "    long idle();\n"},
-        {"PUB go : r | bar, x", "    long go(void);\n"},
-        {"PUB one(a)", "    long one(long a);\n"},
-        {"PUB open(a, b", "    long open(long a, long b);\n"},      // unclosed: ends at the last token
-        {"PUB cut(a ' note", "    long cut(long a);\n"},            // unclosed: ends at the comment
-        {"PUB noted ' note", "    long noted(void);\n"},
+        {"PUB start(pin, baud) : ok", "    int32_t start(int32_t pin, int32_t baud);\n"},
+        {"PUB blink", "    int32_t blink(void);\n"},
+        {"PUB idle()", "    int32_t idle();\n"},
+        {"PUB go : r | bar, x", "    int32_t go(void);\n"},
+        {"PUB one(a)", "    int32_t one(int32_t a);\n"},
+        {"PUB open(a, b", "    int32_t open(int32_t a, int32_t b);\n"},      // unclosed: ends at the last token
+        {"PUB cut(a ' note", "    int32_t cut(int32_t a);\n"},            // unclosed: ends at the comment
+        {"PUB noted ' note", "    int32_t noted(void);\n"},
         {"PUB", ""},
         {"PUB ' only a comment", ""},
     };
@@ -164,10 +199,10 @@ TEST(CheckDatState, SeparatorsAndBreaks) {
         int columnAfter;
     } cases[] = {
         {30, 0, "", 30},          // the first element: no separator
-        {0, 0, "    ", 4},        // after a comment line: indented
+        {0, 0, "        ", 8},    // after a comment line: indented below the member
         {30, 1, ", ", 32},        // the next element
         {70, 1, ", ", 72},        // 70 is not past the limit
-        {71, 1, ",\n    ", 4},    // past it: a new line
+        {71, 1, ",\n        ", 8},  // past it: a new line
     };
     for (const auto& c : cases) {
         DatState ds;
@@ -192,8 +227,8 @@ TEST(CheckDatState, CloseEndsTheDeclaration) {
         {DAT_ARRAY, 30, 2, "};\n"},
         {DAT_SCALAR, 20, 1, ";\n"},
         {DAT_SCALAR, 16, 0, "0;\n"},      // a label without data is 0
-        {DAT_SCALAR, 0, 0, "    0;\n"},   // ... also after a comment line
-        {DAT_ARRAY, 0, 0, "};\n"},
+        {DAT_SCALAR, 0, 0, "        0;\n"},  // ... also after a comment line
+        {DAT_ARRAY, 0, 0, "    };\n"},       // the end after a comment line
     };
     for (const auto& c : cases) {
         DatState ds;

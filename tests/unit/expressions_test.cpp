@@ -274,7 +274,7 @@ TEST(Prototypes, KeywordNamesGetATrailingUnderscore) {
     t.src.bytes = "PUB this(default, union) : switch\nPUB Start(char)\n";
     Out out;
     ProcessPrototypes(t, "pub", out);
-    EXPECT_EQ(out.text, "    long this_(long default_, long union_);\n    long Start(long char_);\n");
+    EXPECT_EQ(out.text, "    int32_t this_(int32_t default_, int32_t union_);\n    int32_t Start(int32_t char_);\n");
 }
 
 TEST(ObjectFiles, SeveralSpellingsOnDiskTakeTheFirstInNameOrder) {
@@ -315,7 +315,7 @@ TEST(ConvertValue, FloatsAreWrittenAsTheirPatterns) {
         const char* cpp;
     } cases[] = {
         {"2.5", "0x40200000"},
-        {"-1.5", "0xBFC00000"},
+        {"-1.5", "int32_t(0xBFC00000)"},
         {"HALF * 4.0", "0x40000000"},
         {"HALF", "HALF"},
         {"PI", "PI"},
@@ -345,7 +345,7 @@ TEST(FoldConstantPrimary, ValuesTextsAndWarnings) {
         {"1e+6", FOLD_VALUE, "0x49742400"},
         {"15", FOLD_WRITTEN, ""},                  // an integer literal
         {"constant(RATE * 2.0)", FOLD_VALUE, "0x40A00000"},
-        {"CONSTANT(-1.5)", FOLD_VALUE, "0xBFC00000"},
+        {"CONSTANT(-1.5)", FOLD_VALUE, "int32_t(0xBFC00000)"},
         {"constant(trunc(RATE) + 1)", FOLD_VALUE, "3"},
         {"constant(RATE > 3.0)", FOLD_VALUE, "0x0"},
         {"constant(SIZE * 2)", FOLD_WRITTEN, ""},  // an integer: as written
@@ -356,7 +356,7 @@ TEST(FoldConstantPrimary, ValuesTextsAndWarnings) {
         {"round(2.5)", FOLD_VALUE, "3"},
         {"Round(-2.5)", FOLD_VALUE, "-2"},
         {"float(SIZE)", FOLD_VALUE, "0x40800000"},
-        {"float(-7)", FOLD_VALUE, "0xC0E00000"},
+        {"float(-7)", FOLD_VALUE, "int32_t(0xC0E00000)"},
         {"float(n)", FOLD_FAILED, ""},
         {"trunc(3)", FOLD_FAILED, ""},             // trunc of an integer
         {"constant(n * 2)", FOLD_FAILED, ""},

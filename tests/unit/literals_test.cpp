@@ -19,6 +19,16 @@ const Conversion kConversions[] = {
     {"$ff", "0xff", 4},
     {"$0", "0x0", 3},
     {"$_A_", "0xA", 5},
+    // A 32-bit pattern with bit 31 set is the chip's negative long: a cast of
+    // its hexadecimal text (of the pattern, for a decimal); the width is the text's.
+    {"$7FFF_FFFF", "0x7FFFFFFF", 11},
+    {"$8000_0000", "int32_t(0x80000000)", 19},
+    {"$ffff_fff9", "int32_t(0xfffffff9)", 19},
+    {"2147483647", "2147483647", 10},
+    {"2_147_483_648", "int32_t(0x80000000)", 19},
+    {"4_000_000_000", "int32_t(0xEE6B2800)", 19},
+    {"%%2000_0000_0000_0000", "int32_t(0x80000000)", 19},
+    {"$1_0000_0000", "0x100000000", 13},  // beyond 32 bits: no Spin value, as written
     // Decimal: underscores go, anything else stays; width of the token.
     {"1_000_000", "1000000", 9},
     {"3.14", "3.14", 4},
@@ -45,7 +55,7 @@ const Conversion kConversions[] = {
     {"%", "0x0", 3},    // no binary digit
     {"%__", "0x0", 3},  // still none
     {"%1" "000000000000000000000000000000000000000", "0x8000000000", 12},  // 40 digits, exact
-    {"%11111111111111111111111111111111", "0xffffffff", 10},
+    {"%11111111111111111111111111111111", "int32_t(0xffffffff)", 19},
     // Quaternary: base 4, no leading zeros, "0x0" for zero.
     {"%%", "0x0", 3},
     {"%%0", "0x0", 3},

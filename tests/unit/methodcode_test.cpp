@@ -64,7 +64,7 @@ TEST_F(MethodCode, NamesAndBuiltins) {
         {"led[i].start(1)", "led [ i ] .start ( 1 ) ;"},
         {"led[i].delete", "led [ i ] .delete_ () ;"},
         {"x := RESULT + Result", "x = result + result ;"},
-        {"p := @new", "p = (long) & new_ ;"},
+        {"p := @new", "p = ADDR ( & new_ ) ;"},
         {"x := Cnt + CLKFREQ + TRUE + PosX", "x = cnt + clkfreq + TRUE + POSX ;"},
         {"x := CogId + LockNew", "x = cogid () + locknew () ;"},
         {"REBOOT", "reboot () ;"},
@@ -82,16 +82,16 @@ TEST_F(MethodCode, ResultIsTheDeclaredReturnName) {
 
 TEST_F(MethodCode, CogStartsOfMethods) {
     const StatementCase cases[] = {
-        {"x := cognew(Blink(3), @stack)", "x = cognew ( SPIN_COG ( Blink ( 3 ) ) , (long) stack ) ;"},
-        {"cognew(Blink, @stack[4])", "cognew ( SPIN_COG ( Blink () ) , (long) & stack [ 4 ] ) ;"},
+        {"x := cognew(Blink(3), @stack)", "x = cognew ( SPIN_COG ( Blink ( 3 ) ) , ADDR ( stack ) , sizeof(stack) ) ;"},
+        {"cognew(Blink, @stack[4])", "cognew ( SPIN_COG ( Blink () ) , & stack [ 4 ] , sizeof(stack) - 4 * 1 ) ;"},
         {"COGINIT(i + 1, ser.run(x, 2), @stack)",
-         "coginit ( i + 1 , SPIN_COG ( ser.run ( x , 2 ) ) , (long) stack ) ;"},
+         "coginit ( i + 1 , SPIN_COG ( ser.run ( x , 2 ) ) , ADDR ( stack ) , sizeof(stack) ) ;"},
         {"coginit(f(1, 2), led[i].run, @stack)",
-         "coginit ( f ( 1 , 2 ) , SPIN_COG ( led [ i ] .run () ) , (long) stack ) ;"},
+         "coginit ( f ( 1 , 2 ) , SPIN_COG ( led [ i ] .run () ) , ADDR ( stack ) , sizeof(stack) ) ;"},
         // Assembly and other values are passed as they are.
-        {"x := cognew(@stack, 0)", "x = cognew ( (long) stack , 0 ) ;"},
+        {"x := cognew(@stack, 0)", "x = cognew ( ADDR ( stack ) , 0 ) ;"},
         {"x := cognew(p, 0)", "x = cognew ( p , 0 ) ;"},
-        {"x := cognew(@stack, @PAR)", "x = cognew ( (long) stack , (long) & par ) ;"},
+        {"x := cognew(@stack, @PAR)", "x = cognew ( ADDR ( stack ) , ADDR ( & par ) ) ;"},
         {"x := cognew", "x = cognew () ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;

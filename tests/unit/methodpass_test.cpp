@@ -41,33 +41,33 @@ std::vector<std::pair<std::string, long>> Locals(const Translation& t) {
 }
 
 const HeaderCase kHeaders[] = {
-    {"PUB main", "\nlong Obj_Class::main(void)\n{\n  long result = 0;\n", {}, "result"},
-    {"PRI start | i, j", "\nlong Obj_Class::start(void)\n{\n  long result = 0;\n  long i, j;\n",
+    {"PUB main", "\nint32_t Obj_Class::main(void)\n{\n  int32_t result = 0;\n", {}, "result"},
+    {"PRI start | i, j", "\nint32_t Obj_Class::start(void)\n{\n  int32_t result = 0;\n  int32_t i, j;\n",
      {{"i", 4}, {"j", 8}}, "result"},
-    {"PUB get : val", "\nlong Obj_Class::get(void)\n{\n  long val = 0;\n", {{"val", 0}}, "val"},
-    {"PUB set(v)", "\nlong Obj_Class::set( long v)\n{\n  long result = 0;\n", {{"v", 4}}, "result"},
+    {"PUB get : val", "\nint32_t Obj_Class::get(void)\n{\n  int32_t val = 0;\n", {{"val", 0}}, "val"},
+    {"PUB set(v)", "\nint32_t Obj_Class::set( int32_t v)\n{\n  int32_t result = 0;\n", {{"v", 4}}, "result"},
     // An array local is one name; its brackets and count declare nothing.
     {"PUB add(x, y) : sum | tmp, buf[4]",
-     "\nlong Obj_Class::add( long x,  long y)\n{\n  long sum = 0;\n  long tmp, buf[4];\n",
+     "\nint32_t Obj_Class::add( int32_t x,  int32_t y)\n{\n  int32_t sum = 0;\n  int32_t tmp, buf[4];\n",
      {{"x", 4}, {"y", 8}, {"sum", 0}, {"tmp", 12}, {"buf", 16}},
      "sum"},
     // A return name glued to its ":".
-    {"PUB start(pin):okay", "\nlong Obj_Class::start( long pin)\n{\n  long okay = 0;\n",
+    {"PUB start(pin):okay", "\nint32_t Obj_Class::start( int32_t pin)\n{\n  int32_t okay = 0;\n",
      {{"pin", 4}, {"okay", 0}}, "okay"},
     // A ":" that names nothing, or names a comment, declares no return name.
-    {"PUB q :", "\nlong Obj_Class::q(void)\n{\n  long result = 0;\n", {}, "result"},
-    {"PUB q : ' no name", "\nlong Obj_Class::q(void)\n{\n  long result = 0;\n  // no name\n", {}, "result"},
+    {"PUB q :", "\nint32_t Obj_Class::q(void)\n{\n  int32_t result = 0;\n", {}, "result"},
+    {"PUB q : ' no name", "\nint32_t Obj_Class::q(void)\n{\n  int32_t result = 0;\n  // no name\n", {}, "result"},
     // A parameter list that the line leaves open ends with it.
-    {"PUB f(", "\nlong Obj_Class::f()\n{\n  long result = 0;\n", {}, "result"},
-    {"PUB f(a, b", "\nlong Obj_Class::f( long a,  long b)\n{\n  long result = 0;\n", {{"a", 4}, {"b", 8}},
+    {"PUB f(", "\nint32_t Obj_Class::f()\n{\n  int32_t result = 0;\n", {}, "result"},
+    {"PUB f(a, b", "\nint32_t Obj_Class::f( int32_t a,  int32_t b)\n{\n  int32_t result = 0;\n", {{"a", 4}, {"b", 8}},
      "result"},
-    {"PUB f(a ' why", "\nlong Obj_Class::f( long a)\n{\n  long result = 0;\n  // why\n", {{"a", 4}}, "result"},
+    {"PUB f(a ' why", "\nint32_t Obj_Class::f( int32_t a)\n{\n  int32_t result = 0;\n  // why\n", {{"a", 4}}, "result"},
     // The header comment: a line of its own after every declaration, at the
     // header's indentation plus 2; one quote is taken off.
-    {"PUB w(a) : r | b ' sums", "\nlong Obj_Class::w( long a)\n{\n  long r = 0;\n  long b;\n  // sums\n",
+    {"PUB w(a) : r | b ' sums", "\nint32_t Obj_Class::w( int32_t a)\n{\n  int32_t r = 0;\n  int32_t b;\n  // sums\n",
      {{"a", 4}, {"r", 0}, {"b", 8}}, "r"},
-    {"PUB w '' doc", "\nlong Obj_Class::w(void)\n{\n  long result = 0;\n  //' doc\n", {}, "result"},
-    {"    PRI s | t", "\n    long Obj_Class::s(void)\n    {\n      long result = 0;\n      long t;\n", {{"t", 4}},
+    {"PUB w '' doc", "\nint32_t Obj_Class::w(void)\n{\n  int32_t result = 0;\n  //' doc\n", {}, "result"},
+    {"    PRI s | t", "\n    int32_t Obj_Class::s(void)\n    {\n      int32_t result = 0;\n      int32_t t;\n", {{"t", 4}},
      "result"},
 };
 
@@ -114,7 +114,7 @@ TEST(TranslateHeader, FreesThePreviousMethodsLocals) {
 TEST(TranslateHeader, PendingCommentsComeAfterTheBlankLine) {
     auto t = NewTranslation();
     AddComment(t->comments, "// before");
-    EXPECT_EQ(TranslateHeaderLine(*t, "PUB main"), "\n// before\nlong Obj_Class::main(void)\n{\n  long result = 0;\n");
+    EXPECT_EQ(TranslateHeaderLine(*t, "PUB main"), "\n// before\nint32_t Obj_Class::main(void)\n{\n  int32_t result = 0;\n");
     EXPECT_TRUE(t->comments.entries.empty());
 }
 
@@ -129,7 +129,7 @@ namespace {
 std::string TranslateMethods(const std::string& source) {
     std::string h, c;
     TranslateSource(source, "Obj", h, c);
-    size_t at = c.find("\nlong Obj_Class::");
+    size_t at = c.find("\nint32_t Obj_Class::");
     return at == std::string::npos ? c : c.substr(at);
 }
 
@@ -171,7 +171,7 @@ TEST(ProcessPubs, RunsAgainFromAFreshState) {
 TEST(TranslateHeader, ReservedNamesGetAnUnderscore) {
     auto t = NewTranslation();
     EXPECT_EQ(TranslateHeaderLine(*t, "PUB delete(char, int) : new | time, SHR"),
-              "\nlong Obj_Class::delete_( long char_,  long int_)\n{\n  long new_ = 0;\n  long time_, SHR_;\n");
+              "\nint32_t Obj_Class::delete_( int32_t char_,  int32_t int_)\n{\n  int32_t new_ = 0;\n  int32_t time_, SHR_;\n");
     EXPECT_STREQ(t->method.pubptr, "new_");
     EXPECT_GE(FindSymbol(t->syms, "new"), 0);  // registered by its Spin name
 }

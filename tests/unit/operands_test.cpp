@@ -25,13 +25,13 @@ TEST_F(Operands, WorkedExamples) {
         {"x := 1_000", "x = 1000 ;"},
         {"x~", "x = 0 ;"},
         {"x~~", "x = -1 ;"},
-        {"p := @x", "p = (long) & x ;"},
-        {"p := @buf", "p = (long) buf ;"},
-        {"p := @buf[2]", "p = (long) & buf [ 2 ] ;"},
+        {"p := @x", "p = ADDR ( & x ) ;"},
+        {"p := @buf", "p = ADDR ( buf ) ;"},
+        {"p := @buf[2]", "p = & buf [ 2 ] ;"},
         {"byte[p] := 1", "BYTE ( p )[0] = 1 ;"},
         {"x := long[p][2]", "x = LONG ( p ) [ 2 ] ;"},
-        {"x := y.byte[1]", "x = BYTE ( & y ) [ 1 ] ;"},
-        {"x := y.word", "x = WORD ( & y ) ;"},
+        {"x := y.byte[1]", "x = BYTE ( ADDR ( & y ) ) [ 1 ] ;"},
+        {"x := y.word", "x = WORD ( ADDR ( & y ) ) ;"},
         {"x := constant(3 * 4)", "x = ( 3 * 4 ) ;"},
         {"Start", "Start () ;"},
         {"Start(1)", "Start ( 1 ) ;"},
@@ -51,10 +51,10 @@ TEST_F(Operands, EdgeCases) {
         {"x := byte", "x = byte ;"},              // no "[" behind it
         {"x := BYTE[p]", "x = BYTE ( p )[0] ;"},  // any letter case
         {"x := Word[p] + LONG[p]", "x = WORD ( p )[0] + LONG ( p )[0] ;"},
-        {"p := @Count", "p = (long) & count ;"},  // the definition's spelling after "@" too
+        {"p := @Count", "p = ADDR ( & count ) ;"},  // the definition's spelling after "@" too
         {"x := string y", "x = ;"},               // "string" without a list
         {"x := string", "x = ;"},
-        {"p := @", "p = (long) @ ;"},
+        {"p := @", "p = @ ;"},
         {"x := constant", "x = ;"},
         {"x := CONSTANT(1)", "x = ( 1 ) ;"},
         {"x := table", "x = table [0] ;"},        // a DAT array
@@ -81,8 +81,8 @@ TEST_F(Operands, OneCharacterStringsAreEscapedCharacterLiterals) {
 }
 
 TEST_F(Operands, AddressOfAnUndeclaredNameTakesAmpersand) {
-    EXPECT_EQ(Tokens("p := @result"), "p = (long) & result ;");
-    EXPECT_EQ(Tokens("p := @other.thing"), "p = (long) & other.thing ;");
+    EXPECT_EQ(Tokens("p := @result"), "p = ADDR ( & result ) ;");
+    EXPECT_EQ(Tokens("p := @other.thing"), "p = ADDR ( & other.thing ) ;");
 }
 
 TEST_F(Operands, MemoryAccessesNest) {
@@ -95,17 +95,17 @@ TEST_F(Operands, MemoryAccessesNest) {
 TEST_F(Operands, ViewsWrapTheWholeOperand) {
     EXPECT_EQ(Tokens("x := buf[2].byte[1]"), "x = BYTE ( & buf [ 2 ] ) [ 1 ] ;");
     EXPECT_EQ(Tokens("x := buf.byte[1]"), "x = BYTE ( & buf [0] ) [ 1 ] ;");
-    EXPECT_EQ(Tokens("x := -y.word[1]"), "x = - WORD ( & y ) [ 1 ] ;");
-    EXPECT_EQ(Tokens("y.byte[0] := 7"), "BYTE ( & y ) [ 0 ] = 7 ;");
+    EXPECT_EQ(Tokens("x := -y.word[1]"), "x = - WORD ( ADDR ( & y ) ) [ 1 ] ;");
+    EXPECT_EQ(Tokens("y.byte[0] := 7"), "BYTE ( ADDR ( & y ) ) [ 0 ] = 7 ;");
     EXPECT_EQ(Tokens(".byte"), ";");  // nothing to view
 }
 
 // The pool text of a string constructor, as the statement's last operand.
 static std::string StringText(const std::string& tokens) {
-    size_t at = tokens.find("(long) ");
+    size_t at = tokens.find("SPIN_STR ( ");
     if (at == std::string::npos) return "?";
-    std::string rest = tokens.substr(at + 7);
-    return rest.substr(0, rest.size() - 2);  // less " ;"
+    std::string rest = tokens.substr(at + 11);
+    return rest.substr(0, rest.size() - 4);  // less " ) ;"
 }
 
 TEST_F(Operands, StringConstructor) {
@@ -124,8 +124,8 @@ TEST_F(Operands, StringConstructor) {
         {"p := string()", "\"\""},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(StringText(Tokens(c.spin)), c.cpp) << c.spin;
-    EXPECT_EQ(Tokens("Print(string(\"ok\"), 1)"), "Print ( (long) \"ok\" , 1 ) ;");
-    EXPECT_EQ(Text("Print(string(\"ok\", 13))"), "  Print((long)\"ok\\x0d\");\n");
+    EXPECT_EQ(Tokens("Print(string(\"ok\"), 1)"), "Print ( SPIN_STR ( \"ok\" ) , 1 ) ;");
+    EXPECT_EQ(Text("Print(string(\"ok\", 13))"), "  Print(SPIN_STR(\"ok\\x0d\"));\n");
 }
 
 TEST_F(Operands, LongLiteralsAreKeptWhole) {
@@ -148,11 +148,11 @@ TEST_F(Operands, CompileTimeValuesAndAbsoluteAddresses) {
         {"x := constant(1.5 * 2.0)", "x = 0x40400000 ;"},
         {"x := trunc(2.7) + 1", "x = 2 + 1 ;"},
         {"x := ROUND(-2.5)", "x = -2 ;"},
-        {"x := ||constant(-1.5) >> 1", "x = SHR ( ABS ( 0xBFC00000 ) , 1 ) ;"},
+        {"x := ||constant(-1.5) >> 1", "x = SHR ( ABS ( int32_t(0xBFC00000) ) , 1 ) ;"},
         {"x := float(i)", "x = float ( i ) ;"},   // no constant: as written
         {"x := constant(i + 1)", "x = ( i + 1 ) ;"},
-        {"p := @@table[i]", "p = (long) table [ i ] ;"},
-        {"p := @@x + 4", "p = (long) x + 4 ;"},
+        {"p := @@table[i]", "p = ( spin_base + ( table [ i ] ) ) ;"},
+        {"p := @@x + 4", "p = ( spin_base + ( x ) ) + 4 ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;
 }

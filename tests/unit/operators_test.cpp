@@ -39,8 +39,8 @@ TEST(LocatePrevVar, FindsTheStartOfTheLeftOperand) {
         {{"BYTE", "(", "p", ")[0]"}, 0},
         {{"x", "=", "(", "a"}, 3},                 // a name right after "(" starts the operand
         {{"a", "[", "i"}, 2},                      // and right after "["
-        {{"x", "=", "(long)", "buf"}, 2},          // the cast belongs to the name behind it
-        {{"p", "=", "(long)", "&", "x"}, 2},
+        {{"x", "=", "ADDR", "(", "buf", ")"}, 2},  // a call
+        {{"p", "=", "&", "x", "[", "1", "]"}, 2},  // the address of an element
         {{"x", "=", "Start", "()"}, 2},            // a bare call's suffix
         {{"x", "=", "buf", "[0]"}, 2},             // a bare array's suffix
         {{"x", "=", "Start", "()", "+", "y"}, 5},  // "+" after a suffix is binary
@@ -179,8 +179,8 @@ TEST_F(Operators, StatementBeginningWithTheAbortTrapTakesTheTrapForm) {
 TEST_F(Operators, OperandScansRefined) {
     const StatementCase cases[] = {
         {"x := (a >> b)", "x = ( SHR ( a , b ) ) ;"},
-        {"x := @buf >> 1", "x = SHR ( (long) buf , 1 ) ;"},
-        {"x := @y >> 1", "x = SHR ( (long) & y , 1 ) ;"},
+        {"x := @buf >> 1", "x = SHR ( ADDR ( buf ) , 1 ) ;"},
+        {"x := @y >> 1", "x = SHR ( ADDR ( & y ) , 1 ) ;"},
         {"x := a[i >> 1]", "x = a [ SHR ( i , 1 ) ] ;"},
         {"x := Start >> 1", "x = SHR ( Start () , 1 ) ;"},
         {"x := buf >> 1", "x = SHR ( buf [0] , 1 ) ;"},
@@ -188,7 +188,7 @@ TEST_F(Operators, OperandScansRefined) {
         {"x := $FF >> 1", "x = SHR ( 0x FF , 1 ) ;"},
         {"x := a >> 1 and b", "x = - ( SHR ( a , 1 ) && b ) ;"},
         {"x := a >> 1 or not b", "x = - ( SHR ( a , 1 ) || ! b ) ;"},
-        {"x := a ** @y", "x = MULHIGH ( a , (long) & y ) ;"},
+        {"x := a ** @y", "x = MULHIGH ( a , ADDR ( & y ) ) ;"},
         {"x := a >> \"A\"", "x = SHR ( a , 'A' ) ;"},
         {"x := a ** ||b", "x = MULHIGH ( a , ABS ( b ) ) ;"},
         {"x := a ** ^^b + 1", "x = MULHIGH ( a , SQRT ( b ) ) + 1 ;"},
@@ -198,8 +198,8 @@ TEST_F(Operators, OperandScansRefined) {
         {"return (a + b) >> 1", "return SHR ( ( a + b ) , 1 ) ;"},
         {"return -a >> 1", "return SHR ( - a , 1 ) ;"},
         {"if a >> 1", "if  ( SHR ( a , 1 ) )"},
-        {"x := f(@y) ** 2", "x = MULHIGH ( f ( (long) & y ) , 2 ) ;"},
-        {"x := a >> y.byte[1]", "x = SHR ( a , BYTE ( & y ) [ 1 ] ) ;"},
+        {"x := f(@y) ** 2", "x = MULHIGH ( f ( ADDR ( & y ) ) , 2 ) ;"},
+        {"x := a >> y.byte[1]", "x = SHR ( a , BYTE ( ADDR ( & y ) ) [ 1 ] ) ;"},
         {"x := a >> byte[p]", "x = SHR ( a , BYTE ( p )[0] ) ;"},
     };
     for (const StatementCase& c : cases) EXPECT_EQ(Tokens(c.spin), c.cpp) << c.spin;

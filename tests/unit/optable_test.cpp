@@ -99,7 +99,7 @@ const ExpectedRow kBaseRows[] = {
     {">>", "SHR", OPK_BINARY_CALL}, {"<-", "ROL", OPK_BINARY_CALL},
     {"~>", "SAR", OPK_BINARY_CALL}, {"><", "REV", OPK_BINARY_CALL},
     {"||", "ABS", OPK_UNARY_CALL}, {"|<", "DEC", OPK_UNARY_CALL},
-    {">|", "ENC", OPK_UNARY_CALL}, {"@@", "(long)", OPK_RENAME},
+    {">|", "ENC", OPK_UNARY_CALL}, {"@@", nullptr, OPK_SPECIAL},
     {"--", nullptr, OPK_COPY}, {"++", nullptr, OPK_COPY},
     {"~~", "SEXW", OPK_UNARY_CALL}, {"<", nullptr, OPK_COPY},
     {">", nullptr, OPK_COPY}, {"-", nullptr, OPK_COPY},

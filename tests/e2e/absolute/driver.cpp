@@ -7,7 +7,7 @@
 #include "check.h"
 
 int main() {
-    menu_Class m{};
+    menu_Class& m = spin_host::New<menu_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(m.show(0), 3);      // "one"
     EXPECT(m.letter(0), 'o');
     EXPECT(m.letter(2), 'e');

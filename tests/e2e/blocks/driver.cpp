@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    layout_Class l{};
+    layout_Class& l = spin_host::New<layout_Class>();  // in the hub: its addresses are hub addresses
     long text = l.fill();                      // "ab  cd"
     EXPECT(l.length(text), 6);
     EXPECT(l.sign(5), 1);

@@ -9,5 +9,5 @@ DAT
   read long 5
 PUB go : r
   r := gr.width(width) + gr.height + height + main
-  r += long[@main] + long[@main][1] + long[other]
+  r += long[@main] + long[@main][1] + long[@@other]
   r += READ * 100

@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    cogs_Class c{};
+    cogs_Class& c = spin_host::New<cogs_Class>();  // in the hub: its addresses are hub addresses
     const long ms = 20;
     const long ticks = 80000000 / 1000 * ms;  // clkfreq is 80 MHz
     EXPECT(c.me(), 0);                        // the host program is cog 0

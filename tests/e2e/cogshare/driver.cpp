@@ -6,7 +6,7 @@
 #include "check.h"
 
 int main() {
-    static share_Class s;  // static storage: VAR is zero, as on the chip
+    share_Class& s = spin_host::New<share_Class>();  // in the hub: VAR is zero, as on the chip
     EXPECT(s.flag(), 42);                    // count, stored before done
     spin_host::WaitCogs();
     EXPECT(s.longview(), 42);                // through long[@done], long[@count]

@@ -5,7 +5,8 @@
 #include "check.h"
 
 int main() {
-    tables_Class t{}, other{};
+    tables_Class& t = spin_host::New<tables_Class>();  // in the hub: its addresses are hub addresses
+    tables_Class& other = spin_host::New<tables_Class>();
     EXPECT(t.prime(0), 2);
     EXPECT(t.prime(4), 11);
     EXPECT(t.firstprime(), 2);          // a bare array label is its first element
@@ -26,10 +27,13 @@ int main() {
     EXPECT(t.signedbytes(2), 128);
     EXPECT(t.wide(0), 44);              // byte 300 keeps its low 8 bits
     EXPECT(t.wide(1), 0);
-    // A label whose lines have different sizes is declared with the size of
-    // its last line: mixed becomes word mixed[3] = {1, 2, 0x0304}, while in
-    // Spin mixed[2] is the byte at offset 2, the low byte of $0304.
-    DIFFERS(t.mixedsizes(2), 0x0304, 0x04);
+    // A label whose lines have different sizes lies at those sizes: mixed is
+    // the bytes 1, 2 at offset 51 of the image, the word $0304 aligned to 54, so
+    // mixed[2] is the gap's 0 and mixed[3] the word's low byte (the chip's
+    // answers: 0, 4, 772).
+    EXPECT(t.mixedsizes(2), 0);
+    EXPECT(t.mixedsizes(3), 4);
+    EXPECT(t.mixedword(2), 0x0304);
     EXPECT(t.setprime(1, 300), 44);     // a byte store truncates
     EXPECT(other.prime(1), 44);         // DAT is shared by every instance
     t.setsingle(-5);

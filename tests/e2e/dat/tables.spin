@@ -43,6 +43,9 @@ PUB wide(i)
 PUB mixedsizes(i)
   return mixed[i]
 
+PUB mixedword(i)
+  return word[@mixed][i]
+
 PUB setsingle(v)
   single := v
 

@@ -1,5 +1,6 @@
 ' DAT forms of published objects: a size override inside a line, a float
-' value, the address of a label as data, and a forward link.
+' value, the address of a label as data (its offset in the object, which @@
+' turns into the address), and a forward link.
 PUB item(i)
   return mixed[i]
 
@@ -7,10 +8,10 @@ PUB floatbits
   return half
 
 PUB throughlink(i)
-  return byte[here][i]
+  return byte[@@here][i]
 
 PUB forward
-  return long[ahead]
+  return long[@@ahead]
 
 DAT
   mixed byte $AA, word $CCBB, $DD

@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    datforms_Class d{};
+    datforms_Class& d = spin_host::New<datforms_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(d.item(0), 0xAA);
     EXPECT(d.item(1), 0xBB);     // word $CCBB, low byte first
     EXPECT(d.item(2), 0xCC);

@@ -5,7 +5,7 @@
 #include "check.h"
 
 int main() {
-    decls_Class d{};
+    decls_Class& d = spin_host::New<decls_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(d.colors(), 0 + 10 + 200);
     EXPECT(decls_TEN, 10);
     EXPECT(decls_SKIP, 11);

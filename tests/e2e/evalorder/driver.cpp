@@ -8,7 +8,7 @@
 #include "check.h"
 
 int main() {
-    order_Class o{};
+    order_Class& o = spin_host::New<order_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(o.plusafter(1), 2);
     EXPECT(o.afterplus(1), 3);
     EXPECT(o.assignfirst(), 44);

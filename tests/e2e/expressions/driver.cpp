@@ -7,7 +7,7 @@
 #include "check.h"
 
 int main() {
-    expr_Class e{};
+    expr_Class& e = spin_host::New<expr_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(e.lessvalue(1, 2), -1);
     EXPECT(e.lessvalue(2, 1), 0);
     EXPECT(e.truthmask(3, 2), 5);
@@ -83,11 +83,7 @@ int main() {
     EXPECT(e.shr(8, 33), 4);
     EXPECT(e.shlassign(3, 33), 6);
     EXPECT(e.shlassign(1, 36), 16);
-    if (LONG32) {
-        EXPECT(e.shl(1, -1), NEGX);   // count 31: $8000_0000
-        EXPECT(e.shlassign(1, -1), NEGX);
-    } else {
-        EXPECT(e.shl(1, -1), 0x80000000L);   // in place on a 64-bit long: no wrap at 32 bits
-    }
+    EXPECT(e.shl(1, -1), NEGX);       // count 31: $8000_0000, on every host
+    EXPECT(e.shlassign(1, -1), NEGX);
     return Summary();
 }

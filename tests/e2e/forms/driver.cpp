@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    forms_Class f{};
+    forms_Class& f = spin_host::New<forms_Class>();  // in the hub: its addresses are hub addresses
     // b := 300 keeps 44, w := 70000 keeps 4464, b += 250 gives 294, kept as 38
     EXPECT(f.truncations(), 38 * 100000 + 4464);
     EXPECT(f.localarray(), 3 + 9);

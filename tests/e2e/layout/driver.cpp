@@ -6,7 +6,7 @@
 #include "check.h"
 
 int main() {
-    SerialLike_Class s{};
+    SerialLike_Class& s = spin_host::New<SerialLike_Class>();
     // longmove copies RxPin, TxPin, MODE_, BaudRate: 3*1000 + 1*100 + 2*10 + 9600/9600
     EXPECT(s.Start(3, 1, 2, 9600), 3121);
     // Rx_Pin + Tx_Pin + Mode (long[@rx_pin][2])
@@ -22,14 +22,15 @@ int main() {
     EXPECT(s.AfterWords(), 0x9A + (0xBC << 8) + (0xDE << 16));
 
     // @byte[p][3] is p + 3, @word[p][2] is p + 4; the bytemove shifts "abc" to "aab"
-    char text[4] = {'a', 'b', 'c', 0};
-    EXPECT(s.AddressOf(reinterpret_cast<long>(text)), 3 + 40);
+    hub_bytes<4>& text = spin_host::New<hub_bytes<4>>();
+    text = {'a', 'b', 'c', 0};
+    EXPECT(s.AddressOf(ADDR(text)), 3 + 40);
     EXPECT(text[2], 'b');
 
     // Rx_Pin[2] is Mode := 7; rx_pin[1] is Tx_Pin (1); w1[1] is W2 ($5678)
     EXPECT(s.Neighbours(), 1 + 70 + 0x5678 * 100);
 
-    Top_Class t{};
+    Top_Class& t = spin_host::New<Top_Class>();
     // Start gives 3*1000 + 100 + 20 + 2 = 3122; Pins = 6: 3122 + 60000
     EXPECT(t.Go(), 3122 + 60000);
     EXPECT(t.Size(), 4);

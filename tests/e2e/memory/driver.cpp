@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    views_Class v{};
+    views_Class& v = spin_host::New<views_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(v.byteof(0x12345678, 0), 0x78);   // little-endian
     EXPECT(v.byteof(0x12345678, 1), 0x56);
     EXPECT(v.byteof(0x12345678, 3), 0x12);

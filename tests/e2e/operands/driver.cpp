@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    targets_Class t{};
+    targets_Class& t = spin_host::New<targets_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(t.element(2), -8);            // 10 >> 1 = 5, + 3 = 8, negated
     EXPECT(t.throughview(), 30);         // 5 + 5 = 10, ++ = 11, << 1 = 22, #> 30
     EXPECT(t.trapintoelement(3), 9);

@@ -7,7 +7,7 @@
 #include "check.h"
 
 int main() {
-    dice_Class d{};
+    dice_Class& d = spin_host::New<dice_Class>();  // in the hub: its addresses are hub addresses
     d.setseed(1);
     EXPECT(d.forward(), -805306367);
     EXPECT(d.current(), -805306367);

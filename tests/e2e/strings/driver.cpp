@@ -4,7 +4,7 @@
 #include "check.h"
 
 int main() {
-    text_Class t{};
+    text_Class& t = spin_host::New<text_Class>();  // in the hub: its addresses are hub addresses
     EXPECT(t.length(), 5);
     EXPECT(t.codes(), 40000 + 1300 + 10);
     EXPECT(t.same(), -1);

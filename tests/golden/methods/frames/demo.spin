@@ -12,6 +12,11 @@ PUB frame(a, b) | d0[N], k, buf[sio#SIZE]
   result := long[@a][1] + long[@result][2]
   d0[k] := k
   result += d0 + @buf
+  result := @d0[k] + @@k
+
+PUB viewed | x
+  x := $1234
+  return x.byte[1]
 
 PUB indexed(a) | x
   x := a[1]

@@ -17,6 +17,8 @@ PUB start : ok | id
   ok := cognew(blink(LED, 5), @stack)
   coginit(id + 1, blink(LED, 6), @stack2)
   ok := COGNEW(@stack, 0)
+  cognew(blink(LED, 7), @stack[8])
+  coginit(id, blink(LED, 8), @stack2[id])
   ok := locknew
   lockset(ok)
   ok := TRUE & POSX

@@ -10,4 +10,7 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) a_Dat {};
+static a_Dat& a_dat = spin_host::New<a_Dat>();
+static const int32_t spin_base = ADDR(&a_dat);
 

@@ -11,9 +11,9 @@ class Files_Class {
 private:
     hub_byte NULL_;
 public:
-    long store(long v);
-    long step(long stdout_);
-    long marker(void);
+    int32_t store(int32_t v);
+    int32_t step(int32_t stdout_);
+    int32_t marker(void);
 };
 
 #endif  // SPINXLAT_OBJ_Files_H

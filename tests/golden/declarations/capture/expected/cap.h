@@ -17,9 +17,9 @@ private:
     gr_Class gr;
     nowhere_Class gone;
     nowhere_Class many[2];
-    long unknown(void);
+    int32_t unknown(void);
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_cap_H

@@ -10,23 +10,26 @@
 class Rates_Class {
 private:
 public:
-    long values(void);
-    long clock_(void);
+    int32_t values(void);
+    int32_t clock_(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Rates_Dat {};
+static Rates_Dat& Rates_dat = spin_host::New<Rates_Dat>();
+static const int32_t spin_base = ADDR(&Rates_dat);
 
 
 // CON definitions written without blanks around "=".
-long Rates_Class::values(void)
+int32_t Rates_Class::values(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return rate + size * 100;
 }
 
-long Rates_Class::clock_(void)
+int32_t Rates_Class::clock_(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return mode;
   return result;
 }

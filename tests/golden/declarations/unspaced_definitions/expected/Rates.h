@@ -12,8 +12,8 @@
 class Rates_Class {
 private:
 public:
-    long values(void);
-    long clock_(void);
+    int32_t values(void);
+    int32_t clock_(void);
 };
 
 #endif  // SPINXLAT_OBJ_Rates_H

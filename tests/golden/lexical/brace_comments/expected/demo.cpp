@@ -10,11 +10,16 @@ class demo_Class {
 private:
     hub_long count , total;
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
-static hub_long table[3] = {1, 2, 3};
+struct alignas(4) demo_Dat {
+    hub_longs<3> table = {1, 2, 3};
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<3>& table = demo_dat.table;
 
 
   // baud 
@@ -22,10 +27,10 @@ static hub_long table[3] = {1, 2, 3};
   // a whole-line note 
   // the count 
 // two 
-long demo_Class::main(void)
+int32_t demo_Class::main(void)
 {
-  long result = 0;
-  long a, b;
+  int32_t result = 0;
+  int32_t a, b;
   // one 
   a = 1 + 2;
   // lead 
@@ -51,7 +56,7 @@ long demo_Class::main(void)
     block * / with closer
 */
   a = 5; // quote { not a brace
-  b = strsize((long)"{");
+  b = strsize(SPIN_STR("{"));
 /*
     ends here 
 */

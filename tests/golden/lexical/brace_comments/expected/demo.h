@@ -12,7 +12,7 @@ class demo_Class {
 private:
     hub_long count , total;
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

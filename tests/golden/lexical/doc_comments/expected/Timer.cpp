@@ -8,11 +8,14 @@
 class Timer_Class {
 private:
 public:
-    long scaled(long n);
-    long twice(long n);
+    int32_t scaled(int32_t n);
+    int32_t twice(int32_t n);
 };
 
 // DAT VARIABLES
+struct alignas(4) Timer_Dat {};
+static Timer_Dat& Timer_dat = spin_host::New<Timer_Dat>();
+static const int32_t spin_base = ADDR(&Timer_dat);
 
 
 /*
@@ -21,16 +24,16 @@ public:
 */
   // a doc comment { in a line 
 // {{ 
-long Timer_Class::scaled( long n)
+int32_t Timer_Class::scaled( int32_t n)
 {
-  long result = 0;
+  int32_t result = 0;
   return n * TICKS;
 }
 
 // an ordinary comment {nests} and {{ this }} nests too 
-long Timer_Class::twice( long n)
+int32_t Timer_Class::twice( int32_t n)
 {
-  long result = 0;
+  int32_t result = 0;
   return n * 2;
   return result;
 }

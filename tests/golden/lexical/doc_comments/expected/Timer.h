@@ -10,8 +10,8 @@
 class Timer_Class {
 private:
 public:
-    long scaled(long n);
-    long twice(long n);
+    int32_t scaled(int32_t n);
+    int32_t twice(int32_t n);
 };
 
 #endif  // SPINXLAT_OBJ_Timer_H

@@ -11,17 +11,21 @@ class demo_Class {
 private:
     serial_Class ser;
 public:
-    long f(long m, long value, long char_);
+    int32_t f(int32_t m, int32_t value, int32_t char_);
 };
 
 // DAT VARIABLES
-//   mov x, #1
+struct alignas(4) demo_Dat {
+    //   mov x, #1
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 
 
-long demo_Class::f( long m,  long value,  long char_)
+int32_t demo_Class::f( int32_t m,  int32_t value,  int32_t char_)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   x = LIM_MIN(m, 1);
   value &=~ 0x02;
   x = char_ &0xFF;

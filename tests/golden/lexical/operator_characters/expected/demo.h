@@ -13,7 +13,7 @@ class demo_Class {
 private:
     serial_Class ser;
 public:
-    long f(long m, long value, long char_);
+    int32_t f(int32_t m, int32_t value, int32_t char_);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

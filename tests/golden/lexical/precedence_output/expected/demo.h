@@ -9,7 +9,7 @@
 class demo_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

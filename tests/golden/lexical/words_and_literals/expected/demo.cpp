@@ -11,18 +11,23 @@
 class demo_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
-static hub_long tbl[3] = {10, 0, 20,  //twenty
+struct alignas(4) demo_Dat {
+    hub_longs<3> tbl = {10, 0, 20,  //twenty
+    };
 };
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<3>& tbl = demo_dat.tbl;
 
 
-long demo_Class::main(void)
+int32_t demo_Class::main(void)
 {
-  long result = 0;
-  long i, f;
+  int32_t result = 0;
+  int32_t i, f;
   i = 10;
   i = 50; //Hz
   f = 0x3A83126F;

@@ -13,15 +13,15 @@
 // CLASS DECLARATION
 class top_Class {
 private:
-    hub_long Count , Buf [ top_MaxLen ];
+    hub_long Count; hub_longs<top_MaxLen> Buf;
     hub_byte Flags;
     child_Class Ser;
     child_Class LEDS[2];
     missing_Class gone;
-    long Helper(long x);
-    long Indexed(void);
+    int32_t Helper(int32_t x);
+    int32_t Indexed(void);
 public:
-    long Main(long Arg);
+    int32_t Main(int32_t Arg);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -13,10 +13,11 @@ private:
     hub_long rx_pin , tx_pin;
     serial_Class sio;
 public:
-    long start(long RxPin, long TxPin);
-    long frame(long a, long b);
-    long indexed(long a);
-    long plain(long a);
+    int32_t start(int32_t RxPin, int32_t TxPin);
+    int32_t frame(int32_t a, int32_t b);
+    int32_t viewed(void);
+    int32_t indexed(int32_t a);
+    int32_t plain(int32_t a);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

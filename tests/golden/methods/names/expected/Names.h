@@ -11,9 +11,9 @@ class Names_Class {
 private:
     Serial_Class ser;
 public:
-    long run(long x);
-    long plain(long x);
-    long glued(long x);
+    int32_t run(int32_t x);
+    int32_t plain(int32_t x);
+    int32_t glued(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Names_H

@@ -9,7 +9,7 @@
 class own_Class {
 private:
 public:
-    long run(void);
+    int32_t run(void);
 };
 
 #endif  // SPINXLAT_OBJ_own_H

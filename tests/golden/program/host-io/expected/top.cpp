@@ -15,18 +15,21 @@ private:
     FullDuplexSerialPlus_Class plus;
     own_Class own;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) top_Dat {};
+static top_Dat& top_dat = spin_host::New<top_Dat>();
+static const int32_t spin_base = ADDR(&top_dat);
 
 
-long top_Class::go(void)
+int32_t top_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   pst.Start(115200);
   pst.Char(Parallax_Serial_Terminal_NL);
-  ser.str((long)"hi");
+  ser.str(SPIN_STR("hi"));
   plus.GetDec();
   own.run();
   return result;

@@ -17,7 +17,7 @@ private:
     FullDuplexSerialPlus_Class plus;
     own_Class own;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -8,26 +8,29 @@
 class blink_Class {
 private:
     hub_long count;
-    long helper(void);
+    int32_t helper(void);
 public:
-    long Start(long pin, long times);
-    long other(void);
+    int32_t Start(int32_t pin, int32_t times);
+    int32_t other(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) blink_Dat {};
+static blink_Dat& blink_dat = spin_host::New<blink_Dat>();
+static const int32_t spin_base = ADDR(&blink_dat);
 
 
-long blink_Class::helper(void)
+int32_t blink_Class::helper(void)
 {
-  long result = 0;
+  int32_t result = 0;
   count ++;
   return result;
 }
 
-long blink_Class::Start( long pin,  long times)
+int32_t blink_Class::Start( int32_t pin,  int32_t times)
 {
-  long ok = 0;
-  long i;
+  int32_t ok = 0;
+  int32_t i;
   for (int repeat_count =  times; repeat_count > 0; repeat_count--)
   {
     helper();
@@ -36,8 +39,8 @@ long blink_Class::Start( long pin,  long times)
   return ok;
 }
 
-long blink_Class::other(void)
+int32_t blink_Class::other(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }

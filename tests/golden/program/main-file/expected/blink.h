@@ -10,10 +10,10 @@
 class blink_Class {
 private:
     hub_long count;
-    long helper(void);
+    int32_t helper(void);
 public:
-    long Start(long pin, long times);
-    long other(void);
+    int32_t Start(int32_t pin, int32_t times);
+    int32_t other(void);
 };
 
 #endif  // SPINXLAT_OBJ_blink_H

@@ -2,9 +2,8 @@
 #include "spin.h"
 #include "blink.h"
 
-// The top object, in static storage: its VAR starts at 0.
-static blink_Class spin_program;
-
 int main() {
-    return spin_host::RunProgram([] { spin_program.Start(0, 0); });
+    // The top object, in the hub: its VAR starts at 0.
+    blink_Class& spin_program = spin_host::New<blink_Class>();
+    return spin_host::RunProgram(0, 0, 0, [&] { spin_program.Start(0, 0); });
 }

@@ -11,7 +11,7 @@ class hello_Class {
 private:
     Parallax_Serial_Terminal_Class term;
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_hello_H

@@ -7,21 +7,24 @@
 class Parallax_Serial_Terminal_Class {
 private:
 public:
-    long Start(long baud);
-    long Str(long p);
+    int32_t Start(int32_t baud);
+    int32_t Str(int32_t p);
 };
 
 // DAT VARIABLES
+struct alignas(4) Parallax_Serial_Terminal_Dat {};
+static Parallax_Serial_Terminal_Dat& Parallax_Serial_Terminal_dat = spin_host::New<Parallax_Serial_Terminal_Dat>();
+static const int32_t spin_base = ADDR(&Parallax_Serial_Terminal_dat);
 
 
-long Parallax_Serial_Terminal_Class::Start( long baud)
+int32_t Parallax_Serial_Terminal_Class::Start( int32_t baud)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Parallax_Serial_Terminal_Class::Str( long p)
+int32_t Parallax_Serial_Terminal_Class::Str( int32_t p)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }

@@ -9,8 +9,8 @@
 class Parallax_Serial_Terminal_Class {
 private:
 public:
-    long Start(long baud);
-    long Str(long p);
+    int32_t Start(int32_t baud);
+    int32_t Str(int32_t p);
 };
 
 #endif  // SPINXLAT_OBJ_Parallax_Serial_Terminal_H

@@ -2,9 +2,8 @@
 #include "spin.h"
 #include "hello.h"
 
-// The top object, in static storage: its VAR starts at 0.
-static hello_Class spin_program;
-
 int main() {
-    return spin_host::RunProgram([] { spin_program.main(); });
+    // The top object, in the hub: its VAR starts at 0.
+    hello_Class& spin_program = spin_host::New<hello_Class>();
+    return spin_host::RunProgram(0, 0, 0, [&] { spin_program.main(); });
 }

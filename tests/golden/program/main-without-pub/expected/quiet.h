@@ -9,7 +9,7 @@
 // CLASS DECLARATION
 class quiet_Class {
 private:
-    long hidden(void);
+    int32_t hidden(void);
 public:
 };
 

@@ -2,11 +2,10 @@
 #include "spin.h"
 #include "quiet.h"
 
-// The top object, in static storage: its VAR starts at 0.
-static quiet_Class spin_program;
-
 int main() {
+    // The top object, in the hub: its VAR starts at 0.
+    quiet_Class& spin_program = spin_host::New<quiet_Class>();
     // The object has no PUB method: nothing runs.
     (void)spin_program;
-    return spin_host::RunProgram([] {});
+    return spin_host::RunProgram(0, 0, 0, [] {});
 }

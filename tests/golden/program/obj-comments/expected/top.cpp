@@ -11,16 +11,19 @@ private:
     Direct_Class serial;
     Direct_Class arr[2];
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) top_Dat {};
+static top_Dat& top_dat = spin_host::New<top_Dat>();
+static const int32_t spin_base = ADDR(&top_dat);
 
 
   // old : "Old"
   // gone : "Gone" 
-long top_Class::go(void)
+int32_t top_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }

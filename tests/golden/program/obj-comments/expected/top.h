@@ -13,7 +13,7 @@ private:
     Direct_Class serial;
     Direct_Class arr[2];
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -14,7 +14,7 @@ private:
     two_wire_Class bus;
     Text_Out_Class pair[2];
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -9,15 +9,18 @@ class real_Class {
 private:
     phantom_Class g;
 public:
-    long x(void);
+    int32_t x(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) real_Dat {};
+static real_Dat& real_dat = spin_host::New<real_Dat>();
+static const int32_t spin_base = ADDR(&real_dat);
 
 
-long real_Class::x(void)
+int32_t real_Class::x(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 5;
   return result;
 }

@@ -11,7 +11,7 @@ class real_Class {
 private:
     phantom_Class g;
 public:
-    long x(void);
+    int32_t x(void);
 };
 
 #endif  // SPINXLAT_OBJ_real_H

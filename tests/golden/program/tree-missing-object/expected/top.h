@@ -13,7 +13,7 @@ private:
     ghost_Class a;
     real_Class b;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

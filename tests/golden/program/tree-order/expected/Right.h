@@ -13,7 +13,7 @@ private:
     shared_Class s;
     leaf_Class t;
 public:
-    long value(void);
+    int32_t value(void);
 };
 
 #endif  // SPINXLAT_OBJ_Right_H

@@ -7,15 +7,18 @@
 class leaf_Class {
 private:
 public:
-    long two(void);
+    int32_t two(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) leaf_Dat {};
+static leaf_Dat& leaf_dat = spin_host::New<leaf_Dat>();
+static const int32_t spin_base = ADDR(&leaf_dat);
 
 
-long leaf_Class::two(void)
+int32_t leaf_Class::two(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 2;
   return result;
 }

@@ -9,7 +9,7 @@
 class leaf_Class {
 private:
 public:
-    long two(void);
+    int32_t two(void);
 };
 
 #endif  // SPINXLAT_OBJ_leaf_H

@@ -12,15 +12,18 @@ private:
     Right_Class right;
     left_Class again;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) top_Dat {};
+static top_Dat& top_dat = spin_host::New<top_Dat>();
+static const int32_t spin_base = ADDR(&top_dat);
 
 
-long top_Class::go(void)
+int32_t top_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return SPIN_SEQ(SPIN_ADD, { left.value(), right.value() });
   return result;
 }

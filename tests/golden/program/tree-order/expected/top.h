@@ -14,7 +14,7 @@ private:
     Right_Class right;
     left_Class again;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

@@ -6,18 +6,21 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    hub_long table [ 4 ];
-    long check(long v);
+    hub_longs<4> table;
+    int32_t check(int32_t v);
 public:
-    long run(long x);
+    int32_t run(int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) Trap_Dat {};
+static Trap_Dat& Trap_dat = spin_host::New<Trap_Dat>();
+static const int32_t spin_base = ADDR(&Trap_dat);
 
 
-long Trap_Class::run( long x)
+int32_t Trap_Class::run( int32_t x)
 {
-  long r = 0;
+  int32_t r = 0;
   SPIN_TRAP(check(x));
   r = SPIN_TRAP(check(x));
   table[1] = SPIN_TRAP(check(x));
@@ -29,9 +32,9 @@ long Trap_Class::run( long x)
   return SPIN_TRAP(check(r));
 }
 
-long Trap_Class::check( long v)
+int32_t Trap_Class::check( int32_t v)
 {
-  long result = 0;
+  int32_t result = 0;
   if (v < 0)
   {
     spin_abort(v);

@@ -8,10 +8,10 @@
 // CLASS DECLARATION
 class Trap_Class {
 private:
-    hub_long table [ 4 ];
-    long check(long v);
+    hub_longs<4> table;
+    int32_t check(int32_t v);
 public:
-    long run(long x);
+    int32_t run(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Trap_H

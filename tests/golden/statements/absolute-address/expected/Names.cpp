@@ -9,28 +9,30 @@ class Names_Class {
 private:
     serial_Class ser;
 public:
-    long show(long i);
+    int32_t show(int32_t i);
 };
 
 // DAT VARIABLES
-static hub_long table[2] = {0, 0};
-static hub_byte one[4] = {'o', 'n', 'e', 0};
-static hub_byte two[4] = {'t', 'w', 'o', 0};
-// DAT data naming labels declared further down, set before main runs
-static const int Names_dat_links = (
-    table[0] = (long)one,
-    table[1] = (long)two,
-    0);
+struct alignas(4) Names_Dat {
+    hub_longs<2> table = {int32_t(offsetof(Names_Dat, one)), int32_t(offsetof(Names_Dat, two))};
+    hub_bytes<4> one = {'o', 'n', 'e', 0};
+    hub_bytes<4> two = {'t', 'w', 'o', 0};
+};
+static Names_Dat& Names_dat = spin_host::New<Names_Dat>();
+static const int32_t spin_base = ADDR(&Names_dat);
+[[maybe_unused]] static hub_longs<2>& table = Names_dat.table;
+[[maybe_unused]] static hub_bytes<4>& one = Names_dat.one;
+[[maybe_unused]] static hub_bytes<4>& two = Names_dat.two;
 
 
-long Names_Class::show( long i)
+int32_t Names_Class::show( int32_t i)
 {
-  long result = 0;
-  long p;
-  ser.str((long)table[i]);
-  p = (long)table[0];
-  p = (long)LONG((long)table)[i] + 1;
-  p = (long)p;
-  return strsize((long)table[1]);
+  int32_t result = 0;
+  int32_t p;
+  ser.str((spin_base + (table[i])));
+  p = (spin_base + (table[0]));
+  p = (spin_base + (LONG(ADDR(table))[i])) + 1;
+  p = (spin_base + (p));
+  return strsize((spin_base + (table[1])));
   return result;
 }

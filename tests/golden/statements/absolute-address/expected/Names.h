@@ -11,7 +11,7 @@ class Names_Class {
 private:
     serial_Class ser;
 public:
-    long show(long i);
+    int32_t show(int32_t i);
 };
 
 #endif  // SPINXLAT_OBJ_Names_H

@@ -10,11 +10,11 @@
 // CLASS DECLARATION
 class Pins_Class {
 private:
-    hub_long stack [ 32 ];
-    hub_long stack2 [ 32 ];
-    long blink(long pin, long n);
+    hub_longs<32> stack;
+    hub_longs<32> stack2;
+    int32_t blink(int32_t pin, int32_t n);
 public:
-    long start(void);
+    int32_t start(void);
 };
 
 #endif  // SPINXLAT_OBJ_Pins_H

@@ -10,29 +10,32 @@ class Menu_Class {
 private:
     hub_long calls;
     serial_Class ser;
-    long val(long x);
+    int32_t val(int32_t x);
 public:
-    long menu(long x, long n, long digits);
-    long overlap(long x);
-    long distinct(long x);
-    long loop(long n);
-    long downward(long x);
+    int32_t menu(int32_t x, int32_t n, int32_t digits);
+    int32_t overlap(int32_t x);
+    int32_t distinct(int32_t x);
+    int32_t loop(int32_t n);
+    int32_t downward(int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) Menu_Dat {};
+static Menu_Dat& Menu_dat = spin_host::New<Menu_Dat>();
+static const int32_t spin_base = ADDR(&Menu_dat);
 
 
-long Menu_Class::val( long x)
+int32_t Menu_Class::val( int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   calls ++;
   return x;
 }
 
-long Menu_Class::menu( long x,  long n,  long digits)
+int32_t Menu_Class::menu( int32_t x,  int32_t n,  int32_t digits)
 {
-  long result = 0;
-  if (long spin_case = val(x); true)
+  int32_t result = 0;
+  if (int32_t spin_case = val(x); true)
   {
     if (spin_case == (n * 2))
     {
@@ -70,10 +73,10 @@ long Menu_Class::menu( long x,  long n,  long digits)
   return result * 100 + calls;
 }
 
-long Menu_Class::overlap( long x)
+int32_t Menu_Class::overlap( int32_t x)
 {
-  long result = 0;
-  if (long spin_case = x; true)
+  int32_t result = 0;
+  if (int32_t spin_case = x; true)
   {
     if (spin_case_in(spin_case, K, (K + 2)))
     {
@@ -87,9 +90,9 @@ long Menu_Class::overlap( long x)
   return result;
 }
 
-long Menu_Class::distinct( long x)
+int32_t Menu_Class::distinct( int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   switch ( x)
   {
     case 1 : result = 1;
@@ -102,14 +105,14 @@ long Menu_Class::distinct( long x)
   return result;
 }
 
-long Menu_Class::loop( long n)
+int32_t Menu_Class::loop( int32_t n)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   i = 1;
   do
   {
-    if (long spin_case = i; true)
+    if (int32_t spin_case = i; true)
     {
       if (spin_case == (i * 0 + 3))
       {
@@ -135,10 +138,10 @@ long Menu_Class::loop( long n)
   return result;
 }
 
-long Menu_Class::downward( long x)
+int32_t Menu_Class::downward( int32_t x)
 {
-  long result = 0;
-  if (long spin_case = x; true)
+  int32_t result = 0;
+  if (int32_t spin_case = x; true)
   {
     if (spin_case_in(spin_case, 0xC, 0xA))
     {

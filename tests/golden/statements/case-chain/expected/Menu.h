@@ -12,13 +12,13 @@ class Menu_Class {
 private:
     hub_long calls;
     serial_Class ser;
-    long val(long x);
+    int32_t val(int32_t x);
 public:
-    long menu(long x, long n, long digits);
-    long overlap(long x);
-    long distinct(long x);
-    long loop(long n);
-    long downward(long x);
+    int32_t menu(int32_t x, int32_t n, int32_t digits);
+    int32_t overlap(int32_t x);
+    int32_t distinct(int32_t x);
+    int32_t loop(int32_t n);
+    int32_t downward(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Menu_H

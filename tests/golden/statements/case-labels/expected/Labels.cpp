@@ -9,16 +9,19 @@
 class Labels_Class {
 private:
 public:
-    long classify(long n);
-    long tail(long n);
+    int32_t classify(int32_t n);
+    int32_t tail(int32_t n);
 };
 
 // DAT VARIABLES
+struct alignas(4) Labels_Dat {};
+static Labels_Dat& Labels_dat = spin_host::New<Labels_Dat>();
+static const int32_t spin_base = ADDR(&Labels_dat);
 
 
-long Labels_Class::classify( long n)
+int32_t Labels_Class::classify( int32_t n)
 {
-  long kind = 0;
+  int32_t kind = 0;
   switch ( n)
   {
     case 1 : case 3 : case 5 : kind = 1;
@@ -48,9 +51,9 @@ long Labels_Class::classify( long n)
   return kind;
 }
 
-long Labels_Class::tail( long n)
+int32_t Labels_Class::tail( int32_t n)
 {
-  long result = 0;
+  int32_t result = 0;
   switch ( n)
   {
     case 0 : result = 1;

@@ -11,8 +11,8 @@
 class Labels_Class {
 private:
 public:
-    long classify(long n);
-    long tail(long n);
+    int32_t classify(int32_t n);
+    int32_t tail(int32_t n);
 };
 
 #endif  // SPINXLAT_OBJ_Labels_H

@@ -7,17 +7,20 @@
 class Chip_Class {
 private:
 public:
-    long check(void);
-    long version(void);
+    int32_t check(void);
+    int32_t version(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Chip_Dat {};
+static Chip_Dat& Chip_dat = spin_host::New<Chip_Dat>();
+static const int32_t spin_base = ADDR(&Chip_dat);
 
 
 // The chip's version number, written in any letter case, in a test and as a value.
-long Chip_Class::check(void)
+int32_t Chip_Class::check(void)
 {
-  long ok = 0;
+  int32_t ok = 0;
   ok = (- (chipver()== 1));
   if (chipver()!= 1)
   {
@@ -26,9 +29,9 @@ long Chip_Class::check(void)
   return ok;
 }
 
-long Chip_Class::version(void)
+int32_t Chip_Class::version(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return chipver()+ 0;
   return result;
 }

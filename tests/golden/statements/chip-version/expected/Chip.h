@@ -9,8 +9,8 @@
 class Chip_Class {
 private:
 public:
-    long check(void);
-    long version(void);
+    int32_t check(void);
+    int32_t version(void);
 };
 
 #endif  // SPINXLAT_OBJ_Chip_H

@@ -11,10 +11,10 @@
 // CLASS DECLARATION
 class Values_Class {
 private:
-    hub_long speed , table [ Values_SIZE ];
+    hub_long speed; hub_longs<Values_SIZE> table;
     serial_Class io;
 public:
-    long go(long n);
+    int32_t go(int32_t n);
 };
 
 #endif  // SPINXLAT_OBJ_Values_H

@@ -7,18 +7,21 @@
 class Ctl_Class {
 private:
     hub_long total;
-    long check(long v);
+    int32_t check(int32_t v);
 public:
-    long run(long n);
+    int32_t run(int32_t n);
 };
 
 // DAT VARIABLES
+struct alignas(4) Ctl_Dat {};
+static Ctl_Dat& Ctl_dat = spin_host::New<Ctl_Dat>();
+static const int32_t spin_base = ADDR(&Ctl_dat);
 
 
-long Ctl_Class::run( long n)
+int32_t Ctl_Class::run( int32_t n)
 {
-  long r = 0;
-  long i, k;
+  int32_t r = 0;
+  int32_t i, k;
   i = 0;
   do
   {
@@ -85,9 +88,9 @@ long Ctl_Class::run( long n)
   return r;
 }
 
-long Ctl_Class::check( long v)
+int32_t Ctl_Class::check( int32_t v)
 {
-  long result = 0;
+  int32_t result = 0;
   if (v < 0)
   {
     spin_abort(v);

@@ -9,9 +9,9 @@
 class Ctl_Class {
 private:
     hub_long total;
-    long check(long v);
+    int32_t check(int32_t v);
 public:
-    long run(long n);
+    int32_t run(int32_t n);
 };
 
 #endif  // SPINXLAT_OBJ_Ctl_H

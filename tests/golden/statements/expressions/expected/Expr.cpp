@@ -7,31 +7,34 @@
 class Expr_Class {
 private:
     hub_long cog , single , v , width , calls;
-    hub_byte buf [ 4 ];
-    long f(long q);
+    hub_bytes<4> buf;
+    int32_t f(int32_t q);
 public:
-    long grouping(long a, long b, long c, long x);
-    long truth(long a, long b, long c, long x);
-    long both(long a, long x);
-    long writeback(long a, long x, long y, long p, long i);
-    long assignments(long a, long b, long x, long y, long col);
-    long division(long a, long b, long n, long x);
+    int32_t grouping(int32_t a, int32_t b, int32_t c, int32_t x);
+    int32_t truth(int32_t a, int32_t b, int32_t c, int32_t x);
+    int32_t both(int32_t a, int32_t x);
+    int32_t writeback(int32_t a, int32_t x, int32_t y, int32_t p, int32_t i);
+    int32_t assignments(int32_t a, int32_t b, int32_t x, int32_t y, int32_t col);
+    int32_t division(int32_t a, int32_t b, int32_t n, int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) Expr_Dat {};
+static Expr_Dat& Expr_dat = spin_host::New<Expr_Dat>();
+static const int32_t spin_base = ADDR(&Expr_dat);
 
 
 // Method expressions written from the expression reader's tree.
-long Expr_Class::f( long q)
+int32_t Expr_Class::f( int32_t q)
 {
-  long result = 0;
+  int32_t result = 0;
   calls ++;
   return q;
 }
 
-long Expr_Class::grouping( long a,  long b,  long c,  long x)
+int32_t Expr_Class::grouping( int32_t a,  int32_t b,  int32_t c,  int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   x = a + (b << 2);
   x = SHR(single << 1, 24);
   x = LIM_MAX(a + b, 100);
@@ -52,9 +55,9 @@ long Expr_Class::grouping( long a,  long b,  long c,  long x)
   return result;
 }
 
-long Expr_Class::truth( long a,  long b,  long c,  long x)
+int32_t Expr_Class::truth( int32_t a,  int32_t b,  int32_t c,  int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   x = - (a < b);
   x = (- (a > b)) &5;
   x = - (a &&b);
@@ -77,9 +80,9 @@ long Expr_Class::truth( long a,  long b,  long c,  long x)
   return result;
 }
 
-long Expr_Class::both( long a,  long x)
+int32_t Expr_Class::both( int32_t a,  int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   if (SPIN_OR({ f(1), f(2) }))
   {
     x = 1;
@@ -89,16 +92,16 @@ long Expr_Class::both( long a,  long x)
   return result;
 }
 
-long Expr_Class::writeback( long a,  long x,  long y,  long p,  long i)
+int32_t Expr_Class::writeback( int32_t a,  int32_t x,  int32_t y,  int32_t p,  int32_t i)
 {
-  long result = 0;
+  int32_t result = 0;
   cogstop(POST_CLEAR(cog) - 1);
   y = POST_SET(x) + 1;
   y = SEXB_SET(x) + SEXW_SET(y);
   y = x ++ + ++ a;
   y = SPIN_SEQ(SPIN_ADD, { RAND_FWD(x), RAND_REV(x) });
   y = SPIN_SEQ(SPIN_ADD, { POST_CLEAR(buf[i]), POST_SET(BYTE(p)[i]) });
-  y = POST_CLEAR(BYTE(&v)[1]);
+  y = POST_CLEAR(BYTE(ADDR(&v))[1]);
   y = POST_CLEAR(outa[3]);
   x = 0;
   x = SEXB(x);
@@ -106,10 +109,10 @@ long Expr_Class::writeback( long a,  long x,  long y,  long p,  long i)
   return result;
 }
 
-long Expr_Class::assignments( long a,  long b,  long x,  long y,  long col)
+int32_t Expr_Class::assignments( int32_t a,  int32_t b,  int32_t x,  int32_t y,  int32_t col)
 {
-  long result = 0;
-  long r, offset;
+  int32_t result = 0;
+  int32_t r, offset;
   a = b = 0;
   offset = col + 4 + (width = lookupz(x, 10, 20));
   r = (v = ROL(v, 4)) &0xF;
@@ -122,9 +125,9 @@ long Expr_Class::assignments( long a,  long b,  long x,  long y,  long col)
   return result;
 }
 
-long Expr_Class::division( long a,  long b,  long n,  long x)
+int32_t Expr_Class::division( int32_t a,  int32_t b,  int32_t n,  int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   x = SPIN_DIV(a, b);
   x = SPIN_MOD(a, b);
   x = a / 4 + a % 3;

@@ -7,16 +7,19 @@
 class Kw_Class {
 private:
 public:
-    long go(long a, long b);
+    int32_t go(int32_t a, int32_t b);
 };
 
 // DAT VARIABLES
+struct alignas(4) Kw_Dat {};
+static Kw_Dat& Kw_dat = spin_host::New<Kw_Dat>();
+static const int32_t spin_base = ADDR(&Kw_dat);
 
 
-long Kw_Class::go( long a,  long b)
+int32_t Kw_Class::go( int32_t a,  int32_t b)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   if (a &&! b)
   {
     i = 1;

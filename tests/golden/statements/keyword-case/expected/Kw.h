@@ -9,7 +9,7 @@
 class Kw_Class {
 private:
 public:
-    long go(long a, long b);
+    int32_t go(int32_t a, int32_t b);
 };
 
 #endif  // SPINXLAT_OBJ_Kw_H

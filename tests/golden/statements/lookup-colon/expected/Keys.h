@@ -9,10 +9,10 @@
 class Keys_Class {
 private:
 public:
-    long key(long k);
-    long digit(long c);
-    long place(long c);
-    long index_(long k);
+    int32_t key(int32_t k);
+    int32_t digit(int32_t c);
+    int32_t place(int32_t c);
+    int32_t index_(int32_t k);
 };
 
 #endif  // SPINXLAT_OBJ_Keys_H

@@ -9,15 +9,18 @@ class Lists_Class {
 private:
     hub_long seed;
 public:
-    long pick(long i);
+    int32_t pick(int32_t i);
 };
 
 // DAT VARIABLES
+struct alignas(4) Lists_Dat {};
+static Lists_Dat& Lists_dat = spin_host::New<Lists_Dat>();
+static const int32_t spin_base = ADDR(&Lists_dat);
 
 
-long Lists_Class::pick( long i)
+int32_t Lists_Class::pick( int32_t i)
 {
-  long v = 0;
+  int32_t v = 0;
   v = lookupz(i, 10, spin_range(20, 25), 'x', 'y');
   v = lookup(i, spin_range(TOP, 1), 0xFF);
   v = lookdown(v, 3, spin_range(5, TOP));

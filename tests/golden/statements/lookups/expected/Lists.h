@@ -11,7 +11,7 @@ class Lists_Class {
 private:
     hub_long seed;
 public:
-    long pick(long i);
+    int32_t pick(int32_t i);
 };
 
 #endif  // SPINXLAT_OBJ_Lists_H

@@ -7,24 +7,27 @@
 // CLASS DECLARATION
 class Parts_Class {
 private:
-    hub_long arr [ 4 ];
+    hub_longs<4> arr;
 public:
-    long headers(long n, long a, long d);
-    long traps(long n, long a);
-    long labels(long v, long m);
+    int32_t headers(int32_t n, int32_t a, int32_t d);
+    int32_t traps(int32_t n, int32_t a);
+    int32_t labels(int32_t v, int32_t m);
 };
 
 // DAT VARIABLES
+struct alignas(4) Parts_Dat {};
+static Parts_Dat& Parts_dat = spin_host::New<Parts_Dat>();
+static const int32_t spin_base = ADDR(&Parts_dat);
 
 
 // Parts of a statement written on their own: the start, bound and step of a
 // repeat-from header, the count of a repeat, the call of an abort trap and the
 // values of case labels. The statements below a "kept" line compute Spin's
 // value as the token rewriting writes them and keep that text.
-long Parts_Class::headers( long n,  long a,  long d)
+int32_t Parts_Class::headers( int32_t n,  int32_t a,  int32_t d)
 {
-  long result = 0;
-  long i, x;
+  int32_t result = 0;
+  int32_t i, x;
   // kept
   i = 0;
   do
@@ -74,10 +77,10 @@ long Parts_Class::headers( long n,  long a,  long d)
   return result;
 }
 
-long Parts_Class::traps( long n,  long a)
+int32_t Parts_Class::traps( int32_t n,  int32_t a)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   // kept
   SPIN_TRAP(headers(n + 1, a, 2));
   x = SPIN_TRAP(headers(n, a, 2));
@@ -88,10 +91,10 @@ long Parts_Class::traps( long n,  long a)
   return result;
 }
 
-long Parts_Class::labels( long v,  long m)
+int32_t Parts_Class::labels( int32_t v,  int32_t m)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   switch ( v)
   {
     // kept
@@ -109,7 +112,7 @@ long Parts_Class::labels( long v,  long m)
     default : x = 5;
       break;
   }
-  if (long spin_case = v; true)
+  if (int32_t spin_case = v; true)
   {
     // kept
     if (spin_case == (m * 2))

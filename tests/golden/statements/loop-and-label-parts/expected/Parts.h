@@ -9,11 +9,11 @@
 // CLASS DECLARATION
 class Parts_Class {
 private:
-    hub_long arr [ 4 ];
+    hub_longs<4> arr;
 public:
-    long headers(long n, long a, long d);
-    long traps(long n, long a);
-    long labels(long v, long m);
+    int32_t headers(int32_t n, int32_t a, int32_t d);
+    int32_t traps(int32_t n, int32_t a);
+    int32_t labels(int32_t v, int32_t m);
 };
 
 #endif  // SPINXLAT_OBJ_Parts_H

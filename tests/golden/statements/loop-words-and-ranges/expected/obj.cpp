@@ -8,16 +8,19 @@
 class obj_Class {
 private:
 public:
-    long m(long x);
+    int32_t m(int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) obj_Dat {};
+static obj_Dat& obj_dat = spin_host::New<obj_Dat>();
+static const int32_t spin_base = ADDR(&obj_dat);
 
 
-long obj_Class::m( long x)
+int32_t obj_Class::m( int32_t x)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   x += STEP;
   i = 10;
   do

@@ -10,7 +10,7 @@
 class obj_Class {
 private:
 public:
-    long m(long x);
+    int32_t m(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_obj_H

@@ -11,9 +11,9 @@ private:
     hub_long a , b;
     hub_word w;
 public:
-    long f(long p, long i);
-    long g(long i);
-    long views(long i);
+    int32_t f(int32_t p, int32_t i);
+    int32_t g(int32_t i);
+    int32_t views(int32_t i);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

@@ -8,36 +8,42 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    hub_long buf [ SIZE ];
+    hub_longs<SIZE> buf;
     hub_long count;
     pin_Class led;
-    long Start(void);
+    int32_t Start(void);
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
-static hub_byte table[3] = {1, 2, 3};
-static hub_long one = 7;
+struct alignas(4) Data_Dat {
+    hub_bytes<3> table = {1, 2, 3};
+    hub_long one = 7;
+};
+static Data_Dat& Data_dat = spin_host::New<Data_Dat>();
+static const int32_t spin_base = ADDR(&Data_dat);
+[[maybe_unused]] static hub_bytes<3>& table = Data_dat.table;
+[[maybe_unused]] static hub_long& one = Data_dat.one;
 
 
-long Data_Class::main(void)
+int32_t Data_Class::main(void)
 {
-  long result = 0;
-  long p, c;
-  p = (long)buf;
-  p = (long)&count;
-  p = (long)&buf[2];
+  int32_t result = 0;
+  int32_t p, c;
+  p = ADDR(buf);
+  p = ADDR(&count);
+  p = &buf[2];
   BYTE(p)[0] = 0xFF;
   c = BYTE(p)[1];
   c = LONG(p)[0];
   c = table[1] + one;
   c = buf[0];
   c = count;
-  c = BYTE(&count)[1];
+  c = BYTE(ADDR(&count))[1];
   c = 'A';
   c = 0xa + 1000;
-  p = (long)"hi\x0d";
+  p = SPIN_STR("hi\x0d");
   Start();
   led.on(3);
   c = (SIZE * 2);
@@ -45,9 +51,9 @@ long Data_Class::main(void)
   return result;
 }
 
-long Data_Class::Start(void)
+int32_t Data_Class::Start(void)
 {
-  long result = 0;
+  int32_t result = 0;
   result = SIZE;
   return result;
 }

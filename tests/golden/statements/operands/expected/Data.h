@@ -10,12 +10,12 @@
 // CLASS DECLARATION
 class Data_Class {
 private:
-    hub_long buf [ Data_SIZE ];
+    hub_longs<Data_SIZE> buf;
     hub_long count;
     pin_Class led;
-    long Start(void);
+    int32_t Start(void);
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_Data_H

@@ -7,16 +7,19 @@
 class Ops_Class {
 private:
 public:
-    long calc(long a, long b);
+    int32_t calc(int32_t a, int32_t b);
 };
 
 // DAT VARIABLES
+struct alignas(4) Ops_Dat {};
+static Ops_Dat& Ops_dat = spin_host::New<Ops_Dat>();
+static const int32_t spin_base = ADDR(&Ops_dat);
 
 
-long Ops_Class::calc( long a,  long b)
+int32_t Ops_Class::calc( int32_t a,  int32_t b)
 {
-  long x = 0;
-  long y;
+  int32_t x = 0;
+  int32_t y;
   x = MULHIGH(a, b);
   x = a + SHR(b, 2);
   x = SHR(- a, b);

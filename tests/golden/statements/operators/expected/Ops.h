@@ -9,7 +9,7 @@
 class Ops_Class {
 private:
 public:
-    long calc(long a, long b);
+    int32_t calc(int32_t a, int32_t b);
 };
 
 #endif  // SPINXLAT_OBJ_Ops_H

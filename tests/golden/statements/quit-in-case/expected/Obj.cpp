@@ -7,16 +7,19 @@
 class Obj_Class {
 private:
 public:
-    long loops(void);
+    int32_t loops(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::loops(void)
+int32_t Obj_Class::loops(void)
 {
-  long result = 0;
-  long i, j;
+  int32_t result = 0;
+  int32_t i, j;
   do
   {
     switch ( i ++)

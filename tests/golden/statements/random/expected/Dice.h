@@ -8,10 +8,10 @@
 // CLASS DECLARATION
 class Dice_Class {
 private:
-    hub_long seed , pool [ 4 ];
+    hub_long seed; hub_longs<4> pool;
     hub_byte small;
 public:
-    long roll(void);
+    int32_t roll(void);
 };
 
 #endif  // SPINXLAT_OBJ_Dice_H

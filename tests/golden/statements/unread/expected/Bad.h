@@ -9,7 +9,7 @@
 class Bad_Class {
 private:
 public:
-    long bad(long a, long b);
+    int32_t bad(int32_t a, int32_t b);
 };
 
 #endif  // SPINXLAT_OBJ_Bad_H

@@ -10,5 +10,10 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long v = 1;
+struct alignas(4) demo_Dat {
+    hub_long v = 1;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_long& v = demo_dat.v;
 

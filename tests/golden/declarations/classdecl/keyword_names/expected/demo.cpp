@@ -11,7 +11,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_long int_ , register_ [ char_ ];
+    hub_long int_; hub_longs<char_> register_;
     hub_word default_;
     hub_byte class_;
     serial_Class delete_;
@@ -19,6 +19,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long static_[2] = {new_, 2};
-static hub_byte SHR_ = 1;
+struct alignas(4) demo_Dat {
+    hub_longs<2> static_ = {new_, 2};
+    hub_byte SHR_ = 1;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<2>& static_ = demo_dat.static_;
+[[maybe_unused]] static hub_byte& SHR_ = demo_dat.SHR_;
 

@@ -13,7 +13,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_long int_ , register_ [ demo_char ];
+    hub_long int_; hub_longs<demo_char> register_;
     hub_word default_;
     hub_byte class_;
     serial_Class delete_;

@@ -10,13 +10,13 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_word a , b [ 4 ] , c;
-    hub_byte buf [ demo_SIZE ]; // input
-    long blink(void);
-    long idle();
+    hub_word a; hub_words<4> b; hub_word c;
+    hub_bytes<demo_SIZE> buf; // input
+    int32_t blink(void);
+    int32_t idle();
 public:
-    long start(long pin, long baud);
-    long go(void);
+    int32_t start(int32_t pin, int32_t baud);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

@@ -11,11 +11,11 @@ class demo_Class {
 private:
     hub_long x;
     serial_Class sio;
-    long helper(long a);
-    long other(void);
+    int32_t helper(int32_t a);
+    int32_t other(void);
 public:
-    long main(void);
-    long stop(void);
+    int32_t main(void);
+    int32_t stop(void);
 };
 
 #endif  // SPINXLAT_OBJ_demo_H

@@ -10,12 +10,13 @@
 class demo_Class {
 private:
     hub_long count;
-    hub_long total , grid [ demo_SIZE * 2 ]; //grid
+    hub_long total; hub_longs<demo_SIZE * 2> grid; //grid
     hub_long tail;
     hub_long Mixed;
-    hub_word a , b [ 4 ] , c;
+    hub_long mark[0]; // a place, no room
+    hub_word a; hub_words<4> b; hub_word c;
     hub_word w;
-    hub_byte buf [ demo_SIZE ]; // input
+    hub_bytes<demo_SIZE> buf; // input
     hub_byte flag;
 public:
 };

@@ -8,11 +8,14 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_word msg [ serial_SIZE ] , half [ LEN % 2 ] , cap [ LIM_MIN(LEN, 4) ];
-    hub_byte buf [ 0x10 ] , bits [ 0x4 ] , quad [ 0x4 ];
+    hub_words<serial_SIZE> msg; hub_word half[LEN % 2]; hub_words<LIM_MIN(LEN, 4)> cap;
+    hub_bytes<0x10> buf; hub_bytes<0x4> bits; hub_bytes<0x4> quad;
     serial_Class io;
 public:
 };
 
 // DAT VARIABLES
+struct alignas(4) demo_Dat {};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 

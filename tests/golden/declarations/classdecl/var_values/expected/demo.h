@@ -10,8 +10,8 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_word msg [ serial_SIZE ] , half [ demo_LEN % 2 ] , cap [ LIM_MIN(demo_LEN, 4) ];
-    hub_byte buf [ 0x10 ] , bits [ 0x4 ] , quad [ 0x4 ];
+    hub_words<serial_SIZE> msg; hub_word half[demo_LEN % 2]; hub_words<LIM_MIN(demo_LEN, 4)> cap;
+    hub_bytes<0x10> buf; hub_bytes<0x4> bits; hub_bytes<0x4> quad;
     serial_Class io;
 public:
 };

@@ -4,7 +4,7 @@
 
 // CONSTANTS
 #define RATE 0x40200000
-#define NEG 0xBFC00000
+#define NEG int32_t(0xBFC00000)
 #define TWICE 0x40A00000
 #define ALIAS RATE // a float constant named alone keeps its name
 #define ABOVE 0x3F800000 // a float comparison gives float 1.0 or 0
@@ -24,6 +24,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long gains[3] = {0x40200000, (long)0xC0000000, 0x40200000};
-static hub_long remote = serial_GAIN * 0x3F000000;
+struct alignas(4) demo_Dat {
+    hub_longs<3> gains = {0x40200000, int32_t(0xC0000000), 0x40200000};
+    hub_long remote = serial_GAIN * 0x3F000000;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<3>& gains = demo_dat.gains;
+[[maybe_unused]] static hub_long& remote = demo_dat.remote;
 

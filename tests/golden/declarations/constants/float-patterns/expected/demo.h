@@ -6,7 +6,7 @@
 
 // CONSTANTS
 #define demo_RATE 0x40200000
-#define demo_NEG 0xBFC00000
+#define demo_NEG int32_t(0xBFC00000)
 #define demo_TWICE 0x40A00000
 #define demo_ALIAS demo_RATE // a float constant named alone keeps its name
 #define demo_ABOVE 0x3F800000 // a float comparison gives float 1.0 or 0

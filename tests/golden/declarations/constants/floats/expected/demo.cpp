@@ -7,7 +7,7 @@
 #define MIX 0x40400000
 #define SEP 0x447A1000
 #define F3 0x40400000
-#define FN 0xC0E00000
+#define FN int32_t(0xC0E00000)
 #define T1 (-2)
 #define T2 2
 #define R1 3
@@ -27,4 +27,7 @@ public:
 };
 
 // DAT VARIABLES
+struct alignas(4) demo_Dat {};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 

@@ -9,7 +9,7 @@
 #define demo_MIX 0x40400000
 #define demo_SEP 0x447A1000
 #define demo_F3 0x40400000
-#define demo_FN 0xC0E00000
+#define demo_FN int32_t(0xC0E00000)
 #define demo_T1 (-2)
 #define demo_T2 2
 #define demo_R1 3

@@ -9,9 +9,12 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_byte buf [ Max ] , tmp [ Max + 1 ];
+    hub_bytes<Max> buf; hub_bytes<Max + 1> tmp;
 public:
 };
 
 // DAT VARIABLES
+struct alignas(4) demo_Dat {};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
 

@@ -11,7 +11,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_byte buf [ demo_Max ] , tmp [ demo_Max + 1 ];
+    hub_bytes<demo_Max> buf; hub_bytes<demo_Max + 1> tmp;
 public:
 };
 

@@ -10,11 +10,18 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long one = 1 // first
-;
-static hub_long arr[3] = {1, 2,  // two
-    3};
-static hub_long held =  // a
-    4 // b
-;
+struct alignas(4) demo_Dat {
+    hub_long one = 1 // first
+    ;
+    hub_longs<3> arr = {1, 2,  // two
+        3};
+    // a
+    hub_long held = 4 // b
+    ;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_long& one = demo_dat.one;
+[[maybe_unused]] static hub_longs<3>& arr = demo_dat.arr;
+[[maybe_unused]] static hub_long& held = demo_dat.held;
 

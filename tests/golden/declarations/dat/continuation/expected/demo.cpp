@@ -11,6 +11,12 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long list[5] = {1, 2, X, 4, X};
-static hub_byte last = 0;
+struct alignas(4) demo_Dat {
+    hub_longs<5> list = {1, 2, X, 4, X};
+    hub_byte last = 0;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<5>& list = demo_dat.list;
+[[maybe_unused]] static hub_byte& last = demo_dat.last;
 

@@ -10,18 +10,24 @@ public:
 };
 
 // DAT VARIABLES
-static hub_long ptrs[4] = {0, 0, (long)ptrs, 0};
-static hub_long self = (long)&self;
-static hub_long first = 5;
-static hub_long refs[6] = {(long)&first, (long)&first, 0, 0, 0, 0};
-static hub_byte tbl[2] = {1, 2};
-static hub_byte one[4] = {'o', 'n', 'e', 0};
-static hub_long two = (long)&two;
-// DAT data naming labels declared further down, set before main runs
-static const int demo_dat_links = (
-    ptrs[0] = (long)one,
-    ptrs[1] = (long)&two,
-    refs[2] = (long)tbl,
-    refs[5] = (long)tbl,
-    0);
+struct alignas(4) demo_Dat {
+    hub_longs<4> ptrs = {int32_t(offsetof(demo_Dat, one)), int32_t(offsetof(demo_Dat, two)),
+        int32_t(offsetof(demo_Dat, ptrs)), 0};
+    hub_long self = int32_t(offsetof(demo_Dat, self));
+    hub_long first = 5;
+    hub_longs<6> refs = {int32_t(offsetof(demo_Dat, first) / 4), int32_t(offsetof(demo_Dat, first)),
+        int32_t(offsetof(demo_Dat, tbl)), 0, 0, int32_t(offsetof(demo_Dat, tbl))};
+    hub_bytes<2> tbl = {1, 2};
+    hub_bytes<4> one = {'o', 'n', 'e', 0};
+    hub_long two = int32_t(offsetof(demo_Dat, two));
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_longs<4>& ptrs = demo_dat.ptrs;
+[[maybe_unused]] static hub_long& self = demo_dat.self;
+[[maybe_unused]] static hub_long& first = demo_dat.first;
+[[maybe_unused]] static hub_longs<6>& refs = demo_dat.refs;
+[[maybe_unused]] static hub_bytes<2>& tbl = demo_dat.tbl;
+[[maybe_unused]] static hub_bytes<4>& one = demo_dat.one;
+[[maybe_unused]] static hub_long& two = demo_dat.two;
 

@@ -10,9 +10,19 @@ public:
 };
 
 // DAT VARIABLES
-static hub_byte alone = 0;
-static hub_byte marker =  // just a marker
-    0;
-static hub_long empty = 0;
-static hub_byte tail = 4;
+struct alignas(4) demo_Dat {
+    hub_longs<2> spin_dat0 = {1, 2,  // orphan
+    };
+    hub_byte spin_dat1 = 3;
+    hub_byte alone[0];
+    // just a marker
+    hub_long empty[0];
+    hub_byte tail = 4;
+};
+static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
+static const int32_t spin_base = ADDR(&demo_dat);
+[[maybe_unused]] static hub_byte& alone = reinterpret_cast<hub_byte&>(demo_dat.alone);
+[[maybe_unused]] static hub_byte& marker = reinterpret_cast<hub_byte&>(demo_dat.alone);
+[[maybe_unused]] static hub_long& empty = reinterpret_cast<hub_long&>(demo_dat.empty);
+[[maybe_unused]] static hub_byte& tail = demo_dat.tail;
 

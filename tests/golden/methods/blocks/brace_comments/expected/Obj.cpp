@@ -7,16 +7,19 @@
 class Obj_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::main(void)
+int32_t Obj_Class::main(void)
 {
-  long result = 0;
-  long a;
+  int32_t result = 0;
+  int32_t a;
   a = 1;
 /*
     inner text

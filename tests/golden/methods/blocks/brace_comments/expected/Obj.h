@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

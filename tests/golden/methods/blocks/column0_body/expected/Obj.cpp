@@ -7,19 +7,24 @@
 class Obj_Class {
 private:
 public:
-    long zero(long p);
-    long one(long x);
-    long mixed(long x);
+    int32_t zero(int32_t p);
+    int32_t one(int32_t x);
+    int32_t mixed(int32_t x);
 };
 
 // DAT VARIABLES
-static hub_long tbl = 1;
+struct alignas(4) Obj_Dat {
+    hub_long tbl = 1;
+};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
+[[maybe_unused]] static hub_long& tbl = Obj_dat.tbl;
 
 
-long Obj_Class::zero( long p)
+int32_t Obj_Class::zero( int32_t p)
 {
-  long result = 0;
-  long n;
+  int32_t result = 0;
+  int32_t n;
 n = 0;
 while (BYTE(p)[0])
 {
@@ -29,9 +34,9 @@ while (BYTE(p)[0])
 return n;
 }
 
-long Obj_Class::one( long x)
+int32_t Obj_Class::one( int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
  if (x > 0)
  {
   result = 1;
@@ -43,9 +48,9 @@ long Obj_Class::one( long x)
   return result;
 }
 
-long Obj_Class::mixed( long x)
+int32_t Obj_Class::mixed( int32_t x)
 {
-  long result = 0;
+  int32_t result = 0;
   {
     result = x;
   }

@@ -9,9 +9,9 @@
 class Obj_Class {
 private:
 public:
-    long zero(long p);
-    long one(long x);
-    long mixed(long x);
+    int32_t zero(int32_t p);
+    int32_t one(int32_t x);
+    int32_t mixed(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long f(void);
+    int32_t f(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long deep(void);
+    int32_t deep(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -7,17 +7,20 @@
 class Obj_Class {
 private:
 public:
-    long waits(long p, long pin);
-    long halt(void);
+    int32_t waits(int32_t p, int32_t pin);
+    int32_t halt(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::waits( long p,  long pin)
+int32_t Obj_Class::waits( int32_t p,  int32_t pin)
 {
-  long result = 0;
-  long k;
+  int32_t result = 0;
+  int32_t k;
   while (BYTE(p ++)[0])
   {
   }
@@ -53,9 +56,9 @@ long Obj_Class::waits( long p,  long pin)
   return p;
 }
 
-long Obj_Class::halt(void)
+int32_t Obj_Class::halt(void)
 {
-  long result = 0;
+  int32_t result = 0;
   do
   {
   }

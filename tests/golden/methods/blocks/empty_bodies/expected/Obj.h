@@ -9,8 +9,8 @@
 class Obj_Class {
 private:
 public:
-    long waits(long p, long pin);
-    long halt(void);
+    int32_t waits(int32_t p, int32_t pin);
+    int32_t halt(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long run(void);
+    int32_t run(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -7,17 +7,20 @@
 class Obj_Class {
 private:
 public:
-    long start(void);
-    long stop(void);
+    int32_t start(void);
+    int32_t stop(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::start(void)
+int32_t Obj_Class::start(void)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   {
     x = 1;
     x = 2;
@@ -25,10 +28,10 @@ long Obj_Class::start(void)
   return result;
 }
 
-long Obj_Class::stop(void)
+int32_t Obj_Class::stop(void)
 {
-  long result = 0;
-  long y;
+  int32_t result = 0;
+  int32_t y;
   y = 3;
   return result;
 }

@@ -9,8 +9,8 @@
 class Obj_Class {
 private:
 public:
-    long start(void);
-    long stop(void);
+    int32_t start(void);
+    int32_t stop(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -8,17 +8,20 @@ class Obj_Class {
 private:
     hub_long col , flag;
 public:
-    long out(long c);
-    long glued(long x);
+    int32_t out(int32_t c);
+    int32_t glued(int32_t x);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::out( long c)
+int32_t Obj_Class::out( int32_t c)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   switch ( flag)
   {
     case 0x00 :
@@ -75,11 +78,11 @@ long Obj_Class::out( long c)
   return result;
 }
 
-long Obj_Class::glued( long x)
+int32_t Obj_Class::glued( int32_t x)
 {
-  long result = 0;
-  long t;
-  if (long spin_case = x; true)
+  int32_t result = 0;
+  int32_t t;
+  if (int32_t spin_case = x; true)
   {
     if (spin_case == '1')
     {

@@ -10,8 +10,8 @@ class Obj_Class {
 private:
     hub_long col , flag;
 public:
-    long out(long c);
-    long glued(long x);
+    int32_t out(int32_t c);
+    int32_t glued(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -11,8 +11,8 @@ class Obj_Class {
 private:
     hub_long count;
 public:
-    long get(void);
-    long put(long x);
+    int32_t get(void);
+    int32_t put(int32_t x);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

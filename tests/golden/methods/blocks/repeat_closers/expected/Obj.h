@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long loops(void);
+    int32_t loops(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

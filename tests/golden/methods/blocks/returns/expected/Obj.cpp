@@ -6,32 +6,35 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long d(void);
+    int32_t d(void);
 public:
-    long a(void);
-    long b(void);
-    long c(void);
+    int32_t a(void);
+    int32_t b(void);
+    int32_t c(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::a(void)
+int32_t Obj_Class::a(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 1;
 }
 
-long Obj_Class::b(void)
+int32_t Obj_Class::b(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::c(void)
+int32_t Obj_Class::c(void)
 {
-  long result = 0;
-  long x;
+  int32_t result = 0;
+  int32_t x;
   if (x)
   {
     return x;
@@ -39,9 +42,9 @@ long Obj_Class::c(void)
   return result;
 }
 
-long Obj_Class::d(void)
+int32_t Obj_Class::d(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
   return result;
 }

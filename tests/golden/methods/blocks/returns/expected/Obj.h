@@ -8,11 +8,11 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long d(void);
+    int32_t d(void);
 public:
-    long a(void);
-    long b(void);
-    long c(void);
+    int32_t a(void);
+    int32_t b(void);
+    int32_t c(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

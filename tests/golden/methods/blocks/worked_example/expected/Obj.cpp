@@ -6,18 +6,21 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long next(void);
+    int32_t next(void);
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::main(void)
+int32_t Obj_Class::main(void)
 {
-  long result = 0;
-  long i;
+  int32_t result = 0;
+  int32_t i;
   do
   {
     i ++;
@@ -39,9 +42,9 @@ long Obj_Class::main(void)
   return i;
 }
 
-long Obj_Class::next(void)
+int32_t Obj_Class::next(void)
 {
-  long result = 0;
+  int32_t result = 0;
   i = 1;
   return result;
 }

@@ -8,9 +8,9 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long next(void);
+    int32_t next(void);
 public:
-    long main(void);
+    int32_t main(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

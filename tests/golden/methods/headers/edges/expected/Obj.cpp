@@ -6,72 +6,75 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long h(void);
+    int32_t h(void);
 public:
-    long f();
-    long g(long a);
-    long k(long p);
-    long m(long p);
-    long n(long a, long b);
-    long q(void);
-    long z(void);
+    int32_t f();
+    int32_t g(int32_t a);
+    int32_t k(int32_t p);
+    int32_t m(int32_t p);
+    int32_t n(int32_t a, int32_t b);
+    int32_t q(void);
+    int32_t z(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::f()
+int32_t Obj_Class::f()
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::g( long a)
+int32_t Obj_Class::g( int32_t a)
 {
-  long r = 0;
-  long t;
+  int32_t r = 0;
+  int32_t t;
   t = a;
   r = t;
   return r;
 }
 
-long Obj_Class::h(void)
+int32_t Obj_Class::h(void)
 {
-  long r = 0;
+  int32_t r = 0;
   // returns r
   return r;
 }
 
-long Obj_Class::k( long p)
+int32_t Obj_Class::k( int32_t p)
 {
-  long result = 0;
-  long q;
+  int32_t result = 0;
+  int32_t q;
   // note
   return result;
 }
 
-long Obj_Class::m( long p)
+int32_t Obj_Class::m( int32_t p)
 {
-  long ok = 0;
+  int32_t ok = 0;
   ok = p;
   return ok;
 }
 
-long Obj_Class::n( long a,  long b)
+int32_t Obj_Class::n( int32_t a,  int32_t b)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::q(void)
+int32_t Obj_Class::q(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::z(void)
+int32_t Obj_Class::z(void)
 {
-  long result = 0;
+  int32_t result = 0;
   // only a comment
   return result;
 }

@@ -8,15 +8,15 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long h(void);
+    int32_t h(void);
 public:
-    long f();
-    long g(long a);
-    long k(long p);
-    long m(long p);
-    long n(long a, long b);
-    long q(void);
-    long z(void);
+    int32_t f();
+    int32_t g(int32_t a);
+    int32_t k(int32_t p);
+    int32_t m(int32_t p);
+    int32_t n(int32_t a, int32_t b);
+    int32_t q(void);
+    int32_t z(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

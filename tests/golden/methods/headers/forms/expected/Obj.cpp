@@ -6,46 +6,49 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long start(void);
+    int32_t start(void);
 public:
-    long main(void);
-    long get(void);
-    long set(long v);
-    long add(long x, long y);
+    int32_t main(void);
+    int32_t get(void);
+    int32_t set(int32_t v);
+    int32_t add(int32_t x, int32_t y);
 };
 
 // DAT VARIABLES
+struct alignas(4) Obj_Dat {};
+static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
+static const int32_t spin_base = ADDR(&Obj_dat);
 
 
-long Obj_Class::main(void)
+int32_t Obj_Class::main(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::start(void)
+int32_t Obj_Class::start(void)
 {
-  long result = 0;
-  long i, j;
+  int32_t result = 0;
+  int32_t i, j;
   return result;
 }
 
-long Obj_Class::get(void)
+int32_t Obj_Class::get(void)
 {
-  long val = 0;
+  int32_t val = 0;
   return val;
 }
 
-long Obj_Class::set( long v)
+int32_t Obj_Class::set( int32_t v)
 {
-  long result = 0;
+  int32_t result = 0;
   return result;
 }
 
-long Obj_Class::add( long x,  long y)
+int32_t Obj_Class::add( int32_t x,  int32_t y)
 {
-  long sum = 0;
-  long tmp, buf[4];
+  int32_t sum = 0;
+  int32_t tmp, buf[4];
   sum = x + y;
   return sum;
 }

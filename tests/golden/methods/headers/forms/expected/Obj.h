@@ -8,12 +8,12 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long start(void);
+    int32_t start(void);
 public:
-    long main(void);
-    long get(void);
-    long set(long v);
-    long add(long x, long y);
+    int32_t main(void);
+    int32_t get(void);
+    int32_t set(int32_t v);
+    int32_t add(int32_t x, int32_t y);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

@@ -9,7 +9,7 @@
 class Obj_Class {
 private:
 public:
-    long w(long a);
+    int32_t w(int32_t a);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

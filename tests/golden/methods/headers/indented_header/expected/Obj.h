@@ -8,9 +8,9 @@
 // CLASS DECLARATION
 class Obj_Class {
 private:
-    long b(void);
+    int32_t b(void);
 public:
-    long a(void);
+    int32_t a(void);
 };
 
 #endif  // SPINXLAT_OBJ_Obj_H

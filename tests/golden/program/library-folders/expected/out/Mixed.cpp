@@ -7,15 +7,18 @@
 class Mixed_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) Mixed_Dat {};
+static Mixed_Dat& Mixed_dat = spin_host::New<Mixed_Dat>();
+static const int32_t spin_base = ADDR(&Mixed_dat);
 
 
-long Mixed_Class::which(void)
+int32_t Mixed_Class::which(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return 100;
   return result;
 }

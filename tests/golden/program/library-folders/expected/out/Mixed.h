@@ -9,7 +9,7 @@
 class Mixed_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 #endif  // SPINXLAT_OBJ_Mixed_H

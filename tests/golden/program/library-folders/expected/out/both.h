@@ -9,7 +9,7 @@
 class both_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 #endif  // SPINXLAT_OBJ_both_H

@@ -9,7 +9,7 @@
 class onlylib2_Class {
 private:
 public:
-    long which(void);
+    int32_t which(void);
 };
 
 #endif  // SPINXLAT_OBJ_onlylib2_H

@@ -13,15 +13,18 @@ private:
     onlylib2_Class far;
     Mixed_Class cased;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) top_Dat {};
+static top_Dat& top_dat = spin_host::New<top_Dat>();
+static const int32_t spin_base = ADDR(&top_dat);
 
 
-long top_Class::go(void)
+int32_t top_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { near.which(), far.which() }), cased.which() });
   return result;
 }

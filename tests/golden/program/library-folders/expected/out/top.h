@@ -15,7 +15,7 @@ private:
     onlylib2_Class far;
     Mixed_Class cased;
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_top_H

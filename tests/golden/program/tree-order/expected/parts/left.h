@@ -11,7 +11,7 @@ class left_Class {
 private:
     shared_Class s;
 public:
-    long value(void);
+    int32_t value(void);
 };
 
 #endif  // SPINXLAT_OBJ_left_H

@@ -9,7 +9,7 @@
 class shared_Class {
 private:
 public:
-    long one(void);
+    int32_t one(void);
 };
 
 #endif  // SPINXLAT_OBJ_shared_H

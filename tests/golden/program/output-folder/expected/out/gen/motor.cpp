@@ -8,15 +8,18 @@
 class motor_Class {
 private:
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 // DAT VARIABLES
+struct alignas(4) motor_Dat {};
+static motor_Dat& motor_dat = spin_host::New<motor_Dat>();
+static const int32_t spin_base = ADDR(&motor_dat);
 
 
-long motor_Class::go(void)
+int32_t motor_Class::go(void)
 {
-  long result = 0;
+  int32_t result = 0;
   return MAX;
   return result;
 }

@@ -10,7 +10,7 @@
 class motor_Class {
 private:
 public:
-    long go(void);
+    int32_t go(void);
 };
 
 #endif  // SPINXLAT_OBJ_motor_H

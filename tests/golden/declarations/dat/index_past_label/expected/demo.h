@@ -1,0 +1,16 @@
+#ifndef SPINXLAT_OBJ_demo_H
+#define SPINXLAT_OBJ_demo_H
+
+#include "spin.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class demo_Class {
+private:
+public:
+    int32_t third(void);
+    int32_t fifth(void);
+};
+
+#endif  // SPINXLAT_OBJ_demo_H
