@@ -451,7 +451,7 @@ void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right,
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, true, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
+        if (!LabelReference(cx, node.tok, true, text)) text = "ADDR(&" + DefinedName(cx.t->syms, node.tok) + ")";
         out.push_back({text});
         return;
     }
