@@ -354,7 +354,7 @@ inline int32_t ConsoleStrIn(int32_t address, int32_t max) {
     std::string line;
     if (max != 0) ReadLine(line, max);
     line += '\0';
-    CheckSpan("a line read", U32(address), static_cast<int32_t>(line.size()), 1);
+    CheckSpan("StrIn", U32(address), static_cast<int32_t>(line.size()), 1);
     for (std::size_t i = 0; i < line.size(); i++)
         StoreAt<byte>(hub + U32(address) + i, static_cast<byte>(line[i]));
     return 0;

@@ -268,9 +268,9 @@ constexpr std::uint32_t FieldPut(std::uint32_t reg, const Field& f, std::uint32_
     return (reg & ~(FieldMask(f) << f.lo)) | (v << f.lo);
 }
 
-// The assignment operators of a register or field, on its 32-bit value (the
-// value read is sign-extended; + - * << wrap at 32 bits; / % >> follow C++, as
-// on an int32_t, with >> arithmetic). Derived reads with Value() and writes with
+// The assignment operators of a register or field, on its 32-bit value (+ - *
+// << wrap at 32 bits; / % >> follow C++, as on an int32_t, with >> arithmetic;
+// a shift count uses its low 5 bits). Derived reads with Value() and writes with
 // Put(). Read-only registers (par, cnt, ina, inb) get none of them: assigning
 // to them does not compile, as Spin does not allow it.
 template <class Derived, bool Writable>
@@ -291,8 +291,8 @@ public:
     Derived& operator&=(int32_t v) { return Store(Sx32(Get() & U32(v))); }
     Derived& operator|=(int32_t v) { return Store(Sx32(Get() | U32(v))); }
     Derived& operator^=(int32_t v) { return Store(Sx32(Get() ^ U32(v))); }
-    Derived& operator<<=(int32_t v) { return Store(Sx32(Get() << v)); }
-    Derived& operator>>=(int32_t v) { return Store(Sx32(Get()) >> v); }
+    Derived& operator<<=(int32_t v) { return Store(Sx32(Get() << Count5(v))); }
+    Derived& operator>>=(int32_t v) { return Store(Sx32(Get()) >> Count5(v)); }
     Derived& operator++() { return *this += 1; }
     Derived& operator--() { return *this -= 1; }
     int32_t operator++(int) { int32_t old = Sx32(Get()); *this += 1; return old; }

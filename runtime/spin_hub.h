@@ -117,8 +117,8 @@ inline std::uint32_t HubOffset(const volatile void* p) {
 inline void CheckSpan(const char* what, std::uint32_t a, int32_t count, std::uint32_t size) {
     std::uint64_t last = a + static_cast<std::uint64_t>(count - 1) * size;
     if (last >= kHubBytes)
-        HubFault("%s of %u units of %u bytes at $%X runs past the end of the hub ($%X)", what, U32(count), size, a,
-                 kHubBytes);
+        HubFault("%s of %u %ss at $%X runs past the end of the hub ($%X)", what, U32(count),
+                 size == 1 ? "byte" : size == 2 ? "word" : "long", a, kHubBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -278,6 +278,8 @@ struct Address {
     Address(const T& v) : a(U32(static_cast<int32_t>(v))) {}
     template <class T>
     Address(T* p) : a(HubOffset(p)) {}
+    // A C++ string literal is never in the hub: SPIN_STR("...") copies one there.
+    Address(const char*) = delete;
 };
 
 // One element of type T in the hub, with the operators of a hub element.
@@ -357,6 +359,7 @@ inline int32_t ADDR(const spin_rt::HubArray<T, N>& a) {
     return ADDR(a.element);
 }
 inline int32_t ADDR(int32_t a) { return a; }
+int32_t ADDR(const char*) = delete;  // a string literal: SPIN_STR("...") is its hub copy
 
 // ---------------------------------------------------------------------------
 // Allocation: a bump pointer from $0010 upward that skips the ROM; nothing is
@@ -412,6 +415,8 @@ inline T& New() {
 // get there at once).
 #define SPIN_STR(text)                                                                          \
     ([]() -> int32_t {                                                                          \
+        static_assert(std::is_array_v<std::remove_reference_t<decltype(text)>>,                 \
+                      "SPIN_STR takes a string literal");                                        \
         static const int32_t spin_str_at = ::spin_rt::HubString(text, sizeof(text));            \
         return spin_str_at;                                                                     \
     }())
@@ -624,14 +629,14 @@ inline void longmove(spin_rt::Address dest, spin_rt::Address src, int32_t count)
 // The length of the zero-terminated string at the address.
 inline int32_t strsize(spin_rt::Address s) { return spin_rt::Sx32(spin_rt::StringSize(s.a)); }
 
-// TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0).
+// TRUE (-1) when the two zero-terminated strings are equal, else FALSE (0):
+// byte by byte up to the first difference or the end of both.
 inline int32_t strcomp(spin_rt::Address a, spin_rt::Address b) {
-    std::uint32_t n = spin_rt::StringSize(a.a);
-    if (spin_rt::StringSize(b.a) != n) return FALSE;
-    for (std::uint32_t i = 0; i < n; i++)
-        if (spin_rt::LoadAt<byte>(spin_rt::hub + a.a + i) != spin_rt::LoadAt<byte>(spin_rt::hub + b.a + i))
-            return FALSE;
-    return TRUE;
+    for (std::uint32_t i = 0;; i++) {
+        byte x = spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(a.a + i));
+        if (x != spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(b.a + i))) return FALSE;
+        if (x == 0) return TRUE;
+    }
 }
 
 #endif  // SPINXLAT_SPIN_HUB_H

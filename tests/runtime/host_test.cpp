@@ -181,8 +181,12 @@ static void TestRegisterAssignments() {
     outa = POSX;
     outa += 1;  // 32-bit register: wraps
     EXPECT(outa, NEGX);
+    outa = 1;
+    outa <<= 33;  // a shift count's low 5 bits
+    outa >>= 32;
+    EXPECT(outa, 2);
     outa = -1;
-    EXPECT(outa, -1);  // reads sign-extended on every host
+    EXPECT(outa, -1);
 
     // !outa[pin] (the unary operator assigned back) toggles the bit
     outa = 0;
