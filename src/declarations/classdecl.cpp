@@ -11,8 +11,9 @@
 
 // The size of a VAR array from the "[" at `open`, as a constant expression, its
 // items joined by blanks ("SIZE * 2"); `close` is set to the index of the closing
-// "]" (the last token when there is none).
-static std::string ArraySize(Translation& t, const TokenList& line, int open, const char* prefix, int& close) {
+// "]" (the last token when there is none), `zero` when the size folds to 0.
+static std::string ArraySize(Translation& t, const TokenList& line, int open, const char* prefix, int& close,
+                             bool& zero) {
     TokenView size;
     int depth = 0;
     int i = open + 1;
@@ -22,6 +23,8 @@ static std::string ArraySize(Translation& t, const TokenList& line, int open, co
         size.push_back(line[i]);
     }
     close = i < line.count() && line[i][0] == ']' ? i : i - 1;
+    ConstValue v = EvaluateValue(t, size);
+    zero = v.ok && !v.isFloat && v.i == 0;
     ValueContext cx{&t};
     cx.prefix = prefix;
     std::string text;
@@ -32,8 +35,9 @@ static std::string ArraySize(Translation& t, const TokenList& line, int open, co
 // The size name gives the member's type: the runtime's hub type of that size,
 // which every cog reads and writes atomically; an array is the runtime's array
 // of them (hub_longs<n>), whose index reaches past its end into the members
-// after it as Spin's does. Scalars of one line share a declaration; an array
-// is a declaration of its own.
+// after it as Spin's does. An array of no element names the place of the
+// member after it and takes no room, as a zero-length array (hub_long x[0]).
+// Scalars of one line share a declaration; an array is a declaration of its own.
 void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& out) {
     int n = line.count();
     int size = SizeNameCode(line[0]);
@@ -57,9 +61,15 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
             std::string name = CppName(token);
             if (array && size >= 0) {
                 int close = i + 1;
-                std::string count = ArraySize(t, line, i + 1, prefix, close);
-                if (count.find('>') != std::string::npos) count = "(" + count + ")";  // no end of the template
-                Writef(out, "%s%ss<%s> %s;", open ? "; " : any ? " " : "", type.c_str(), count.c_str(), name.c_str());
+                bool zero = false;
+                std::string count = ArraySize(t, line, i + 1, prefix, close, zero);
+                const char* sep = open ? "; " : any ? " " : "";
+                if (zero) {
+                    Writef(out, "%s%s %s[%s];", sep, type.c_str(), name.c_str(), count.c_str());
+                } else {
+                    if (count.find('>') != std::string::npos) count = "(" + count + ")";  // no end of the template
+                    Writef(out, "%s%ss<%s> %s;", sep, type.c_str(), count.c_str(), name.c_str());
+                }
                 i = close;
                 open = false;
             } else {
@@ -73,7 +83,8 @@ void ProcessVar(Translation& t, const TokenList& line, const char* prefix, Out& 
             nameExpected = false;
         } else if (token[0] == '[') {
             int close = i;
-            Writef(out, " [ %s ]", ArraySize(t, line, i, prefix, close).c_str());
+            bool zero = false;
+            Writef(out, " [ %s ]", ArraySize(t, line, i, prefix, close, zero).c_str());
             i = close;
             continue;
         } else if (token[0] == ',') {

@@ -242,9 +242,12 @@ void Place(Layout& l, int slot, int member, bool overlay, int size) {
 
 // A member that holds no data still takes one element, as its C++ member does.
 void EndMember(Layout& l) {
-    if (l.open >= 0 && l.lay.members[static_cast<size_t>(l.open)].count == 0) {
-        l.lay.members[static_cast<size_t>(l.open)].count = 1;
-        l.offset += SizeBytes(l.size);
+    if (l.open >= 0) {
+        DatMember& m = l.lay.members[static_cast<size_t>(l.open)];
+        if (m.count == 0) {
+            m.count = 1;
+            l.offset += SizeBytes(m.size);
+        }
     }
     l.open = -1;
 }
@@ -362,6 +365,7 @@ void StartDeclaration(const DatMember& m, DatState& ds, Out& out) {
     ds.elements = 0;
     ds.size = m.size;
 }
+
 void WriteText(DatState& ds, const std::string& text, int width, int elements, Out& out) {
     CheckDatState(ds, 0, out);
     Write(out, text);

@@ -43,6 +43,7 @@ int main() {
     EXPECT(img.varflag(), 9);
     EXPECT(img.pastarray(), 300);
     EXPECT(img.storepast(77), 77);
+    EXPECT(img.zerolength(), 8 * 1000 + 77);  // long none[0] takes no room
     EXPECT(other.zero(), 0);  // VAR is per instance
     return Summary();
 }

@@ -5,6 +5,7 @@ VAR
   word w, w2
   long a, b
   long arr[2]
+  long none[0]
   long after
 
 PUB pastlabel
@@ -71,6 +72,9 @@ PUB pastarray
 PUB storepast(v)
   arr[2] := v
   return after
+
+PUB zerolength
+  return long[@none][0] + (@none - @arr) * 1000   ' none takes no room: after, 8 bytes past arr
 
 PUB zero
   return a + b + w + w2 + flag + arr[0] + arr[1] + after

@@ -11,3 +11,4 @@ VAR ' more members
 var long tail
   Long Mixed
   WORD w
+  long mark[0] ' a place, no room

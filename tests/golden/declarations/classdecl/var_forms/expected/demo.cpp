@@ -11,6 +11,7 @@ private:
     hub_long total; hub_longs<SIZE * 2> grid; //grid
     hub_long tail;
     hub_long Mixed;
+    hub_long mark[0]; // a place, no room
     hub_word a; hub_words<4> b; hub_word c;
     hub_word w;
     hub_bytes<SIZE> buf; // input

@@ -13,6 +13,7 @@ private:
     hub_long total; hub_longs<demo_SIZE * 2> grid; //grid
     hub_long tail;
     hub_long Mixed;
+    hub_long mark[0]; // a place, no room
     hub_word a; hub_words<4> b; hub_word c;
     hub_word w;
     hub_bytes<demo_SIZE> buf; // input

@@ -8,7 +8,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_words<serial_SIZE> msg; hub_words<LEN % 2> half; hub_words<LIM_MIN(LEN, 4)> cap;
+    hub_words<serial_SIZE> msg; hub_word half[LEN % 2]; hub_words<LIM_MIN(LEN, 4)> cap;
     hub_bytes<0x10> buf; hub_bytes<0x4> bits; hub_bytes<0x4> quad;
     serial_Class io;
 public:

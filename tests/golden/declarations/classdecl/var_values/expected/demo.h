@@ -10,7 +10,7 @@
 // CLASS DECLARATION
 class demo_Class {
 private:
-    hub_words<serial_SIZE> msg; hub_words<demo_LEN % 2> half; hub_words<LIM_MIN(demo_LEN, 4)> cap;
+    hub_words<serial_SIZE> msg; hub_word half[demo_LEN % 2]; hub_words<LIM_MIN(demo_LEN, 4)> cap;
     hub_bytes<0x10> buf; hub_bytes<0x4> bits; hub_bytes<0x4> quad;
     serial_Class io;
 public:

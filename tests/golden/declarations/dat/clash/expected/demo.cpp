@@ -3,6 +3,7 @@
 #include "serial.h"
 
 // CONSTANTS
+#define ADDR_ 56 // runtime names
 
 // CLASS DECLARATION
 class demo_Class {
@@ -18,6 +19,7 @@ struct alignas(4) demo_Dat {
     hub_bytes<2> sio = {1, 2};
     hub_long first = 1;
     hub_longs<2> second = {int32_t(offsetof(demo_Dat, first) / 4), 2};
+    hub_longs<2> spin_base_ = {ADDR_, int32_t(offsetof(demo_Dat, spin_base_))};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
 static const int32_t spin_base = ADDR(&demo_dat);
@@ -25,4 +27,5 @@ static const int32_t spin_base = ADDR(&demo_dat);
 [[maybe_unused]] static hub_bytes<2>& sio = demo_dat.sio;
 [[maybe_unused]] static hub_long& first = demo_dat.first;
 [[maybe_unused]] static hub_longs<2>& second = demo_dat.second;
+[[maybe_unused]] static hub_longs<2>& spin_base_ = demo_dat.spin_base_;
 

@@ -5,6 +5,7 @@
 #include "serial.h"
 
 // CONSTANTS
+#define demo_ADDR 56 // runtime names
 
 // CLASS DECLARATION
 class demo_Class {
