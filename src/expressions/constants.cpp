@@ -451,7 +451,7 @@ void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right,
         return;
     case NK_ADDRESS: {
         std::string text;
-        if (!LabelReference(cx, node.tok, true, text)) text = "(long)&" + DefinedName(cx.t->syms, node.tok);
+        if (!LabelReference(cx, node.tok, true, text)) text = "ADDR(&" + DefinedName(cx.t->syms, node.tok) + ")";
         out.push_back({text});
         return;
     }
@@ -472,6 +472,12 @@ void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right,
     }
     case NK_UNARY: {
         const OperatorEntry* row = OperatorRow(node.tok);
+        if (Is(node.tok, "@@")) {
+            // The object's base is no constant of the translation: a value
+            // (in DAT, "@@@label") keeps the offset it adds to.
+            Render(cx, p, node.a, outer, right, out);
+            return;
+        }
         if (row && row->kind == OPK_UNARY_CALL) {
             out.push_back({std::string(row->replacement) + "(" + Argument(cx, p, node.a) + ")"});
             return;
@@ -508,6 +514,7 @@ void RenderTokens(ValueContext& cx, const TokenView& tokens, std::vector<ValueIt
     for (size_t k = 0; k < tokens.size(); ++k) {
         const char* tok = tokens[k];
         std::string text;
+        if (Is(tok, "@@")) continue;  // the object's base: no constant, the offset stays (as Render keeps it)
         if (Is(tok, "@") && k + 1 < tokens.size() && LabelReference(cx, tokens[k + 1], true, text)) {
             out.push_back({text});
             ++k;

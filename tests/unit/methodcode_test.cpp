@@ -84,6 +84,9 @@ TEST_F(MethodCode, CogStartsOfMethods) {
     const StatementCase cases[] = {
         {"x := cognew(Blink(3), @stack)", "x = cognew ( SPIN_COG ( Blink ( 3 ) ) , ADDR ( stack ) , sizeof(stack) ) ;"},
         {"cognew(Blink, @stack[4])", "cognew ( SPIN_COG ( Blink () ) , & stack [ 4 ] , sizeof(stack) - 4 * 1 ) ;"},
+        // A stack whose size from its element on is not known here gets none.
+        {"cognew(Blink, @stack[i])", "cognew ( SPIN_COG ( Blink () ) , & stack [ i ] ) ;"},
+        {"cognew(Blink, p)", "cognew ( SPIN_COG ( Blink () ) , p ) ;"},
         {"COGINIT(i + 1, ser.run(x, 2), @stack)",
          "coginit ( i + 1 , SPIN_COG ( ser.run ( x , 2 ) ) , ADDR ( stack ) , sizeof(stack) ) ;"},
         {"coginit(f(1, 2), led[i].run, @stack)",

@@ -102,3 +102,9 @@ PUB wordviewarray(i)
 PUB storedvalue
   buf[0] := 0
   result := byte[@buf][0] := 300
+
+PUB elementaddress(y)
+  ' addresses of elements inside an expression written whole (a divisor that
+  ' may be 0): @lv[1] is the long after lv, 4 bytes on; @byte[@buf][3] is 3 on
+  result := (@lv[1] - @lv) / y
+  result += (@byte[@buf][3] - @buf) * 10 / y
