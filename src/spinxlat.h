@@ -22,6 +22,8 @@ struct Out {
 void Write(Out& out, std::string_view s);
 void Writef(Out& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void PrintBlanks(int count, Out& out);
+// The text with a "." that stops it after every line splice (src/driver/output.cpp).
+std::string WithoutSplices(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Source input (src/driver/reader.cpp). The whole file is held in memory; the
@@ -513,6 +515,7 @@ struct ValueContext {
     const std::vector<char>* declared = nullptr;  // by symbol slot: label declared so far
     bool forward = false;  // set: the expression names a label not yet declared
     bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
+    const std::vector<ConstValue>* values = nullptr;  // while written: the value of each node
 };
 using TokenView = std::vector<const char*>;
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);

@@ -135,6 +135,7 @@ struct Evaluator {
     int depth = 0;
     bool truncated = false;  // the depth limit was met: the result is not final
     bool wide = false;
+    std::vector<ConstValue>* values = nullptr;  // set: every evaluated node's value, by node
 };
 
 ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated);
@@ -187,6 +188,33 @@ uint32_t Reverse(uint32_t u, unsigned bits) {
     return r;
 }
 
+// Three operators fold otherwise than they compute at run time (the chip's
+// answers). "a >< b" takes b bits one by one from a, shifted right with its
+// sign: a count of 0 or less gives 0; beyond 32 the reversed value moves up,
+// filled with a's sign bits.
+long FoldedReverse(long a, long b) {
+    if (b <= 0) return 0;
+    uint32_t u = U32(a);
+    if (b <= 32) return Sx32(Reverse(u, static_cast<unsigned>(b)));
+    uint32_t fill = a < 0 ? 0xFFFFFFFFu : 0u;
+    if (b >= 64) return Sx32(fill);
+    unsigned up = static_cast<unsigned>(b - 32);
+    return Sx32((Reverse(u, 32) << up) | (fill >> (32 - up)));
+}
+
+// "a ** b": the high long of the unsigned product, summed from 16-bit partial
+// products whose two middle products lose the carry of their sum.
+long FoldedMulHigh(long a, long b) {
+    uint32_t ua = U32(a), ub = U32(b);
+    uint32_t aH = ua >> 16, aL = ua & 0xFFFFu, bH = ub >> 16, bL = ub & 0xFFFFu;
+    uint32_t middle = aH * bL + aL * bH;
+    uint32_t carry = (middle + ((aL * bL) >> 16)) >> 16;
+    return Sx32(aH * bH + carry);
+}
+
+// "^^a": the square root of a signed value, 0 for a negative one.
+long FoldedRoot(long a) { return a < 0 ? 0 : static_cast<long>(std::sqrt(static_cast<double>(a))); }
+
 ConstValue UnaryInt(const char* op, long a) {
     uint32_t u = U32(a);
     if (Is(op, "-")) return IntValue(Sx32(0u - u));
@@ -194,7 +222,7 @@ ConstValue UnaryInt(const char* op, long a) {
     if (Is(op, "!")) return IntValue(~a);
     if (Is(op, "not")) return IntValue(a == 0 ? -1 : 0);
     if (Is(op, "||")) return IntValue(a < 0 ? Sx32(0u - u) : a);
-    if (Is(op, "^^")) return IntValue(static_cast<long>(std::sqrt(static_cast<double>(u))));
+    if (Is(op, "^^")) return IntValue(FoldedRoot(a));
     if (Is(op, "|<")) return IntValue(Sx32(1u << (u & 31u)));
     if (Is(op, ">|")) {
         long n = 0;
@@ -212,7 +240,7 @@ ConstValue BinaryInt(const char* op, long a, long b) {
     if (Is(op, "+")) return IntValue(Sx32(ua + ub));
     if (Is(op, "-")) return IntValue(Sx32(ua - ub));
     if (Is(op, "*")) return IntValue(Sx32(ua * ub));
-    if (Is(op, "**")) return IntValue(static_cast<long>((static_cast<long long>(a) * b) >> 32));
+    if (Is(op, "**")) return IntValue(FoldedMulHigh(a, b));
     if (Is(op, "/") || Is(op, "//")) {
         if (b == 0) return ConstValue();  // Spin rejects it
         if (a == -0x7FFFFFFF - 1 && b == -1) return IntValue(Is(op, "/") ? a : 0);
@@ -226,7 +254,7 @@ ConstValue BinaryInt(const char* op, long a, long b) {
     if (Is(op, "~>")) return IntValue(a >> n);
     if (Is(op, "->")) return IntValue(Sx32(n ? (ua >> n) | (ua << (32 - n)) : ua));
     if (Is(op, "<-")) return IntValue(Sx32(n ? (ua << n) | (ua >> (32 - n)) : ua));
-    if (Is(op, "><")) return IntValue(Sx32(Reverse(ua, n ? n : 32)));
+    if (Is(op, "><")) return IntValue(FoldedReverse(a, b));
     if (Is(op, "#>")) return IntValue(a < b ? b : a);
     if (Is(op, "<#")) return IntValue(a < b ? a : b);
     if (Is(op, "<")) return IntValue(a < b ? -1 : 0);
@@ -272,8 +300,16 @@ ConstValue Function(const char* name, const ConstValue& a) {
     return IntValue(static_cast<long>(d));
 }
 
+ConstValue EvaluateNode(Evaluator& ev, int n);
+
 ConstValue Evaluate(Evaluator& ev, int n) {
     if (n < 0) return ConstValue();
+    ConstValue v = EvaluateNode(ev, n);
+    if (ev.values) (*ev.values)[static_cast<size_t>(n)] = v;
+    return v;
+}
+
+ConstValue EvaluateNode(Evaluator& ev, int n) {
     const Node& node = ev.p.nodes[static_cast<size_t>(n)];
     ConstValue v;
     switch (node.kind) {
@@ -371,6 +407,33 @@ std::string Argument(ValueContext& cx, const ExprParser& p, int n) {
 
 std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : IntText(v.i); }
 
+// The value of every node of the tree that has one, in one walk; empty when
+// the constants it names nest too deep to be final.
+std::vector<ConstValue> NodeValues(Translation& t, const ExprParser& p, int root) {
+    std::vector<ConstValue> values(p.nodes.size());
+    Evaluator ev{t, p};
+    ev.values = &values;
+    Evaluate(ev, root);
+    if (ev.truncated) values.assign(p.nodes.size(), ConstValue());
+    return values;
+}
+
+// An integer node whose written form computes another value than the Spin
+// compiler folds it to: "**", "><" and "^^" on some operands (see their folds)
+// and "<<" by a count outside 0..31, which C++ does not reduce to 5 bits.
+bool FoldsApart(const ExprParser& p, const std::vector<ConstValue>& values, int n) {
+    const ConstValue& v = values[static_cast<size_t>(n)];
+    const Node& node = p.nodes[static_cast<size_t>(n)];
+    if (!v.ok || v.isFloat || (node.kind != NK_BINARY && node.kind != NK_UNARY)) return false;
+    long a = values[static_cast<size_t>(node.a)].i;
+    if (node.kind == NK_UNARY) return Is(node.tok, "^^") && a < 0;
+    long b = values[static_cast<size_t>(node.b)].i;
+    if (Is(node.tok, "**")) return FoldedMulHigh(a, b) != static_cast<long>((static_cast<long long>(a) * b) >> 32);
+    if (Is(node.tok, "><")) return b < 1 || b > 32;
+    if (Is(node.tok, "<<")) return b < 0 || b > 31;
+    return false;
+}
+
 void Open(std::vector<ValueItem>& out) { out.push_back({"(", true, false}); }
 void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
 
@@ -394,6 +457,10 @@ void RenderBinary(ValueContext& cx, const ExprParser& p, const Node& node, int o
 
 void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
+    if (cx.values && FoldsApart(p, *cx.values, n)) {
+        out.push_back({IntText((*cx.values)[static_cast<size_t>(n)].i)});
+        return;
+    }
     switch (node.kind) {
     case NK_ATOM:
         out.push_back({OperandText(cx, node.tok)});
@@ -584,8 +651,11 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
             cx.primary = true;
             return {{folded}};
         }
+        std::vector<ConstValue> values = NodeValues(*cx.t, p, root);
+        cx.values = &values;
         Render(cx, p, root, 0, false, items);
-        cx.primary = IsPrimary(p, root);
+        cx.values = nullptr;
+        cx.primary = IsPrimary(p, root) || FoldsApart(p, values, root);
         return items;
     }
     RenderTokens(cx, tokens, items);
@@ -640,10 +710,13 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
         WarnNotFolded(t, tokens);
         return FOLD_FAILED;
     }
+    std::vector<ConstValue> values = NodeValues(t, p, root);
+    ConstValue v = values[static_cast<size_t>(root)];
     Evaluator ev{t, p};
-    ConstValue v = Evaluate(ev, root);
     bool floats = HoldsFloat(ev, p);
-    if (v.ok && (v.isFloat || floats)) {
+    bool apart = false;  // an integer value that the written form would compute otherwise
+    for (size_t n = 0; n < p.nodes.size() && !apart; ++n) apart = FoldsApart(p, values, static_cast<int>(n));
+    if (v.ok && (v.isFloat || floats || apart)) {
         text = v.isFloat ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
         return FOLD_VALUE;
     }

@@ -66,11 +66,22 @@ TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
         {"-1 >> 28", 15},
         {"-16 ~> 2", -4},
         {"1 -> 1", -0x7FFFFFFF - 1},
-        {"1 >< 0", -0x7FFFFFFF - 1},
+        // The reference compiler folds "><", "**" and "^^" otherwise than the
+        // chip computes them at run time; these values are the chip's.
+        {"1 >< 0", 0},
+        {"1 >< 33", 0},
+        {"$FFFF >< 40", -0x1000000},        // $FF00_0000
+        {"$8000_0001 >< 63", -1},
+        {"5 >< NEGX", 0},
+        {"$FFFF_FFFF ** 1", 0},
+        {"-7 ** 3", 2},
+        {"-1 ** -1", -0x10002},             // $FFFE_FFFE
+        {"$DEAD_BEEF ** $CAFE_BABE", -0x4F6E5485},  // $B091_AB7B
+        {"^^ $FFFF_FFFF", 0},
         {"|< 5", 32},
         {">| 0", 0},
         {">| -1", 32},
-        {"^^ -1", 65535},
+        {"^^ -1", 0},
         {"|| NEGX", -0x7FFFFFFF - 1},
         {"$7FFF_FFFF + 1", -0x7FFFFFFF - 1},  // wraps at 32 bits
         {"3 #> 5", 5},
