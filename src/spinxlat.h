@@ -535,6 +535,11 @@ std::string ConvertToken(const ValueContext& cx, const char* token);
 // written as it stands and a warning names the line (t.line).
 enum FoldResult { FOLD_VALUE, FOLD_WRITTEN, FOLD_FAILED };
 FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::string& text);
+// A unary "-" written right before a float literal or the name of a float
+// constant of this object, in method code: the Spin compiler folds the pair to
+// one value, the chip's answer: "-1.0" is $BF80_0000, "-F" is F's pattern with
+// bit 31 set (also for a negative F). True with its pattern in `text`.
+bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text);
 // True for a Propeller 1 assembly instruction, directive or condition word
 // (src/declarations/assembly.cpp).
 bool IsAssemblyWord(const char* token);

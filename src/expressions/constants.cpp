@@ -724,3 +724,15 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
     WarnNotFolded(t, tokens);
     return FOLD_FAILED;
 }
+
+bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text) {
+    ConstValue v;
+    if (IsFloatText(operand)) {
+        if (!LiteralValue(operand, v)) return false;
+    } else if (GetSymbolType(t.syms, FindSymbol(t.syms, operand)) == SYM_CONST) {
+        v = EvaluateValue(t, {operand});
+    }
+    if (!v.ok || !v.isFloat) return false;
+    text = HexText(Sx32(U32(v.i) | 0x80000000u));
+    return true;
+}
