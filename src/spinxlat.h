@@ -540,6 +540,10 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
 // one value, the chip's answer: "-1.0" is $BF80_0000, "-F" is F's pattern with
 // bit 31 set (also for a negative F). True with its pattern in `text`.
 bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text);
+// The Spin text of a constant expression's tokens, "CR + 1", and the warning of
+// one that has no value at translation time.
+std::string SpinTokensText(const TokenView& tokens);
+void WarnNotEvaluated(Translation& t, const TokenView& tokens);
 // True for a Propeller 1 assembly instruction, directive or condition word
 // (src/declarations/assembly.cpp).
 bool IsAssemblyWord(const char* token);

@@ -736,3 +736,7 @@ bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text) {
     text = HexText(Sx32(U32(v.i) | 0x80000000u));
     return true;
 }
+
+std::string SpinTokensText(const TokenView& tokens) { return SpinText(tokens); }
+
+void WarnNotEvaluated(Translation& t, const TokenView& tokens) { WarnNotFolded(t, tokens); }

@@ -38,6 +38,8 @@ long Data_Class::main(void)
   c = 'A';
   c = 0xa + 1000;
   p = (long)"hi\x0d";
+  p = (long)"a\x04\x63\x37\x21";
+  p = (long)[] { static const char s[] = {'x', char(pin_LEVEL), 0}; return s; }();
   Start();
   led.on(3);
   c = (SIZE * 2);
