@@ -729,8 +729,8 @@ bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text) {
     ConstValue v;
     if (IsFloatText(operand)) {
         if (!LiteralValue(operand, v)) return false;
-    } else if (GetSymbolType(t.syms, FindSymbol(t.syms, operand)) == SYM_CONST) {
-        v = EvaluateValue(t, {operand});
+    } else if (int slot = FindSymbol(t.syms, operand); slot < 0 || GetSymbolType(t.syms, slot) == SYM_CONST) {
+        v = EvaluateValue(t, {operand});  // PI too
     }
     if (!v.ok || !v.isFloat) return false;
     text = HexText(Sx32(U32(v.i) | 0x80000000u));
