@@ -122,6 +122,7 @@ struct StringBuilder {
 
 static void AddQuoted(StringBuilder& sb, const char* token) {
     size_t len = std::strlen(token);
+    if (len < 2 || token[len - 1] != '"') ++len;  // not closed: the text runs to the line's end
     if (len < 3) return;
     // A hexadecimal digit right behind an escape would extend it.
     if (sb.afterEscape && std::isxdigit(static_cast<unsigned char>(token[1]))) sb.text += "\"\"";
@@ -152,7 +153,11 @@ static void AddItem(Statement& st, StringBuilder& sb, const TokenView& item) {
     bool quoted = true;  // strings only: their characters (adjacent ones as one)
     for (const char* tok : item) quoted = quoted && tok[0] == '"';
     if (quoted) {
-        for (const char* tok : item) AddQuoted(sb, tok);
+        for (const char* tok : item) {
+            size_t len = std::strlen(tok);
+            if (len < 2 || tok[len - 1] != '"') AddWarning(st.t, std::string("string not closed: ") + tok);
+            AddQuoted(sb, tok);
+        }
         return;
     }
     ConstValue v = EvaluateValue(st.t, item);
@@ -194,7 +199,8 @@ static void StringLiteral(Statement& st) {
         // A ")" owed by a runtime call counts as a token of the list.
         int& owed = st.owed[static_cast<size_t>(j)];
         for (; owed > 0 && depth > 0; --owed) --depth;
-        if (depth <= 0 || j == st.count()) {
+        // An unclosed list ends at a comment, which is no item.
+        if (depth <= 0 || j == st.count() || st.in[static_cast<size_t>(j)][0] == '\'') {
             st.i = j - 1;  // the walk goes on at j
             break;
         }

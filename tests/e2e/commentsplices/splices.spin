@@ -18,6 +18,7 @@ PUB quoted : r | x   ' header \
   x += 100 ' blanks \  
   x += 1000
   x += 10000 ' ??/
+  x += 0 ' an "unclosed string \
   r := x + 100000
 
 PUB braces : r
@@ -29,7 +30,7 @@ PUB braces : r
   { the block's
     last line *\
   }
-  r += 10000 { ends */ here }
+  r += 10000 { ends */ here, "unclosed }
   r += 100000
 
 PUB declared
