@@ -275,7 +275,7 @@ ConstValue BinaryFloat(const char* op, float a, float b) {
     if (Is(op, "+")) return FloatValue(a + b);
     if (Is(op, "-")) return FloatValue(a - b);
     if (Is(op, "*")) return FloatValue(a * b);
-    if (Is(op, "/")) return b == 0 ? ConstValue() : FloatValue(a / b);
+    if (Is(op, "/")) return FloatValue(a / b);
     if (Is(op, "#>")) return FloatValue(a < b ? b : a);
     if (Is(op, "<#")) return FloatValue(a < b ? a : b);
     if (Is(op, "<")) return FloatTruth(a < b);
@@ -289,14 +289,24 @@ ConstValue BinaryFloat(const char* op, float a, float b) {
 
 ConstValue Finite(ConstValue v) { return v.ok && v.isFloat && !std::isfinite(v.f) ? ConstValue() : v; }
 
+// Float arithmetic folds as IEEE single precision does, as the Spin compiler
+// folds it (the chip's answers): 1.0 / 0.0 is $7F80_0000, an overflow an
+// infinity; a NaN made of two numbers is the default NaN $FFC0_0000, a NaN
+// operand goes on through.
+ConstValue MadeNaN(ConstValue v, float a, float b) {
+    if (!v.ok || !v.isFloat || !std::isnan(v.f) || std::isnan(a) || std::isnan(b)) return v;
+    v.i = Sx32(0xFFC00000u);
+    return v;
+}
+
 // float(), trunc() and round(): trunc toward zero, round half up (round(-2.5)
-// is -2), both to a 32-bit integer.
+// is -2), both to a 32-bit integer; a value beyond its range gives $8000_0000.
 ConstValue Function(const char* name, const ConstValue& a) {
     if (!a.ok) return ConstValue();
     if (Is(name, "float")) return a.isFloat ? ConstValue() : FloatValue(static_cast<float>(a.i));
     if (!a.isFloat) return ConstValue();
     double d = Is(name, "trunc") ? std::trunc(static_cast<double>(a.f)) : std::floor(static_cast<double>(a.f) + 0.5);
-    if (!(d >= -2147483648.0 && d < 2147483648.0)) return ConstValue();
+    if (!(d >= -2147483648.0 && d < 2147483648.0)) return IntValue(-0x7FFFFFFF - 1);  // NaN too, as on the chip
     return IntValue(static_cast<long>(d));
 }
 
@@ -335,7 +345,7 @@ ConstValue EvaluateNode(Evaluator& ev, int n) {
         ConstValue a = Evaluate(ev, node.a);
         ConstValue b = Evaluate(ev, node.b);
         if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
-        return a.isFloat ? Finite(BinaryFloat(node.tok, a.f, b.f)) : BinaryInt(node.tok, a.i, b.i);
+        return a.isFloat ? MadeNaN(BinaryFloat(node.tok, a.f, b.f), a.f, b.f) : BinaryInt(node.tok, a.i, b.i);
     }
     default:
         return ConstValue();  // an address is no constant

@@ -40,6 +40,11 @@ int main() {
         {static_cast<long>(folds_LIMS), 0xFFFFFFFE, __LINE__},
         {static_cast<long>(folds_MODS), 0x00000009, __LINE__},
         {static_cast<long>(folds_MIXED), 0x00000004, __LINE__},
+        {static_cast<long>(folds_FINF), 0x7F800000, __LINE__},
+        {static_cast<long>(folds_FNINF), 0xFF800000, __LINE__},
+        {static_cast<long>(folds_FNAN), 0xFFC00000, __LINE__},
+        {static_cast<long>(folds_FOVER), 0x7F800000, __LINE__},
+        {static_cast<long>(folds_TBIG), 0x80000000, __LINE__},
     };
     for (const auto& c : cons) CheckValue(Spin(static_cast<unsigned long>(c.got)) == Spin(c.chip), "CON", c.got, Spin(c.chip), c.line);
 

@@ -1,6 +1,7 @@
 {{ Constant expressions fold as the reference compiler folds them: shift and
    rotate counts modulo 32, and "><", "**" and "^^" whose folds differ from
-   what the chip computes at run time. }}
+   what the chip computes at run time; floats as IEEE single precision, with
+   infinities and NaNs. }}
 CON
   SHL32 = 1 << 32
   SHL33 = 1 << 33
@@ -30,6 +31,11 @@ CON
   LIMS = -5 #> 3 + (-5 <# 3)
   MODS = -7 // 2 + (7 // -2) * 10
   MIXED = (1 >< 0) + (-7 ** 3) + (1 << 33)
+  FINF = 1.0 / 0.0
+  FNINF = -1.0 / 0.0
+  FNAN = 0.0 / 0.0
+  FOVER = 3.0e38 * 10.0
+  TBIG = trunc(1.0e10)
 OBJ
 PUB folded(i)
   return lookupz(i: constant(1 >< 0), constant(-7 ** 3), constant(^^-1), constant(1 << 33), constant($FFFF >< 40))
