@@ -461,7 +461,16 @@ void RenderBinary(ValueContext& cx, const ExprParser& p, const Node& node, int o
     }
     Render(cx, p, node.a, prec, false, out);
     out.push_back({op});
-    Render(cx, p, node.b, prec, true, out);
+    if (Is(node.tok, "<<") && cx.values && !(*cx.values)[static_cast<size_t>(node.b)].ok) {
+        // A count known only to C++ (another object's constant): Spin takes its low 5 bits.
+        Open(out);
+        Render(cx, p, node.b, CppPrecedence("&"), false, out);
+        out.push_back({"&"});
+        out.push_back({"31"});
+        Close(out);
+    } else {
+        Render(cx, p, node.b, prec, true, out);
+    }
     if (logical || paren) Close(out);
 }
 

@@ -36,7 +36,9 @@ CON
   FNAN = 0.0 / 0.0
   FOVER = 3.0e38 * 10.0
   TBIG = trunc(1.0e10)
+  SHOBJ = 1 << c#N
 OBJ
+  c : "counts"
 PUB folded(i)
   return lookupz(i: constant(1 >< 0), constant(-7 ** 3), constant(^^-1), constant(1 << 33), constant($FFFF >< 40))
 PUB runtime(i) | one, zero, seven, three, minus

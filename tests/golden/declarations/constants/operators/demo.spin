@@ -27,5 +27,6 @@ CON
   SQN = ^^-1
   KEEP = 5 ** 3 + (1 >< 4)
   PART = io#BAUD + (1 >< 0)
+  SHO = 1 << io#BAUD
 OBJ
   io : "serial"

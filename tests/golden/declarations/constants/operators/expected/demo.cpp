@@ -31,6 +31,7 @@
 #define SQN 0
 #define KEEP ( MULHIGH(5, 3) + ( REV(1, 4) ))
 #define PART ( serial_BAUD + ( 0 ))
+#define SHO ( 1 << ( serial_BAUD & 31 ))
 
 // CLASS DECLARATION
 class demo_Class {

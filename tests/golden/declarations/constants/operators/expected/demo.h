@@ -33,6 +33,7 @@
 #define demo_SQN 0
 #define demo_KEEP ( MULHIGH(5, 3) + ( REV(1, 4) ))
 #define demo_PART ( serial_BAUD + ( 0 ))
+#define demo_SHO ( 1 << ( serial_BAUD & 31 ))
 
 // CLASS DECLARATION
 class demo_Class {
