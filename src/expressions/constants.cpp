@@ -271,19 +271,22 @@ ConstValue BinaryInt(const char* op, long a, long b) {
 // Float comparisons give float 1.0 for true, as the Spin compiler folds them.
 ConstValue FloatTruth(bool b) { return FloatValue(b ? 1.0f : 0.0f); }
 
+// A NaN compares as equal to anything, and a limit keeps its left operand
+// when the comparison fails (the chip's answers).
 ConstValue BinaryFloat(const char* op, float a, float b) {
+    bool nan = std::isnan(a) || std::isnan(b);
     if (Is(op, "+")) return FloatValue(a + b);
     if (Is(op, "-")) return FloatValue(a - b);
     if (Is(op, "*")) return FloatValue(a * b);
     if (Is(op, "/")) return FloatValue(a / b);
     if (Is(op, "#>")) return FloatValue(a < b ? b : a);
-    if (Is(op, "<#")) return FloatValue(a < b ? a : b);
+    if (Is(op, "<#")) return FloatValue(a > b ? b : a);
     if (Is(op, "<")) return FloatTruth(a < b);
     if (Is(op, ">")) return FloatTruth(a > b);
-    if (Is(op, "<>")) return FloatTruth(a != b);
-    if (Is(op, "==")) return FloatTruth(a == b);
-    if (Is(op, "=<")) return FloatTruth(a <= b);
-    if (Is(op, "=>")) return FloatTruth(a >= b);
+    if (Is(op, "<>")) return FloatTruth(!nan && a != b);
+    if (Is(op, "==")) return FloatTruth(nan || a == b);
+    if (Is(op, "=<")) return FloatTruth(nan || a <= b);
+    if (Is(op, "=>")) return FloatTruth(nan || a >= b);
     return ConstValue();
 }
 

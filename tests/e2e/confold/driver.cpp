@@ -46,6 +46,8 @@ int main() {
         {static_cast<long>(folds_FOVER), 0x7F800000, __LINE__},
         {static_cast<long>(folds_TBIG), 0x80000000, __LINE__},
         {static_cast<long>(folds_SHOBJ), 0x00000002, __LINE__},  // a count of another object's
+        {static_cast<long>(folds_NANEQ), 0x3F800000, __LINE__},  // a NaN compares as equal
+        {static_cast<long>(folds_NANMIN), 0xFFC00000, __LINE__},
     };
     for (const auto& c : cons) CheckValue(Spin(static_cast<unsigned long>(c.got)) == Spin(c.chip), "CON", c.got, Spin(c.chip), c.line);
 

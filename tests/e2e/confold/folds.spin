@@ -37,6 +37,8 @@ CON
   FOVER = 3.0e38 * 10.0
   TBIG = trunc(1.0e10)
   SHOBJ = 1 << c#N
+  NANEQ = FNAN == 1.0
+  NANMIN = FNAN <# 1.0
 OBJ
   c : "counts"
 PUB folded(i)
