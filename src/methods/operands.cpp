@@ -140,7 +140,7 @@ static void AddByte(StringBuilder& sb, int value) {
     sb.text += kHex[value >> 4];
     sb.text += kHex[value & 15];
     sb.afterEscape = true;
-    sb.chars.push_back(std::to_string(value));
+    sb.chars.push_back("'" + sb.text.substr(sb.text.size() - 4) + "'");  // '\x0d'; 255 would narrow
 }
 
 // One item of the list: a string's characters, or a constant expression's

@@ -13,7 +13,7 @@ int main() {
     EXPECT(t.mixed(), 0x21374341);   // "A", "C", "7", "!"
     EXPECT(t.nested(), 0x00785441);  // "A", "T", "x"
     EXPECT(t.edges(), 0x007A01FF);   // 255, 1, "z"
-    EXPECT(t.used(), 0x000B0A6B);    // "k", 10, 11
+    EXPECT(t.used(), 0x0BFF0A6B);    // "k", 10, 255, 11
     EXPECT(t.lengths(), 601);
     return Summary();
 }

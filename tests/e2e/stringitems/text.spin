@@ -19,7 +19,7 @@ PUB edges
 PUB lengths
   return strsize(string("ab", CR, BASE, "cd")) * 100 + strsize(string(BASE + 1 + 1))
 PUB used
-  return Bytes(string("k", c#LF, c#LF + 1))
+  return Bytes(string("k", c#LF, 255, c#LF + 1))
 PRI Bytes(p) | i
   repeat i from 0 to 3
     if byte[p][i] == 0
