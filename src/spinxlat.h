@@ -23,6 +23,8 @@ struct Out {
 void Write(Out& out, std::string_view s);
 void Writef(Out& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void PrintBlanks(int count, Out& out);
+// The text with a "." that stops it after every line splice (src/driver/output.cpp).
+std::string WithoutSplices(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Source input (src/driver/reader.cpp). The whole file is held in memory; the
@@ -550,6 +552,7 @@ struct ValueContext {
     const char* prefix = nullptr;  // header run: this object's constants get "<prefix>_"
     bool dat = false;              // DAT data: labels are offsets into the image (t->dat)
     bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
+    const std::vector<ConstValue>* values = nullptr;  // while written: the value of each node
 };
 using TokenView = std::vector<const char*>;
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
@@ -572,6 +575,15 @@ std::string ConvertToken(const ValueContext& cx, const char* token);
 // written as it stands and a warning names the line (t.line).
 enum FoldResult { FOLD_VALUE, FOLD_WRITTEN, FOLD_FAILED };
 FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::string& text);
+// A unary "-" written right before a float literal or the name of a float
+// constant of this object, in method code: the Spin compiler folds the pair to
+// one value, the chip's answer: "-1.0" is $BF80_0000, "-F" is F's pattern with
+// bit 31 set (also for a negative F). True with its pattern in `text`.
+bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text);
+// The Spin text of a constant expression's tokens, "CR + 1", and the warning of
+// one that has no value at translation time.
+std::string SpinTokensText(const TokenView& tokens);
+void WarnNotEvaluated(Translation& t, const TokenView& tokens);
 // True for a Propeller 1 assembly instruction, directive or condition word
 // (src/declarations/assembly.cpp).
 bool IsAssemblyWord(const char* token);

@@ -52,8 +52,8 @@ void TranslateSource(std::string_view bytes, std::string_view objectName, std::s
     Out h, c;
     HeaderPasses(*t, h);
     SourcePasses(*t, c);
-    header = std::move(h.text);
-    source = std::move(c.text);
+    header = WithoutSplices(h.text);
+    source = WithoutSplices(c.text);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -85,7 +85,8 @@ static FILE* OpenOutput(const std::string& path, std::string& messages) {
 }
 
 static bool WriteOutput(const std::string& path, const Out& out, std::string& messages, FILE* f) {
-    bool ok = std::fwrite(out.text.data(), 1, out.text.size(), f) == out.text.size();
+    std::string text = WithoutSplices(out.text);
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok) messages += Message("Can't write %s\n", path);

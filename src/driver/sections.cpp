@@ -156,12 +156,14 @@ std::string BraceCommentText(const char* line) {
 }
 
 // Text carried inside a C++ block comment: a "*/" in it would end that comment
-// early, so it is written "* /".
+// early, so it is written "* /"; a "/*" is written "/ *", which g++ warns of.
 static std::string BlockCommentLine(std::string_view text) {
     std::string s;
     for (size_t i = 0; i < text.size(); ++i) {
         s += text[i];
-        if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') s += ' ';
+        bool pair = i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') ||
+                                            (text[i] == '/' && text[i + 1] == '*'));
+        if (pair) s += ' ';
     }
     return s;
 }

@@ -137,6 +137,7 @@ struct Evaluator {
     bool wide = false;
     bool wraps = false;
     bool dat = false;  // DAT data: labels have their places in the image
+    std::vector<ConstValue>* values = nullptr;  // set: every evaluated node's value, by node
 };
 
 // Whether Spin's 32-bit result of an integer "+", "-", "*" (or a negation,
@@ -222,6 +223,33 @@ uint32_t Reverse(uint32_t u, unsigned bits) {
     return r;
 }
 
+// Three operators fold otherwise than they compute at run time (the chip's
+// answers). "a >< b" takes b bits one by one from a, shifted right with its
+// sign: a count of 0 or less gives 0; beyond 32 the reversed value moves up,
+// filled with a's sign bits.
+long FoldedReverse(long a, long b) {
+    if (b <= 0) return 0;
+    uint32_t u = U32(a);
+    if (b <= 32) return Sx32(Reverse(u, static_cast<unsigned>(b)));
+    uint32_t fill = a < 0 ? 0xFFFFFFFFu : 0u;
+    if (b >= 64) return Sx32(fill);
+    unsigned up = static_cast<unsigned>(b - 32);
+    return Sx32((Reverse(u, 32) << up) | (fill >> (32 - up)));
+}
+
+// "a ** b": the high long of the unsigned product, summed from 16-bit partial
+// products whose two middle products lose the carry of their sum.
+long FoldedMulHigh(long a, long b) {
+    uint32_t ua = U32(a), ub = U32(b);
+    uint32_t aH = ua >> 16, aL = ua & 0xFFFFu, bH = ub >> 16, bL = ub & 0xFFFFu;
+    uint32_t middle = aH * bL + aL * bH;
+    uint32_t carry = (middle + ((aL * bL) >> 16)) >> 16;
+    return Sx32(aH * bH + carry);
+}
+
+// "^^a": the square root of a signed value, 0 for a negative one.
+long FoldedRoot(long a) { return a < 0 ? 0 : static_cast<long>(std::sqrt(static_cast<double>(a))); }
+
 ConstValue UnaryInt(const char* op, long a) {
     uint32_t u = U32(a);
     if (Is(op, "-")) return IntValue(Sx32(0u - u));
@@ -229,7 +257,7 @@ ConstValue UnaryInt(const char* op, long a) {
     if (Is(op, "!")) return IntValue(~a);
     if (Is(op, "not")) return IntValue(a == 0 ? -1 : 0);
     if (Is(op, "||")) return IntValue(a < 0 ? Sx32(0u - u) : a);
-    if (Is(op, "^^")) return IntValue(static_cast<long>(std::sqrt(static_cast<double>(u))));
+    if (Is(op, "^^")) return IntValue(FoldedRoot(a));
     if (Is(op, "|<")) return IntValue(Sx32(1u << (u & 31u)));
     if (Is(op, ">|")) {
         long n = 0;
@@ -247,7 +275,7 @@ ConstValue BinaryInt(const char* op, long a, long b) {
     if (Is(op, "+")) return IntValue(Sx32(ua + ub));
     if (Is(op, "-")) return IntValue(Sx32(ua - ub));
     if (Is(op, "*")) return IntValue(Sx32(ua * ub));
-    if (Is(op, "**")) return IntValue(static_cast<long>((static_cast<long long>(a) * b) >> 32));
+    if (Is(op, "**")) return IntValue(FoldedMulHigh(a, b));
     if (Is(op, "/") || Is(op, "//")) {
         if (b == 0) return ConstValue();  // Spin rejects it
         if (a == -0x7FFFFFFF - 1 && b == -1) return IntValue(Is(op, "/") ? a : 0);
@@ -261,7 +289,7 @@ ConstValue BinaryInt(const char* op, long a, long b) {
     if (Is(op, "~>")) return IntValue(a >> n);
     if (Is(op, "->")) return IntValue(Sx32(n ? (ua >> n) | (ua << (32 - n)) : ua));
     if (Is(op, "<-")) return IntValue(Sx32(n ? (ua << n) | (ua >> (32 - n)) : ua));
-    if (Is(op, "><")) return IntValue(Sx32(Reverse(ua, n ? n : 32)));
+    if (Is(op, "><")) return IntValue(FoldedReverse(a, b));
     if (Is(op, "#>")) return IntValue(a < b ? b : a);
     if (Is(op, "<#")) return IntValue(a < b ? a : b);
     if (Is(op, "<")) return IntValue(a < b ? -1 : 0);
@@ -278,37 +306,58 @@ ConstValue BinaryInt(const char* op, long a, long b) {
 // Float comparisons give float 1.0 for true, as the Spin compiler folds them.
 ConstValue FloatTruth(bool b) { return FloatValue(b ? 1.0f : 0.0f); }
 
+// A NaN compares as equal to anything, and a limit keeps its left operand
+// when the comparison fails (the chip's answers).
 ConstValue BinaryFloat(const char* op, float a, float b) {
+    bool nan = std::isnan(a) || std::isnan(b);
     if (Is(op, "+")) return FloatValue(a + b);
     if (Is(op, "-")) return FloatValue(a - b);
     if (Is(op, "*")) return FloatValue(a * b);
-    if (Is(op, "/")) return b == 0 ? ConstValue() : FloatValue(a / b);
+    if (Is(op, "/")) return FloatValue(a / b);
     if (Is(op, "#>")) return FloatValue(a < b ? b : a);
-    if (Is(op, "<#")) return FloatValue(a < b ? a : b);
+    if (Is(op, "<#")) return FloatValue(a > b ? b : a);
     if (Is(op, "<")) return FloatTruth(a < b);
     if (Is(op, ">")) return FloatTruth(a > b);
-    if (Is(op, "<>")) return FloatTruth(a != b);
-    if (Is(op, "==")) return FloatTruth(a == b);
-    if (Is(op, "=<")) return FloatTruth(a <= b);
-    if (Is(op, "=>")) return FloatTruth(a >= b);
+    if (Is(op, "<>")) return FloatTruth(!nan && a != b);
+    if (Is(op, "==")) return FloatTruth(nan || a == b);
+    if (Is(op, "=<")) return FloatTruth(nan || a <= b);
+    if (Is(op, "=>")) return FloatTruth(nan || a >= b);
     return ConstValue();
 }
 
 ConstValue Finite(ConstValue v) { return v.ok && v.isFloat && !std::isfinite(v.f) ? ConstValue() : v; }
 
+// Float arithmetic folds as IEEE single precision does, as the Spin compiler
+// folds it (the chip's answers): 1.0 / 0.0 is $7F80_0000, an overflow an
+// infinity; a NaN made of two numbers is the default NaN $FFC0_0000, a NaN
+// operand goes on through.
+ConstValue MadeNaN(ConstValue v, float a, float b) {
+    if (!v.ok || !v.isFloat || !std::isnan(v.f) || std::isnan(a) || std::isnan(b)) return v;
+    v.i = Sx32(0xFFC00000u);
+    return v;
+}
+
 // float(), trunc() and round(): trunc toward zero, round half up (round(-2.5)
-// is -2), both to a 32-bit integer.
+// is -2), both to a 32-bit integer; a value beyond its range gives $8000_0000.
 ConstValue Function(const char* name, const ConstValue& a) {
     if (!a.ok) return ConstValue();
     if (Is(name, "float")) return a.isFloat ? ConstValue() : FloatValue(static_cast<float>(a.i));
     if (!a.isFloat) return ConstValue();
     double d = Is(name, "trunc") ? std::trunc(static_cast<double>(a.f)) : std::floor(static_cast<double>(a.f) + 0.5);
-    if (!(d >= -2147483648.0 && d < 2147483648.0)) return ConstValue();
+    if (!(d >= -2147483648.0 && d < 2147483648.0)) return IntValue(-0x7FFFFFFF - 1);  // NaN too, as on the chip
     return IntValue(static_cast<long>(d));
 }
 
+ConstValue EvaluateNode(Evaluator& ev, int n);
+
 ConstValue Evaluate(Evaluator& ev, int n) {
     if (n < 0) return ConstValue();
+    ConstValue v = EvaluateNode(ev, n);
+    if (ev.values) (*ev.values)[static_cast<size_t>(n)] = v;
+    return v;
+}
+
+ConstValue EvaluateNode(Evaluator& ev, int n) {
     const Node& node = ev.p.nodes[static_cast<size_t>(n)];
     ConstValue v;
     switch (node.kind) {
@@ -337,7 +386,7 @@ ConstValue Evaluate(Evaluator& ev, int n) {
         ConstValue a = Evaluate(ev, node.a);
         ConstValue b = Evaluate(ev, node.b);
         if (!a.ok || !b.ok || a.isFloat != b.isFloat) return ConstValue();  // Spin mixes no modes
-        if (a.isFloat) return Finite(BinaryFloat(node.tok, a.f, b.f));
+        if (a.isFloat) return MadeNaN(BinaryFloat(node.tok, a.f, b.f), a.f, b.f);
         ev.wraps = ev.wraps || Wraps(node.tok, a.i, b.i);
         return BinaryInt(node.tok, a.i, b.i);
     }
@@ -422,6 +471,33 @@ std::string Argument(ValueContext& cx, const ExprParser& p, int n) {
 
 std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : IntText(v.i); }
 
+// The value of every node of the tree that has one, in one walk; empty when
+// the constants it names nest too deep to be final.
+std::vector<ConstValue> NodeValues(Translation& t, const ExprParser& p, int root) {
+    std::vector<ConstValue> values(p.nodes.size());
+    Evaluator ev{t, p};
+    ev.values = &values;
+    Evaluate(ev, root);
+    if (ev.truncated) values.assign(p.nodes.size(), ConstValue());
+    return values;
+}
+
+// An integer node whose written form computes another value than the Spin
+// compiler folds it to: "**", "><" and "^^" on some operands (see their folds)
+// and "<<" by a count outside 0..31, which C++ does not reduce to 5 bits.
+bool FoldsApart(const ExprParser& p, const std::vector<ConstValue>& values, int n) {
+    const ConstValue& v = values[static_cast<size_t>(n)];
+    const Node& node = p.nodes[static_cast<size_t>(n)];
+    if (!v.ok || v.isFloat || (node.kind != NK_BINARY && node.kind != NK_UNARY)) return false;
+    long a = values[static_cast<size_t>(node.a)].i;
+    if (node.kind == NK_UNARY) return Is(node.tok, "^^") && a < 0;
+    long b = values[static_cast<size_t>(node.b)].i;
+    if (Is(node.tok, "**")) return FoldedMulHigh(a, b) != static_cast<long>((static_cast<long long>(a) * b) >> 32);
+    if (Is(node.tok, "><")) return b < 1 || b > 32;
+    if (Is(node.tok, "<<")) return b < 0 || b > 31;
+    return false;
+}
+
 void Open(std::vector<ValueItem>& out) { out.push_back({"(", true, false}); }
 void Close(std::vector<ValueItem>& out) { out.push_back({")", false, true}); }
 
@@ -439,12 +515,25 @@ void RenderBinary(ValueContext& cx, const ExprParser& p, const Node& node, int o
     }
     Render(cx, p, node.a, prec, false, out);
     out.push_back({op});
-    Render(cx, p, node.b, prec, true, out);
+    if (Is(node.tok, "<<") && cx.values && !(*cx.values)[static_cast<size_t>(node.b)].ok) {
+        // A count known only to C++ (another object's constant): Spin takes its low 5 bits.
+        Open(out);
+        Render(cx, p, node.b, CppPrecedence("&"), false, out);
+        out.push_back({"&"});
+        out.push_back({"31"});
+        Close(out);
+    } else {
+        Render(cx, p, node.b, prec, true, out);
+    }
     if (logical || paren) Close(out);
 }
 
 void Render(ValueContext& cx, const ExprParser& p, int n, int outer, bool right, std::vector<ValueItem>& out) {
     const Node& node = p.nodes[static_cast<size_t>(n)];
+    if (cx.values && FoldsApart(p, *cx.values, n)) {
+        out.push_back({IntText((*cx.values)[static_cast<size_t>(n)].i)});
+        return;
+    }
     switch (node.kind) {
     case NK_ATOM:
         out.push_back({OperandText(cx, node.tok)});
@@ -652,8 +741,11 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
             cx.primary = true;
             return {{folded}};
         }
+        std::vector<ConstValue> values = NodeValues(*cx.t, p, root);
+        cx.values = &values;
         Render(cx, p, root, 0, false, items);
-        cx.primary = IsPrimary(p, root);
+        cx.values = nullptr;
+        cx.primary = IsPrimary(p, root) || FoldsApart(p, values, root);
         return items;
     }
     RenderTokens(cx, tokens, items);
@@ -713,10 +805,13 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
         WarnNotFolded(t, tokens);
         return FOLD_FAILED;
     }
+    std::vector<ConstValue> values = NodeValues(t, p, root);
+    ConstValue v = values[static_cast<size_t>(root)];
     Evaluator ev{t, p};
-    ConstValue v = Evaluate(ev, root);
     bool floats = HoldsFloat(ev, p);
-    if (v.ok && (v.isFloat || floats)) {
+    bool apart = false;  // an integer value that the written form would compute otherwise
+    for (size_t n = 0; n < p.nodes.size() && !apart; ++n) apart = FoldsApart(p, values, static_cast<int>(n));
+    if (v.ok && (v.isFloat || floats || apart)) {
         text = v.isFloat || v.i == INT32_MIN ? HexText(v.i) : std::to_string(v.i);  // one token: "-2", never "(-2)"
         return FOLD_VALUE;
     }
@@ -724,3 +819,19 @@ FoldResult FoldConstantPrimary(Translation& t, const TokenView& tokens, std::str
     WarnNotFolded(t, tokens);
     return FOLD_FAILED;
 }
+
+bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text) {
+    ConstValue v;
+    if (IsFloatText(operand)) {
+        if (!LiteralValue(operand, v)) return false;
+    } else if (int slot = FindSymbol(t.syms, operand); slot < 0 || GetSymbolType(t.syms, slot) == SYM_CONST) {
+        v = EvaluateValue(t, {operand});  // PI too
+    }
+    if (!v.ok || !v.isFloat) return false;
+    text = HexText(Sx32(U32(v.i) | 0x80000000u));
+    return true;
+}
+
+std::string SpinTokensText(const TokenView& tokens) { return SpinText(tokens); }
+
+void WarnNotEvaluated(Translation& t, const TokenView& tokens) { WarnNotFolded(t, tokens); }

@@ -611,6 +611,11 @@ void WriteUnary(Writer& w, int n, Context cx) {
         if (truth) Put(w, ")");
         return;
     }
+    std::string folded;  // "-1.0": one value, as the token loop writes it
+    if (Same(t, "-") && w.N(node.a).kind == NK_ATOM && FoldNegatedFloat(w.st.t, w.N(node.a).tok, folded)) {
+        Put(w, CopyString(w.st.t.syms, folded));
+        return;
+    }
     Put(w, InPlace(t));
     Write(w, node.a, CTX_VALUE, kPrefix, false);
 }

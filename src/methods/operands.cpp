@@ -154,55 +154,78 @@ static void View(Statement& st, const char* view) {
     Append(st, ")");
 }
 
-// The value of a number's digits in the given base, modulo 256; "_" separates
-// digits. Returns -1 when the text begins with no digit.
-static int ByteValue(const char* text, int base) {
-    static const char kDigits[] = "0123456789abcdef";
-    int value = 0;
-    bool any = false;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '_' && any) continue;
-        const char* d = std::strchr(kDigits, std::tolower(static_cast<unsigned char>(*p)));
-        if (!d || d - kDigits >= base) break;
-        value = (value * base + static_cast<int>(d - kDigits)) & 0xFF;
-        any = true;
-    }
-    return any ? value : -1;
-}
-
-// Builds the C++ string literal of a string constructor's list.
+// Builds the C++ string literal of a string constructor's list, and beside it
+// the character list of the same bytes, for a list with an item that only the
+// C++ compiler can compute (another object's constant).
 struct StringBuilder {
     std::string text = "\"";
     bool afterEscape = false;  // the text ends in a "\x.." escape
+    std::vector<std::string> chars;  // every byte as a C++ char initializer
+    bool computed = false;           // an item of `chars` is an expression
 };
 
 static void AddQuoted(StringBuilder& sb, const char* token) {
     size_t len = std::strlen(token);
+    if (len < 2 || token[len - 1] != '"') ++len;  // not closed: the text runs to the line's end
     if (len < 3) return;
     // A hexadecimal digit right behind an escape would extend it.
     if (sb.afterEscape && std::isxdigit(static_cast<unsigned char>(token[1]))) sb.text += "\"\"";
     for (size_t k = 1; k + 1 < len; ++k) {
         if (token[k] == '\\') sb.text += '\\';
         sb.text += token[k];
+        sb.chars.push_back(CharLiteral(token[k]));
     }
     sb.afterEscape = false;
 }
 
 static void AddByte(StringBuilder& sb, int value) {
     static const char kHex[] = "0123456789abcdef";
-    if (value < 0) return;
     sb.text += "\\x";
     sb.text += kHex[value >> 4];
     sb.text += kHex[value & 15];
     sb.afterEscape = true;
+    sb.chars.push_back("'" + sb.text.substr(sb.text.size() - 4) + "'");  // '\x0d'; 255 would narrow
 }
 
-static int LiteralByte(const char* token) {
-    if (std::isdigit(static_cast<unsigned char>(token[0]))) return ByteValue(token, 10);
-    if (token[0] == '$') return ByteValue(token + 1, 16);
-    if (token[0] == '%' && token[1] == '%') return ByteValue(token + 2, 4);
-    if (token[0] == '%') return ByteValue(token + 1, 2);
-    return -1;
+// One item of the list: a string's characters, or a constant expression's
+// byte. The chip's compiler takes 1 to 255; another value is its low byte, with
+// a warning. An item with no value here is written for C++ to compute: with a
+// warning unless it names another object's constant, whose value the C++
+// headers hold.
+static void AddItem(Statement& st, StringBuilder& sb, const TokenView& item) {
+    if (item.empty()) return;
+    bool quoted = true;  // strings only: their characters (adjacent ones as one)
+    for (const char* tok : item) quoted = quoted && tok[0] == '"';
+    if (quoted) {
+        for (const char* tok : item) {
+            size_t len = std::strlen(tok);
+            if (len < 2 || tok[len - 1] != '"') AddWarning(st.t, std::string("string not closed: ") + tok);
+            AddQuoted(sb, tok);
+        }
+        return;
+    }
+    ConstValue v = EvaluateValue(st.t, item);
+    if (v.ok) {
+        if (v.isFloat || v.i < 1 || v.i > 255)
+            AddWarning(st.t, "string character outside 1..255, written as its low byte: " + SpinTokensText(item));
+        AddByte(sb, static_cast<int>(v.i & 0xFF));
+        return;
+    }
+    bool other = false;
+    for (const char* tok : item) other = other || !ObjectConstant(st.t, tok).empty();
+    if (!other) WarnNotEvaluated(st.t, item);
+    ValueContext cx{&st.t};
+    sb.chars.push_back("char(" + JoinItems(ConvertValue(cx, item)) + ")");
+    sb.computed = true;
+}
+
+// The list whose bytes C++ computes: a static array that the lambda made for
+// it holds them, and SPIN_STR copies it into the hub once, so that the string
+// keeps one address as Spin's does.
+static std::string ComputedString(const StringBuilder& sb) {
+    std::string text = "[] { static const char s[] = {";
+    for (const std::string& c : sb.chars) text += c + ", ";
+    return text + "0}; return SPIN_STR(s); }()";
 }
 
 // string("ab", 13) gives SPIN_STR("ab\x0d"), the hub address of its copy. The
@@ -216,28 +239,38 @@ static void StringLiteral(Statement& st) {
     }
     TakeNext(st);  // the "("
     StringBuilder sb;
+    TokenView item;
     int depth = 1;
     for (int j = st.i + 1; j <= st.count() && depth > 0; ++j) {
         // A ")" owed by a runtime call counts as a token of the list.
         int& owed = st.owed[static_cast<size_t>(j)];
         for (; owed > 0 && depth > 0; --owed) --depth;
-        if (depth <= 0 || j == st.count()) {
+        // An unclosed list ends at a comment, which is no item.
+        if (depth <= 0 || j == st.count() || st.in[static_cast<size_t>(j)][0] == '\'') {
             st.i = j - 1;  // the walk goes on at j
             break;
         }
         st.i = j;
         const char* tok = Current(st);
-        if (std::strcmp(tok, ",") == 0) continue;
+        if (std::strcmp(tok, ",") == 0 && depth == 1) {
+            AddItem(st, sb, item);
+            item.clear();
+            continue;
+        }
         if (tok[0] == '(') ++depth;
-        else if (tok[0] == ')') --depth;
-        else if (tok[0] == '"') AddQuoted(sb, tok);
-        else AddByte(sb, LiteralByte(tok));
+        else if (tok[0] == ')' && --depth == 0) break;
+        item.push_back(tok);
     }
+    AddItem(st, sb, item);
     sb.text += '"';
-    Append(st, "SPIN_STR");
-    Append(st, "(");
-    Append(st, CopyString(st.t.syms, sb.text));
-    Append(st, ")");
+    if (sb.computed) {
+        Append(st, CopyString(st.t.syms, ComputedString(sb)));
+    } else {
+        Append(st, "SPIN_STR");
+        Append(st, "(");
+        Append(st, CopyString(st.t.syms, sb.text));
+        Append(st, ")");
+    }
 }
 
 // constant(...), float(...), trunc(...) and round(...) with their argument:

@@ -315,6 +315,19 @@ static bool TakesLeadingForm(const Statement& st, const char* tok, const Operato
     return !IsIncDec(tok) && StrCompNoCase(tok, "quit") && StrCompNoCase(tok, "next");
 }
 
+// A unary "-" directly before a float literal or constant: one folded value,
+// and the walk goes on after the operand.
+static bool NegatedFloat(Statement& st) {
+    if (std::strcmp(st.in[static_cast<size_t>(st.i)], "-") != 0 || st.i + 1 >= st.count()) return false;
+    if (st.size() > 0 && EndsOperand(st.list.back())) return false;
+    std::string text;
+    if (st.owed[static_cast<size_t>(st.i) + 1] > 0 || !FoldNegatedFloat(st.t, st.in[static_cast<size_t>(st.i) + 1], text))
+        return false;
+    Emit(st, CopyString(st.t.syms, text));
+    ++st.i;
+    return true;
+}
+
 void TranslateToken(Statement& st) {
     const char* tok = st.in[static_cast<size_t>(st.i)];
     int row = SearchOpsList(tok, OpsList);
@@ -329,7 +342,7 @@ void TranslateToken(Statement& st) {
     }
     switch (op.kind) {
     case OPK_COPY:
-        Emit(st, tok);
+        if (!NegatedFloat(st)) Emit(st, tok);
         break;
     case OPK_RENAME:
         Emit(st, op.replacement);

@@ -66,11 +66,22 @@ TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
         {"-1 >> 28", 15},
         {"-16 ~> 2", -4},
         {"1 -> 1", -0x7FFFFFFF - 1},
-        {"1 >< 0", -0x7FFFFFFF - 1},
+        // The reference compiler folds "><", "**" and "^^" otherwise than the
+        // chip computes them at run time; these values are the chip's.
+        {"1 >< 0", 0},
+        {"1 >< 33", 0},
+        {"$FFFF >< 40", -0x1000000},        // $FF00_0000
+        {"$8000_0001 >< 63", -1},
+        {"5 >< NEGX", 0},
+        {"$FFFF_FFFF ** 1", 0},
+        {"-7 ** 3", 2},
+        {"-1 ** -1", -0x10002},             // $FFFE_FFFE
+        {"$DEAD_BEEF ** $CAFE_BABE", -0x4F6E5485},  // $B091_AB7B
+        {"^^ $FFFF_FFFF", 0},
         {"|< 5", 32},
         {">| 0", 0},
         {">| -1", 32},
-        {"^^ -1", 65535},
+        {"^^ -1", 0},
         {"|| NEGX", -0x7FFFFFFF - 1},
         {"$7FFF_FFFF + 1", -0x7FFFFFFF - 1},  // wraps at 32 bits
         {"3 #> 5", 5},
@@ -87,6 +98,8 @@ TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
         {"round(2.5)", 3},
         {"round(-2.5)", -2},
         {"round(-2.7)", -3},
+        {"trunc(1.0e30)", -0x7FFFFFFF - 1},  // beyond the range: the chip's $8000_0000
+        {"round(0.0 / 0.0)", -0x7FFFFFFF - 1},
     };
     for (const auto& c : cases) {
         Tokens tk(c.expr);
@@ -106,6 +119,13 @@ TEST(EvaluateValue, FloatsAreTheir32BitPatterns) {
         {"1.5", 0x3FC00000}, {"float(3)", 0x40400000}, {"-1.5", -0x40400000},
         {"HALF * 4.0", 0x40000000}, {"1_000.0", 0x447A0000}, {"PI", 0x40490FDB},
         {"2.0 > 1.0", 0x3F800000},  // a float comparison gives float 1.0
+        // IEEE single precision, as the chip's compiler folds it.
+        {"1.0 / 0.0", 0x7F800000}, {"-1.0 / 0.0", -0x00800000}, {"3.0e38 * 10.0", 0x7F800000},
+        {"0.0 / 0.0", -0x00400000},  // the default NaN $FFC0_0000
+        {"-(0.0 / 0.0)", 0x7FC00000},
+        {"0.0 / 0.0 == 1.0", 0x3F800000},  // a NaN compares as equal
+        {"0.0 / 0.0 <> 0.0 / 0.0", 0}, {"0.0 / 0.0 < 1.0", 0},
+        {"(0.0 / 0.0) <# 1.0", -0x00400000}, {"1.0 <# (0.0 / 0.0)", 0x3F800000},
     };
     for (const auto& c : cases) {
         Tokens tk(c.expr);
@@ -126,7 +146,6 @@ TEST(EvaluateValue, WhatIsNoConstant) {
         "F + 1",       // float and integer are not mixed
         "trunc(3)",    // trunc of an integer
         "float(1.5)",
-        "trunc(1.0e30)",
         "1 +",
         "(1",
         "@x",

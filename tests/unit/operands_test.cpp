@@ -102,6 +102,8 @@ TEST_F(Operands, ViewsWrapTheWholeOperand) {
 
 // The pool text of a string constructor, as the statement's last operand.
 static std::string StringText(const std::string& tokens) {
+    if (tokens.find("[] {") != std::string::npos)  // the computed form: the whole lambda
+        return tokens.substr(tokens.find("[] {"), tokens.rfind("()") + 2 - tokens.find("[] {"));
     size_t at = tokens.find("SPIN_STR ( ");
     if (at == std::string::npos) return "?";
     std::string rest = tokens.substr(at + 11);
@@ -116,7 +118,9 @@ TEST_F(Operands, StringConstructor) {
         {"p := string(300, $1FF)", "\"\\x2c\\xff\""},           // the low 8 bits
         {"p := string(%1010, %%33)", "\"\\x0a\\x0f\""},
         {"p := string(\"a\\b\")", "\"a\\\\b\""},                // a backslash is escaped
-        {"p := string(\"a\", $, \"b\")", "\"ab\""},             // "$" alone writes nothing
+        {"p := string(\"A\" + 2, 48 + 7, $20 | 1)", "\"\\x43\\x37\\x21\""},  // constant expressions
+        {"p := string(\"a\", $, \"b\")",                      // no value: C++ is to compute it
+         "[] { static const char s[] = {'a', char(0x), 'b', 0}; return SPIN_STR(s); }()"},
         {"p := string(13, \"a\")", "\"\\x0d\"\"a\""},           // the escape keeps two digits
         {"p := string(13, \"g\")", "\"\\x0dg\""},
         {"p := string(13, \"\", \"F\")", "\"\\x0d\"\"F\""},

@@ -6,3 +6,6 @@ PUB main | a, b
   a := (b + 1
   b := a * * 2
   f(a b)
+  a := string("x", UNDEFINED, 1)
+  a := string(300, "y")
+  a := string("z ' not a comment

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs spinxlat on a source with statements whose operators C++ ranks otherwise
-# (no warning: the output groups as Spin) and expressions the reader cannot read:
-# their warnings go to standard error, naming the file as opened
+# (no warning: the output groups as Spin), expressions the reader cannot read and
+# string() items without a byte value or a closing quote: their warnings go to
+# standard error, naming the file as opened
 # and the line; standard output stays empty and the exit status 0.
 set -u
 bin=$1

@@ -20,5 +20,10 @@ PUB go(n) : y
   y := trunc(speed * 2)
   y := constant(n * 2)
   y := constant(io#F * 2.0)
-  y := -1.5                        ' integer negation of the bits
+  y := -1.5                        ' the "-" folds into the literal: the float -1.5
   y := constant(-1.5)              ' the float -1.5
+  y := -(1.5)                      ' integer negation of the bits
+  y := n - 1.5                     ' a binary "-": integer arithmetic on the bits
+  y := -RATE * n                   ' a float constant: its bits with bit 31 set
+  y := constant(1 >< 0) + constant(-7 ** 3) + constant(^^-1)  ' as the compiler folds them
+  y := constant(1 >< n)            ' not a constant: as written, with a warning

@@ -26,6 +26,8 @@ PUB main | p, c
   c := "A"
   c := %1010 + 1_000
   p := string("hi", 13)
+  p := string("a", SIZE, "b" + 1, 48 + 7, $20 | 1)
+  p := string("x", led#LEVEL)
   Start
   led.on(3)
   c := constant(SIZE * 2)

@@ -19,5 +19,14 @@ CON
   OFF = False
   OC = io#BAUD
   SQ = ^^ 16
+  WRAP = 1 << 32 + (1 << 33)
+  REV0 = 1 >< 0
+  REVW = $FFFF >< 40
+  MH = $FFFF_FFFF ** 1
+  MHS = -7 ** 3
+  SQN = ^^-1
+  KEEP = 5 ** 3 + (1 >< 4)
+  PART = io#BAUD + (1 >< 0)
+  SHO = 1 << io#BAUD
 OBJ
   io : "serial"

@@ -38,7 +38,12 @@ int32_t Values_Class::go( int32_t n)
   y = trunc(speed * 2);
   y = (n * 2);
   y = (serial_F * 0x40000000);
-  y = - 0x3FC00000; // integer negation of the bits
+  y = int32_t(0xBFC00000); // the "-" folds into the literal: the float -1.5
   y = int32_t(0xBFC00000); // the float -1.5
+  y = - (0x3FC00000); // integer negation of the bits
+  y = n - 0x3FC00000; // a binary "-": integer arithmetic on the bits
+  y = int32_t(0xC0200000) * n; // a float constant: its bits with bit 31 set
+  y = 0 + 2 + 0; // as the compiler folds them
+  y = (REV(1, n)); // not a constant: as written, with a warning
   return y;
 }

@@ -44,6 +44,8 @@ int32_t Data_Class::main(void)
   c = 'A';
   c = 0xa + 1000;
   p = SPIN_STR("hi\x0d");
+  p = SPIN_STR("a\x04\x63\x37\x21");
+  p =[] { static const char s[] = {'x', char(pin_LEVEL), 0}; return SPIN_STR(s); }();
   Start();
   led.on(3);
   c = (SIZE * 2);

@@ -23,6 +23,15 @@
 #define OFF FALSE
 #define OC serial_BAUD
 #define SQ SQRT(16)
+#define WRAP ( 1 + ( 2 ))
+#define REV0 0
+#define REVW (-16777216)
+#define MH 0
+#define MHS 2
+#define SQN 0
+#define KEEP ( MULHIGH(5, 3) + ( REV(1, 4) ))
+#define PART ( serial_BAUD + ( 0 ))
+#define SHO ( 1 << ( serial_BAUD & 31 ))
 
 // CLASS DECLARATION
 class demo_Class {

@@ -25,6 +25,15 @@
 #define demo_OFF FALSE
 #define demo_OC serial_BAUD
 #define demo_SQ SQRT(16)
+#define demo_WRAP ( 1 + ( 2 ))
+#define demo_REV0 0
+#define demo_REVW (-16777216)
+#define demo_MH 0
+#define demo_MHS 2
+#define demo_SQN 0
+#define demo_KEEP ( MULHIGH(5, 3) + ( REV(1, 4) ))
+#define demo_PART ( serial_BAUD + ( 0 ))
+#define demo_SHO ( 1 << ( serial_BAUD & 31 ))
 
 // CLASS DECLARATION
 class demo_Class {

@@ -1,0 +1,3 @@
+CON
+  N = 33
+PUB none

@@ -1,0 +1,3 @@
+CON
+  LF = 10
+PUB none
