@@ -207,7 +207,8 @@ static bool RepeatStart(Statement& st, int& start) {
     } else {
         SetBlockKind(st, BLK_LOOP);
         st.loopState = LOOP_COUNT;
-        Append(st, "for (int repeat_count = ");
+        // The chip takes the count as unsigned: "repeat -1" runs until a quit.
+        Append(st, "for (uint32_t repeat_count = ");
         start = 1;
     }
     return true;
@@ -465,7 +466,7 @@ static void FinishStatement(Statement& st) {
     MethodState& m = st.t.method;
     if (st.loopState == LOOP_COUNT) {
         Append(st, ";");
-        Append(st, "repeat_count > 0; repeat_count--)");
+        Append(st, "repeat_count != 0; repeat_count--)");
     } else if (st.loopState == LOOP_FROM || st.loopState == LOOP_FROM_STEP) {
         if (st.loopState == LOOP_FROM) {
             Append(st, ",");

@@ -28,7 +28,7 @@ long blink_Class::Start( long pin,  long times)
 {
   long ok = 0;
   long i;
-  for (int repeat_count =  times; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  times; repeat_count != 0; repeat_count--)
   {
     helper();
   }

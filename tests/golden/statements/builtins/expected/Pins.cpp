@@ -45,7 +45,7 @@ long Pins_Class::start(void)
 long Pins_Class::blink( long pin,  long n)
 {
   long result = 0;
-  for (int repeat_count =  n; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n; repeat_count != 0; repeat_count--)
   {
     outa[pin] = ~ outa[pin];
     waitcnt(clkfreq + cnt);

@@ -38,7 +38,7 @@ long Ctl_Class::run( long n)
   {
     i --;
   }
-  for (int repeat_count =  n; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n; repeat_count != 0; repeat_count--)
   {
     total ++;
   }

@@ -44,7 +44,7 @@ long Parts_Class::headers( long n,  long a,  long d)
     x ++;
   }
   while(repeat_from(arr[0], 0, SAR(n, 1), 1));
-  for (int repeat_count =  n - 1; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n - 1; repeat_count != 0; repeat_count--)
   {
     x ++;
   }
@@ -67,7 +67,7 @@ long Parts_Class::headers( long n,  long a,  long d)
     x ++;
   }
   while(repeat_from(i, - (n == a), SPIN_DIV(n, d), 1 << (n &31)));
-  for (int repeat_count = (a &0xF) + 1; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count = (a &0xF) + 1; repeat_count != 0; repeat_count--)
   {
     x ++;
   }

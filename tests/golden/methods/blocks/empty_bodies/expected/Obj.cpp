@@ -29,7 +29,7 @@ long Obj_Class::waits( long p,  long pin)
   {
   }
   while(repeat_from(k, 1, 3, 1));
-  for (int repeat_count =  4; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  4; repeat_count != 0; repeat_count--)
   {
   }
   do
