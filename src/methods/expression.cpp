@@ -621,6 +621,12 @@ void AddressSuffixes(Writer& w, int n) {
     }
 }
 
+// "\\bytefill(...)": a built-in's call, which the trap leaves as it is.
+bool TrapsBuiltin(const Writer& w, const Node& trap) {
+    const Node& call = w.N(trap.a);
+    return call.kind == NK_CALL && w.N(call.a).kind == NK_ATOM && BuiltinSpelling(w.N(call.a).tok);
+}
+
 bool AddressOfName(const Writer& w, int n) {
     const Node& node = w.N(n);
     if (node.kind == NK_ATOM) return true;
@@ -872,7 +878,10 @@ void Write(Writer& w, int n, Context cx, int outer, bool right) {
         Leaf(w, node.at);  // "(long)", "&" and the name
         AddressSuffixes(w, node.a);
         break;
-    case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;
+    case NK_TRAP:
+        if (TrapsBuiltin(w, node)) Value(w, node.a, cx);
+        else Call1(w, "SPIN_TRAP", node.a);
+        break;
     case NK_POSTFIX:
         if (Same(node.tok, "~") || Same(node.tok, "~~")) {
             w.changed = true;

@@ -310,9 +310,11 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
 // forms are that too: "\\f(x)" is SPIN_TRAP(f(x)); and "x := \\f(x)" is
 // x = SPIN_TRAP(f(x));. A trap right in front of another traps nothing more.
 // The call is written as a part of its own, so its arguments compute Spin's
-// values however the statement around the trap is written.
+// values however the statement around the trap is written. A built-in never
+// aborts and some have no value ("\\bytefill(p, 0, n)"): its trap is the call alone.
 void AbortTrap(Statement& st) {
     if (std::strcmp(Next(st), "\\") == 0) return;
+    if (BuiltinSpelling(Next(st)) && Ahead(st, 2)[0] == '(') return;
     int e = NextOperandEnd(st, st.i + 1);
     Append(st, "SPIN_TRAP");
     Append(st, "(");
