@@ -94,8 +94,9 @@ static bool WriteOutput(const std::string& path, const Out& out, std::string& me
 
 static const char kHelp[] =
     "usage: spinxlat [options] file[.ext]\n"
-    "Translates one Spin object into C++: reads file.ext, or file.spin when the\n"
-    "name has no extension, and writes file.h and file.cpp beside it.\n"
+    "Translates one Spin object into C++: reads the file named, or the name with\n"
+    ".spin when there is no such file, and writes file.h and file.cpp beside it\n"
+    "(file: the name less a final .spin, else less its last extension).\n"
     "\n"
     "  -L DIR        look for used objects in DIR after the source's folder\n"
     "                (repeatable; the folders are tried in order)\n"
@@ -218,7 +219,7 @@ static int WriteObject(Translation& t, const std::string& outBase, std::string& 
 // Where a used object's outputs go: beside its source, or under -o at the path
 // its include names (so "sub/x" is DIR/sub/x.h).
 static std::string UsedOutBase(const Options& o, const ObjectLookup& found) {
-    if (o.outDir.empty()) return found.path.substr(0, found.path.size() - 5);  // less ".spin"
+    if (o.outDir.empty()) return ObjectOutputName(found.path);
     return (fs::path(o.outDir) / found.file).string();
 }
 
@@ -303,6 +304,20 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
     return status;
 }
 
+// The file a command-line name stands for, by the rule of an OBJ entry's name:
+// as written when that is a file, else with ".spin" appended. When neither is,
+// the one named in the message: the name with ".spin" when its last component
+// has no ".", else as written.
+static std::string InputPath(const std::string& name) {
+    std::vector<std::string> candidates = SpinFileCandidates(name);
+    std::error_code ec;
+    for (const std::string& c : candidates)
+        if (fs::is_regular_file(c, ec)) return c;
+    size_t base = name.find_last_of("/\\");
+    bool dotted = name.find('.', base == std::string::npos ? 0 : base + 1) != std::string::npos;
+    return dotted ? name : candidates.back();
+}
+
 // <objectName>_main.cpp, the program's main.
 static int WriteMainFile(Translation& t, const std::string& objectName, std::string& messages) {
     std::string mainPath = objectName + "_main.cpp";
@@ -327,18 +342,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
         messages += "usage: file[.ext]\n";
         return 1;
     }
-    std::string path = o.file;
-    // The extension is looked for in the last path component only.
-    size_t base = path.find_last_of("/\\");
-    base = base == std::string::npos ? 0 : base + 1;
-    size_t cut = path.find('.', base);
-    if (cut == std::string::npos) {
-        cut = path.size();
-        path += ".spin";
-    }
-    std::string objectName = path.substr(0, cut);
+    std::string path = InputPath(o.file);
+    std::string objectName = ObjectOutputName(path);
     // The folder is made when the first output is written.
-    if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / objectName.substr(base)).string();
+    if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / fs::path(objectName).filename()).string();
     std::unique_ptr<Translation> top;
     int status = TranslateTree(o, path, objectName, top, messages, warnings);
     if (top && o.main && WriteMainFile(*top, objectName, messages)) status = 1;

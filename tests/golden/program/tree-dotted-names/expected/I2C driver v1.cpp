@@ -2,9 +2,10 @@
 #include "spin.h"
 
 // CONSTANTS
+#define ADDR 0xA0
 
 // CLASS DECLARATION
-class a_Class {
+class I2C_driver_v1_Class {
 private:
 public:
 };

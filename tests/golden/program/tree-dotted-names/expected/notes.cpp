@@ -1,0 +1,14 @@
+// INCLUDE FILES
+#include "spin.h"
+
+// CONSTANTS
+#define LINES 3
+
+// CLASS DECLARATION
+class notes_Class {
+private:
+public:
+};
+
+// DAT VARIABLES
+

@@ -1,0 +1,36 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "I2C driver v1.4od.h"
+#include "I2C driver v1.h"
+#include "board.v2.h"
+#include "notes.h"
+#include "driver v9.9.h"
+#include "lib.v2.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    I2C_driver_v1_4od_Class i2c;
+    I2C_driver_v1_Class old;
+    board_v2_Class cfg;
+    notes_Class txt;
+    driver_v9_9_Class gone;
+    lib_v2_Class more;
+public:
+    long go(void);
+};
+
+// DAT VARIABLES
+
+
+// Dotted object names: a name that is no file as written is that name with
+// ".spin"; the outputs keep every dot but a final ".spin"'s or a last extension's.
+long top_Class::go(void)
+{
+  long result = 0;
+  i2c.start(I2C_driver_v1_ADDR);
+  return I2C_driver_v1_4od_ADDR + board_v2_PINS + notes_LINES + lib_v2_N;
+  return result;
+}
