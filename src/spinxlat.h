@@ -375,6 +375,7 @@ const std::vector<StandIn>& StandIns();
 struct ObjectLookup {
     std::string file;
     std::string path;
+    bool library = false;  // found in a -L folder, not beside the source
     const StandIn* standIn = nullptr;
 };
 struct UsedObject {
@@ -425,6 +426,10 @@ struct Translation {
     bool hostIo = false;
     // The OBJ entries in source order, as the lookup resolved them.
     std::vector<UsedObject> used;
+    // With -r -o, the include of a used object written at another path than its
+    // name gives from here (the same file reached by another spelling): file ->
+    // the header's path relative to this object's output folder.
+    std::unordered_map<std::string, std::string> includeOf;
     int line = 0;           // the source line a pass is translating, for warnings
     std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
 };

@@ -90,14 +90,18 @@ ObjectLookup ResolveObjectFile(const Translation& t, const std::string& written)
         return false;
     };
     if (lookIn(t.dir)) return r;
+    r.library = true;
     for (const std::string& folder : t.libraryDirs)
         if (lookIn(folder)) return r;
+    r.library = false;
     return r;
 }
 
 std::string ObjectHeader(const Translation& t, const char* file) {
     const StandIn* s = t.hostIo ? FindStandIn(file) : nullptr;
-    return s ? std::string(s->header) : std::string(file) + ".h";
+    if (s) return s->header;
+    auto moved = t.includeOf.find(file);
+    return moved != t.includeOf.end() ? moved->second : std::string(file) + ".h";
 }
 
 // A stand-in is named as the table spells it, so its class and constant macros

@@ -217,10 +217,22 @@ static int WriteObject(Translation& t, const std::string& outBase, std::string& 
 }
 
 // Where a used object's outputs go: beside its source, or under -o at the path
-// its include names (so "sub/x" is DIR/sub/x.h).
-static std::string UsedOutBase(const Options& o, const ObjectLookup& found) {
+// its include names from the user's output folder ("sub/x" is DIR/sub/x.h from
+// the top), which mirrors the sources' folders; one found in a -L folder at
+// that path under DIR, which the -iquote folder DIR reaches from anywhere.
+static std::string UsedOutBase(const Options& o, const std::string& userBase, const ObjectLookup& found) {
     if (o.outDir.empty()) return ObjectOutputName(found.path);
-    return (fs::path(o.outDir) / found.file).string();
+    fs::path from = found.library ? fs::path(o.outDir) : fs::path(userBase).parent_path();
+    return (from / found.file).lexically_normal().string();
+}
+
+// An object already written at `written` that this use names at `wanted`: the
+// user's include takes the written header's path from the user's folder.
+static void IncludeWritten(Translation& user, const std::string& userBase, const ObjectLookup& found,
+                           const std::string& wanted, const std::string& written) {
+    if (wanted == written) return;
+    fs::path header = fs::path(written + ".h").lexically_relative(fs::path(userBase).parent_path());
+    user.includeOf[found.file] = header.generic_string();
 }
 
 static bool MakeFolderFor(const std::string& outBase, std::string& messages) {
@@ -253,6 +265,7 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
     if (!LoadObject(o, path, topBase, stack[0], messages)) return 1;
     std::unordered_map<std::string, int> state{{stack[0].key, 1}};  // 1 open, 2 written
     std::unordered_map<std::string, std::string> outputs{{topBase, path}};  // output base -> source
+    std::unordered_map<std::string, std::string> writtenAt;                 // source key -> output base
     int status = 0;
     while (!stack.empty()) {
         Pending& p = stack.back();
@@ -266,14 +279,18 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
             }
             Pending child;
             child.key = SourceKey(found.path);
+            child.outBase = UsedOutBase(o, p.outBase, found);
             int& seen = state[child.key];
-            if (seen == 2) continue;
+            if (seen == 2) {
+                auto at = writtenAt.find(child.key);
+                if (at != writtenAt.end()) IncludeWritten(*p.t, p.outBase, found, child.outBase, at->second);
+                continue;
+            }
             if (seen == 1) {
                 messages += "Object cycle: " + CycleText(stack, child.key, found.path) + "\n";
                 for (const Pending& q : stack) warnings += q.t->warnings;
                 return 1;
             }
-            child.outBase = UsedOutBase(o, found);
             // Two sources that one include name stands for cannot both be written.
             auto [owner, fresh] = outputs.emplace(child.outBase, found.path);
             if (!fresh) {
@@ -298,6 +315,7 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
         if (failed) return 1;
         if (o.tree) messages += p.t->inputPath + " -> " + p.outBase + ".h, " + p.outBase + ".cpp\n";
         state[p.key] = 2;
+        writtenAt[p.key] = p.outBase;
         if (stack.size() == 1) top = std::move(p.t);
         stack.pop_back();
     }

@@ -1,0 +1,34 @@
+// INCLUDE FILES
+#include "spin.h"
+#include "parts/user.h"
+#include "parts/shared.h"
+#include "Serial.h"
+#include "side.h"
+
+// CONSTANTS
+
+// CLASS DECLARATION
+class top_Class {
+private:
+    user_Class u;
+    shared_Class s;
+    Serial_Class k;
+    side_Class side;
+public:
+    long main(void);
+};
+
+// DAT VARIABLES
+
+
+/*
+   from beside it, Serial in the library folder as serial and SERIAL, and shared
+   again through the library folder parts. Each is written once; an include that
+   names it at another path than the one it was written at takes that path. 
+*/
+long top_Class::main(void)
+{
+  long result = 0;
+  return SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { u.value(), s.bump() }), k.get() }), side.value() });
+  return result;
+}
