@@ -363,7 +363,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
     std::string path = InputPath(o.file);
     std::string objectName = ObjectOutputName(path);
     // The folder is made when the first output is written.
-    if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / fs::path(objectName).filename()).string();
+    size_t base = objectName.find_last_of("/\\");
+    base = base == std::string::npos ? 0 : base + 1;
+    if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / objectName.substr(base)).string();
     std::unique_ptr<Translation> top;
     int status = TranslateTree(o, path, objectName, top, messages, warnings);
     if (top && o.main && WriteMainFile(*top, objectName, messages)) status = 1;
