@@ -48,27 +48,38 @@ std::vector<std::string> SpinFileCandidates(const std::string& name) {
     return {name, name + ".spin"};
 }
 
-static bool IsFile(const fs::path& path) {
+// The entry of `folder` named `name` in some letter case, a file or a folder as
+// asked: the exact spelling when it exists, else the first in name order.
+static bool FindEntry(const fs::path& folder, const std::string& name, bool file, std::string& spelled) {
+    auto fits = [file](const fs::path& p) {
+        std::error_code ec;
+        return file ? fs::is_regular_file(p, ec) : fs::is_directory(p, ec);
+    };
+    spelled = name;
+    if (fits(folder / name)) return true;
+    spelled.clear();
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (StrCompNoCase(entry.c_str(), name.c_str()) == 0 && (spelled.empty() || entry < spelled) && fits(it->path()))
+            spelled = entry;
+    }
+    return !spelled.empty();
 }
 
-// A file named `file` (a relative path) in one folder: its spelling, the first
-// in name order should several differ from it only in case; empty when there
-// is none.
+// A file named `file` (a relative path) in one folder, each folder on its way
+// and the file itself in any letter case: its spelling on disk; empty when
+// there is none.
 static std::string FindInFolder(const std::string& folder, const std::string& file) {
-    if (IsFile(fs::path(folder) / file)) return file;
-    size_t slash = file.find_last_of('/');
-    std::string head = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-    std::string name = file.substr(head.size());
-    std::string found;
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder) / head, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (StrCompNoCase(entry.c_str(), name.c_str()) == 0 && (found.empty() || entry < found) && IsFile(it->path()))
-            found = entry;
+    fs::path at(folder);
+    std::string spelled, part;
+    size_t from = 0;
+    for (size_t slash; (slash = file.find('/', from)) != std::string::npos; from = slash + 1) {
+        if (!FindEntry(at, file.substr(from, slash - from), false, part)) return std::string();
+        at /= part;
+        spelled += part + "/";
     }
-    return found.empty() ? found : head + found;
+    return FindEntry(at, file.substr(from), true, part) ? spelled + part : std::string();
 }
 
 // The source's folder first, then the library folders in command-line order, as

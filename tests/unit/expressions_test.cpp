@@ -304,13 +304,14 @@ TEST(ObjectFiles, SeveralSpellingsOnDiskTakeTheFirstInNameOrder) {
 }
 
 // A name is looked for as written, then with ".spin"; a folder is no file; the
-// found file's spelling less its extension names the include.
+// found file's spelling (its folders' too) less its extension names the include.
 TEST(ObjectFiles, NameAsWrittenThenWithSpin) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("spinxlat_dots_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
     fs::create_directories(dir / "dup");
-    for (const char* f : {"drv v1.4.spin", "drv v1.spin", "notes.txt", "dup.spin", "Cased v2.SPIN"})
+    fs::create_directories(dir / "Sub");
+    for (const char* f : {"drv v1.4.spin", "drv v1.spin", "notes.txt", "dup.spin", "Cased v2.SPIN", "Sub/Deep.spin"})
         std::ofstream(dir / f) << "\n";
     auto t = std::make_unique<Translation>();
     t->dir = dir.string();
@@ -334,6 +335,8 @@ TEST(ObjectFiles, NameAsWrittenThenWithSpin) {
     }
     if (!fs::exists(dir / "cased v2.spin")) {  // a file system that keeps case apart
         EXPECT_EQ(ResolveObjectFile(*t, "cased v2").file, "Cased v2");
+        EXPECT_EQ(ResolveObjectFile(*t, "sub/deep").file, "Sub/Deep");  // the folder in any case too
+        EXPECT_EQ(ResolveObjectFile(*t, "sub/deep").path, (dir / "Sub/Deep.spin").lexically_normal().string());
     }
     fs::remove_all(dir);
 }

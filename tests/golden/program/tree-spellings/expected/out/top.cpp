@@ -12,6 +12,7 @@ class top_Class {
 private:
     user_Class u;
     shared_Class s;
+    shared_Class t;
     Serial_Class k;
     side_Class side;
 public:
@@ -22,13 +23,14 @@ public:
 
 
 /*
-   from beside it, Serial in the library folder as serial and SERIAL, and shared
-   again through the library folder parts. Each is written once; an include that
-   names it at another path than the one it was written at takes that path. 
+   here and shared from beside it, Serial in the library folder as serial and
+   SERIAL, and shared again through the library folder parts. Each is written
+   once; an include that names it at another path than the one it was written
+   at takes that path. 
 */
 long top_Class::main(void)
 {
   long result = 0;
-  return SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { u.value(), s.bump() }), k.get() }), side.value() });
+  return SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { SPIN_SEQ(SPIN_ADD, { u.value(), s.bump() }), t.bump() }), k.get() }), side.value() });
   return result;
 }

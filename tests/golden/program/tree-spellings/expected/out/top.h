@@ -14,6 +14,7 @@ class top_Class {
 private:
     user_Class u;
     shared_Class s;
+    shared_Class t;
     Serial_Class k;
     side_Class side;
 public:
