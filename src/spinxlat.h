@@ -387,11 +387,12 @@ const std::vector<StandIn>& StandIns();
 struct ObjectLookup {
     std::string file;
     std::string path;
+    bool library = false;  // found in a -L folder, not beside the source
     const StandIn* standIn = nullptr;
 };
 struct UsedObject {
     ObjectLookup found;
-    std::string written;  // the file name as the OBJ line writes it (less quotes and extension)
+    std::string written;  // the file name as the OBJ line writes it (less quotes)
     int line = 0;         // the OBJ line's number
 };
 
@@ -465,6 +466,10 @@ struct Translation {
     bool hostIo = false;
     // The OBJ entries in source order, as the lookup resolved them.
     std::vector<UsedObject> used;
+    // With -r -o, the include of a used object written at another path than its
+    // name gives from here (the same file reached by another spelling): file ->
+    // the header's path relative to this object's output folder.
+    std::unordered_map<std::string, std::string> includeOf;
     int line = 0;           // the source line a pass is translating, for warnings
     std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
     DatLayout dat;  // the DAT image, laid out by the DAT pass
@@ -475,9 +480,9 @@ void AddWarning(Translation& t, const std::string& message);
 
 
 // Used objects, continued.
-// Looks for <file>.spin in the source's folder, then in each library folder; in
-// each, a file whose name differs only in letter case counts too.
-ObjectLookup ResolveObjectFile(const Translation& t, const std::string& file);
+// Looks for the object named `written` in the source's folder, then in each
+// library folder; in each, a file whose name differs only in letter case counts too.
+ObjectLookup ResolveObjectFile(const Translation& t, const std::string& written);
 // The header a used object's include names: "<file>.h", or the stand-in's header.
 std::string ObjectHeader(const Translation& t, const char* file);
 
@@ -512,9 +517,16 @@ int StatementColumn(const char* text, int at, int split);
 
 // ---------------------------------------------------------------------------
 // Declaration passes (src/declarations/): the pieces the passes below are built of.
-// An object's file name as the include line and the member class take it: the
-// OBJ line's file token less its quotes and less any extension.
+// The OBJ line's file token less its quotes: the used object's name as written.
 std::string ObjectFileName(const char* token);
+// An object's output name (the include's, and the class's before mapping): its
+// file name less a final ".spin" in any letter case, else less the last
+// extension of its last path component ("motor.txt" is motor); dots elsewhere
+// stay ("I2C driver v1.4.spin" is "I2C driver v1.4").
+std::string ObjectOutputName(std::string_view fileName);
+// The files a name may stand for, in the order they are looked for: the name as
+// written, then with ".spin" appended (never a second ".spin").
+std::vector<std::string> SpinFileCandidates(const std::string& name);
 // "inst#NAME", inst an OBJ instance: the used object's header constant
 // "<identifier of its file>_NAME", NAME in that object's spelling; empty when
 // the token is no such reference.

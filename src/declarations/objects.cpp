@@ -23,60 +23,103 @@ std::string ObjectFileName(const char* token) {
     size_t len = file.size();
     if (len > 1) file.pop_back();
     if (len > 2) file.erase(0, 1);
-    // "serial.spin" is the object serial: the extension goes, from the first
-    // "." of the last path component.
-    size_t slash = file.find_last_of("/\\");
-    size_t dot = file.find('.', slash == std::string::npos ? 0 : slash + 1);
-    if (dot != std::string::npos) file.resize(dot);
     return file;
 }
 
-// <file>.spin in one folder: the spelling of the file that exists (the first in
-// name order, should several differ only in case); empty when there is none.
-static std::string FindInFolder(const std::string& folder, const std::string& file) {
+// Whether `name` ends in ".spin", in any letter case.
+static bool EndsInSpin(std::string_view name) {
+    return name.size() >= 5 && StrCompNoCase(std::string(name.substr(name.size() - 5)).c_str(), ".spin") == 0;
+}
+
+static std::string WithoutSpinExtension(std::string_view name) {
+    return std::string(EndsInSpin(name) ? name.substr(0, name.size() - 5) : name);
+}
+
+std::string ObjectOutputName(std::string_view fileName) {
+    if (EndsInSpin(fileName)) return WithoutSpinExtension(fileName);
+    size_t slash = fileName.find_last_of("/\\");
+    size_t dot = fileName.rfind('.');
+    bool inLast = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    return std::string(inLast ? fileName.substr(0, dot) : fileName);
+}
+
+std::vector<std::string> SpinFileCandidates(const std::string& name) {
+    if (EndsInSpin(name)) return {name};
+    return {name, name + ".spin"};
+}
+
+// The entry of `folder` named `name` in some letter case, a file or a folder as
+// asked: the exact spelling when it exists, else the first in name order.
+static bool FindEntry(const fs::path& folder, const std::string& name, bool file, std::string& spelled) {
+    auto fits = [file](const fs::path& p) {
+        std::error_code ec;
+        return file ? fs::is_regular_file(p, ec) : fs::is_directory(p, ec);
+    };
+    spelled = name;
+    if (fits(folder / name)) return true;
+    spelled.clear();
     std::error_code ec;
-    if (fs::exists(fs::path(folder) / (file + ".spin"), ec)) return file;
-    size_t slash = file.find_last_of('/');
-    std::string head = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-    std::string name = file.substr(head.size()) + ".spin";
-    std::string found;
-    for (fs::directory_iterator it(fs::path(folder) / head, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (StrCompNoCase(entry.c_str(), name.c_str()) == 0 && (found.empty() || entry < found)) found = entry;
+        if (StrCompNoCase(entry.c_str(), name.c_str()) == 0 && (spelled.empty() || entry < spelled) && fits(it->path()))
+            spelled = entry;
     }
-    if (found.empty()) return found;
-    return head + found.substr(0, found.size() - 5);  // less ".spin", in its own case
+    return !spelled.empty();
+}
+
+// A file named `file` (a relative path) in one folder, each folder on its way
+// and the file itself in any letter case: its spelling on disk; empty when
+// there is none.
+static std::string FindInFolder(const std::string& folder, const std::string& file) {
+    fs::path at(folder);
+    std::string spelled, part;
+    size_t from = 0;
+    for (size_t slash; (slash = file.find('/', from)) != std::string::npos; from = slash + 1) {
+        if (!FindEntry(at, file.substr(from, slash - from), false, part)) return std::string();
+        at /= part;
+        spelled += part + "/";
+    }
+    return FindEntry(at, file.substr(from), true, part) ? spelled + part : std::string();
 }
 
 // The source's folder first, then the library folders in command-line order, as
-// the Spin tools look. Found nowhere: the name as written.
-ObjectLookup ResolveObjectFile(const Translation& t, const std::string& file) {
+// the Spin tools look; in each, the name as written, then with ".spin" appended
+// ("I2C driver v1.4" is "I2C driver v1.4.spin"). Found nowhere: the name as
+// written, less a final ".spin".
+ObjectLookup ResolveObjectFile(const Translation& t, const std::string& written) {
     ObjectLookup r;
-    r.file = file;
-    if (t.dir.empty() || file.empty()) return r;
+    r.file = WithoutSpinExtension(written);
+    if (t.dir.empty() || written.empty()) return r;
     auto lookIn = [&](const std::string& folder) {
-        std::string spelled = FindInFolder(folder, file);
-        if (spelled.empty()) return false;
-        r.file = spelled;
-        r.path = (fs::path(folder) / (spelled + ".spin")).lexically_normal().string();
-        return true;
+        for (const std::string& name : SpinFileCandidates(written)) {
+            std::string spelled = FindInFolder(folder, name);
+            if (spelled.empty()) continue;
+            r.file = ObjectOutputName(spelled);
+            r.path = (fs::path(folder) / spelled).lexically_normal().string();
+            return true;
+        }
+        return false;
     };
     if (lookIn(t.dir)) return r;
+    r.library = true;
     for (const std::string& folder : t.libraryDirs)
         if (lookIn(folder)) return r;
+    r.library = false;
     return r;
 }
 
 std::string ObjectHeader(const Translation& t, const char* file) {
     const StandIn* s = t.hostIo ? FindStandIn(file) : nullptr;
-    return s ? std::string(s->header) : std::string(file) + ".h";
+    if (s) return s->header;
+    auto moved = t.includeOf.find(file);
+    return moved != t.includeOf.end() ? moved->second : std::string(file) + ".h";
 }
 
 // A stand-in is named as the table spells it, so its class and constant macros
 // come out as the stand-in header spells them, and it is not looked for.
-static ObjectLookup LookUpObject(const Translation& t, const std::string& file) {
-    const StandIn* s = t.hostIo ? FindStandIn(file) : nullptr;
-    if (!s) return ResolveObjectFile(t, file);
+static ObjectLookup LookUpObject(const Translation& t, const std::string& written) {
+    const StandIn* s = t.hostIo ? FindStandIn(WithoutSpinExtension(written)) : nullptr;
+    if (!s) return ResolveObjectFile(t, written);
     ObjectLookup r;
     r.file = s->file;
     r.standIn = s;
@@ -136,11 +179,7 @@ std::string ObjectConstant(const Translation& t, const char* token) {
     int slot = FindSymbol(st, instance.c_str());
     if (GetSymbolType(st, slot) != SYM_OBJECT) return std::string();
     const char* file = st.symbol[static_cast<size_t>(slot)].file;
-    std::string base = file ? file : "";
-    size_t cut = base.find_last_of("/\\");
-    size_t dot = base.find('.', cut == std::string::npos ? 0 : cut + 1);
-    if (dot != std::string::npos) base.resize(dot);  // "serial.spin" is the object serial
-    return ObjectIdentifier(base) + "_" + ObjectMemberName(t, file, hash + 1, false);
+    return ObjectIdentifier(file ? file : "") + "_" + ObjectMemberName(t, file, hash + 1, false);
 }
 
 // An instance line: "name : "file"", or an object array "name[n] : "file"".
@@ -162,7 +201,7 @@ static void ProcessObject(Translation& t, const LineReader& lr) {
     use.found = LookUpObject(t, use.written);
     t.line = use.line;
     if (!use.found.standIn && use.found.path.empty() && !t.dir.empty())
-        AddWarning(t, "object \"" + use.written + "\" not found");
+        AddWarning(t, "object \"" + use.found.file + "\" not found");
     const char* file = CopyString(t.syms, use.found.file);
     t.used.push_back(std::move(use));
     int slot = AddObjectSymbol(t.syms, line[0], file);

@@ -95,8 +95,9 @@ static bool WriteOutput(const std::string& path, const Out& out, std::string& me
 
 static const char kHelp[] =
     "usage: spinxlat [options] file[.ext]\n"
-    "Translates one Spin object into C++: reads file.ext, or file.spin when the\n"
-    "name has no extension, and writes file.h and file.cpp beside it.\n"
+    "Translates one Spin object into C++: reads the file named, or the name with\n"
+    ".spin when there is no such file, and writes file.h and file.cpp beside it\n"
+    "(file: the name less a final .spin, else less its last extension).\n"
     "\n"
     "  -L DIR        look for used objects in DIR after the source's folder\n"
     "                (repeatable; the folders are tried in order)\n"
@@ -217,10 +218,22 @@ static int WriteObject(Translation& t, const std::string& outBase, std::string& 
 }
 
 // Where a used object's outputs go: beside its source, or under -o at the path
-// its include names (so "sub/x" is DIR/sub/x.h).
-static std::string UsedOutBase(const Options& o, const ObjectLookup& found) {
-    if (o.outDir.empty()) return found.path.substr(0, found.path.size() - 5);  // less ".spin"
-    return (fs::path(o.outDir) / found.file).string();
+// its include names from the user's output folder ("sub/x" is DIR/sub/x.h from
+// the top), which mirrors the sources' folders; one found in a -L folder at
+// that path under DIR, which the -iquote folder DIR reaches from anywhere.
+static std::string UsedOutBase(const Options& o, const std::string& userBase, const ObjectLookup& found) {
+    if (o.outDir.empty()) return ObjectOutputName(found.path);
+    fs::path from = found.library ? fs::path(o.outDir) : fs::path(userBase).parent_path();
+    return (from / found.file).lexically_normal().string();
+}
+
+// An object already written at `written` that this use names at `wanted`: the
+// user's include takes the written header's path from the user's folder.
+static void IncludeWritten(Translation& user, const std::string& userBase, const ObjectLookup& found,
+                           const std::string& wanted, const std::string& written) {
+    if (wanted == written) return;
+    fs::path header = fs::path(written + ".h").lexically_relative(fs::path(userBase).parent_path());
+    user.includeOf[found.file] = header.generic_string();
 }
 
 static bool MakeFolderFor(const std::string& outBase, std::string& messages) {
@@ -253,6 +266,7 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
     if (!LoadObject(o, path, topBase, stack[0], messages)) return 1;
     std::unordered_map<std::string, int> state{{stack[0].key, 1}};  // 1 open, 2 written
     std::unordered_map<std::string, std::string> outputs{{topBase, path}};  // output base -> source
+    std::unordered_map<std::string, std::string> writtenAt;                 // source key -> output base
     int status = 0;
     while (!stack.empty()) {
         Pending& p = stack.back();
@@ -266,14 +280,18 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
             }
             Pending child;
             child.key = SourceKey(found.path);
+            child.outBase = UsedOutBase(o, p.outBase, found);
             int& seen = state[child.key];
-            if (seen == 2) continue;
+            if (seen == 2) {
+                auto at = writtenAt.find(child.key);
+                if (at != writtenAt.end()) IncludeWritten(*p.t, p.outBase, found, child.outBase, at->second);
+                continue;
+            }
             if (seen == 1) {
                 messages += "Object cycle: " + CycleText(stack, child.key, found.path) + "\n";
                 for (const Pending& q : stack) warnings += q.t->warnings;
                 return 1;
             }
-            child.outBase = UsedOutBase(o, found);
             // Two sources that one include name stands for cannot both be written.
             auto [owner, fresh] = outputs.emplace(child.outBase, found.path);
             if (!fresh) {
@@ -298,10 +316,25 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
         if (failed) return 1;
         if (o.tree) messages += p.t->inputPath + " -> " + p.outBase + ".h, " + p.outBase + ".cpp\n";
         state[p.key] = 2;
+        writtenAt[p.key] = p.outBase;
         if (stack.size() == 1) top = std::move(p.t);
         stack.pop_back();
     }
     return status;
+}
+
+// The file a command-line name stands for, by the rule of an OBJ entry's name:
+// as written when that is a file, else with ".spin" appended. When neither is,
+// the one named in the message: the name with ".spin" when its last component
+// has no ".", else as written.
+static std::string InputPath(const std::string& name) {
+    std::vector<std::string> candidates = SpinFileCandidates(name);
+    std::error_code ec;
+    for (const std::string& c : candidates)
+        if (fs::is_regular_file(c, ec)) return c;
+    size_t base = name.find_last_of("/\\");
+    bool dotted = name.find('.', base == std::string::npos ? 0 : base + 1) != std::string::npos;
+    return dotted ? name : candidates.back();
 }
 
 // <objectName>_main.cpp, the program's main.
@@ -328,17 +361,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::string& messages, 
         messages += "usage: file[.ext]\n";
         return 1;
     }
-    std::string path = o.file;
-    // The extension is looked for in the last path component only.
-    size_t base = path.find_last_of("/\\");
-    base = base == std::string::npos ? 0 : base + 1;
-    size_t cut = path.find('.', base);
-    if (cut == std::string::npos) {
-        cut = path.size();
-        path += ".spin";
-    }
-    std::string objectName = path.substr(0, cut);
+    std::string path = InputPath(o.file);
+    std::string objectName = ObjectOutputName(path);
     // The folder is made when the first output is written.
+    size_t base = objectName.find_last_of("/\\");
+    base = base == std::string::npos ? 0 : base + 1;
     if (!o.outDir.empty()) objectName = (fs::path(o.outDir) / objectName.substr(base)).string();
     std::unique_ptr<Translation> top;
     int status = TranslateTree(o, path, objectName, top, messages, warnings);

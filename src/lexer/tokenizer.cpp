@@ -9,9 +9,9 @@
 #include "spinxlat.h"
 
 // A "'" ends a word too: "50'Hz" is the value 50 and the comment "'Hz". "&"
-// is an operator character ("char&$FF", "value&=!$02"); so is "#", except
+// and "^" are operator characters ("char&$FF", "value&=!$02", "mode^=1"); so is "#", except
 // between two names (see WordEnd).
-static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'&#";
+static const char kDelimiters[] = " \t,|$()<>[]:=+-/*@~\\%'&#^";
 
 // kDelimiters as a table, the line's end included: the word scan tests every
 // character of every word of every line of every pass.
@@ -65,6 +65,9 @@ int GetIndent(const char* line) {
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A character an operand can end with.
+static bool EndsOperand(char c) { return IsNameChar(c) || c == ')' || c == ']' || c == '"'; }
+
 // A decimal float whose exponent has a sign ("1.0e-3", "1e+6", "2.5E-10"): the
 // word [p, end) is digits, "_" and "." ending in "e" or "E", and a sign and a
 // digit follow it, so the sign belongs to the literal and not to an operator.
@@ -86,8 +89,27 @@ static bool IsViewSuffix(const char* dot) {
     return false;
 }
 
-// Where the token that starts at p ends.
-static const char* TokenEnd(const char* p) {
+// The binary operators whose assignment form may be written with blanks before
+// its "=" ("t / = 2", "mode^ = 1"): the reference compiler joins them so.
+static bool JoinsAssignment(const char* op) {
+    static const char* const kBinary[] = {"+",  "-",  "*",  "/",  "//", "**", "^",  "|",  "&",  "<<", ">>", "~>",
+                                          "->", "<-", "><", "#>", "<#", "<",  ">",  "==", "<>", "=<", "=>"};
+    for (const char* b : kBinary)
+        if (std::strcmp(op, b) == 0) return true;
+    return false;
+}
+
+// The end of an operator token: after a binary operator, blanks and an "=" that
+// begins no operator of its own belong to it.
+static const char* OperatorEnd(const char* p, const char* op) {
+    const char* end = p + std::strlen(op);
+    if (!JoinsAssignment(op)) return end;
+    const char* q = SkipChars(end, " \t");
+    return q > end && *q == '=' && SearchOpsList(q, OpsList) < 0 ? q + 1 : end;
+}
+
+// Where the token that starts at p, in the line that starts at `line`, ends.
+static const char* TokenEnd(const char* line, const char* p) {
     if (*p == '"') {
         const char* q = FindChar(p + 1, '"');
         return *q ? q + 1 : q;
@@ -95,14 +117,17 @@ static const char* TokenEnd(const char* p) {
     if (*p == '\'') return p + std::strlen(p);
     if (*p == ',') return p + 1;
     int op = SearchOpsList(p, OpsList);
-    if (op >= 0) return p + std::strlen(OpsList[op].text);
+    if (op >= 0) return OperatorEnd(p, OpsList[op].text);
     // A colon starts a word only as a local label's (":loop"); written against
     // anything else it stands alone, so that the string of pst:"Serial Term" is
-    // read as a string, blanks and all, and "lookdown(i :3, 4)" gives 3.
-    if (p[0] == ':' && !IsNameStart(p[1])) return p + 1;
+    // read as a string, blanks and all, and "lookdown(i :3, 4)" gives 3. Nor
+    // does one written right after an operand ("lookup(i:pll1x, 0)").
+    if (p[0] == ':' && (!IsNameStart(p[1]) || (p > line && EndsOperand(p[-1])))) return p + 1;
     // "=" that no operator begins with is a CON definition's: "rate=5" is
     // rate, "=", 5.
     if (p[0] == '=') return p + 1;
+    // A range's ".." after a string stands alone: "#".."~" is two strings.
+    if (p[0] == '.' && p[1] == '.') return p + 2;
     // A word: its first character is taken whatever it is. A quaternary literal's
     // second "%" belongs to it too.
     const char* from = (p[0] == '%' && p[1] == '%') ? p + 2 : p + 1;
@@ -121,7 +146,7 @@ int TokenColumn(const char* line, int index) {
     for (int k = 0;; ++k) {
         for (; *p == ' ' || *p == '\t'; ++p) column = *p == ' ' ? column + 1 : (column + 8) / 8 * 8;
         if (!*p || k == index) return column;
-        const char* end = TokenEnd(p);
+        const char* end = TokenEnd(line, p);
         column += static_cast<int>(end - p);
         p = end;
     }
@@ -138,13 +163,13 @@ int tokenize(TokenList& list, const char* line) {
     for (;;) {
         while (*p == ' ' || *p == '\t') ++p;
         if (!*p) break;
-        const char* end = TokenEnd(p);
-        size_t n = static_cast<size_t>(end - p);
-        std::memcpy(out, p, n);
-        out[n] = '\0';
+        const char* end = TokenEnd(line, p);
         list.tok.push_back(out);
-        out += n + 1;
-        p = end;
+        // Only an operator joined across blanks ("/ =") holds any: they go.
+        bool text = *p == '"' || *p == '\'';
+        for (; p < end; ++p)
+            if (text || (*p != ' ' && *p != '\t')) *out++ = *p;
+        *out++ = '\0';
     }
     return list.count();
 }

@@ -641,6 +641,12 @@ void CloseOwed(Writer& w, int at) {
     for (int& owed = w.st.owed[static_cast<size_t>(w.base + at)]; owed > 0; --owed) Emit(w.st, ")");
 }
 
+// "\\bytefill(...)": a built-in's call, which the trap leaves as it is.
+bool TrapsBuiltin(const Writer& w, const Node& trap) {
+    const Node& call = w.N(trap.a);
+    return call.kind == NK_CALL && w.N(call.a).kind == NK_ATOM && BuiltinSpelling(w.N(call.a).tok);
+}
+
 bool AddressOfName(const Writer& w, int n) {
     const Node& node = w.N(n);
     if (node.kind == NK_ATOM) return true;
@@ -917,7 +923,10 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
         else Value(w, node.a, kPrefix);  // the element of a view: its "&" is written
         CloseOwed(w, node.last + 1);
         break;
-    case NK_TRAP: Call1(w, "SPIN_TRAP", node.a); break;
+    case NK_TRAP:
+        if (TrapsBuiltin(w, node)) Value(w, node.a, cx);
+        else Call1(w, "SPIN_TRAP", node.a);
+        break;
     case NK_POSTFIX:
         if (Same(node.tok, "~") || Same(node.tok, "~~")) {
             w.changed = true;

@@ -145,7 +145,12 @@ static void View(Statement& st, const char* view) {
     int last = st.size() - 1;
     int s = LocatePrevVar(OutputTokens{nullptr, &st}, last);
     while (s < last && IsUnaryOp(st.list[static_cast<size_t>(s)])) ++s;
-    if (IsViewElement(st, s)) {
+    if (std::strcmp(st.list[static_cast<size_t>(s)], "ADDR") == 0 && s < last) {
+        // @x.word[i], @arr.word[i]: the address of the view's element. The view
+        // takes the hub address the operator wrote (ADDR(&x), ADDR(arr)), and
+        // the element's own address operator gives the value.
+        EmitBefore(st, s, {"&", view, "("});
+    } else if (IsViewElement(st, s)) {
         EmitBefore(st, s, {view, "(", "&"});
     } else {
         EmitBefore(st, s, {view, "(", "ADDR", "(", "&"});
@@ -340,6 +345,8 @@ static const char* MemberCall(Statement& st, const char* tok) {
     if (!inst.empty()) text = DefinedName(st.t.syms, inst.c_str());
     int sym = FindSymbol(st.t.syms, inst.empty() ? IndexedInstance(st) : inst.c_str());
     const char* file = GetSymbolType(st.t.syms, sym) == SYM_OBJECT ? st.t.syms.symbol[static_cast<size_t>(sym)].file : nullptr;
+    // An object array called without an index ("v.start" of "v[4]") calls element 0.
+    if (file && !inst.empty() && GetSymbolArray(st.t.syms, sym) > 1) text += "[0]";
     text += '.';
     text += CppName(ObjectMemberName(st.t, file, dot + 1, true).c_str());
     return CopyString(st.t.syms, text);

@@ -207,7 +207,8 @@ static bool RepeatStart(Statement& st, int& start) {
     } else {
         SetBlockKind(st, BLK_LOOP);
         st.loopState = LOOP_COUNT;
-        Append(st, "for (int repeat_count = ");
+        // The chip takes the count as unsigned: "repeat -1" runs until a quit.
+        Append(st, "for (uint32_t repeat_count = ");
         start = 1;
     }
     return true;
@@ -309,9 +310,11 @@ static bool KeywordStart(Statement& st, bool label, int& start) {
 // forms are that too: "\\f(x)" is SPIN_TRAP(f(x)); and "x := \\f(x)" is
 // x = SPIN_TRAP(f(x));. A trap right in front of another traps nothing more.
 // The call is written as a part of its own, so its arguments compute Spin's
-// values however the statement around the trap is written.
+// values however the statement around the trap is written. A built-in never
+// aborts and some have no value ("\\bytefill(p, 0, n)"): its trap is the call alone.
 void AbortTrap(Statement& st) {
     if (std::strcmp(Next(st), "\\") == 0) return;
+    if (BuiltinSpelling(Next(st)) && Ahead(st, 2)[0] == '(') return;
     int e = NextOperandEnd(st, st.i + 1);
     Append(st, "SPIN_TRAP");
     Append(st, "(");
@@ -465,7 +468,7 @@ static void FinishStatement(Statement& st) {
     MethodState& m = st.t.method;
     if (st.loopState == LOOP_COUNT) {
         Append(st, ";");
-        Append(st, "repeat_count > 0; repeat_count--)");
+        Append(st, "repeat_count != 0; repeat_count--)");
     } else if (st.loopState == LOOP_FROM || st.loopState == LOOP_FROM_STEP) {
         if (st.loopState == LOOP_FROM) {
             Append(st, ",");

@@ -33,7 +33,8 @@ if ! "$bin" "${argv[@]}" -o out top.spin >translate.log 2>&1; then
 fi
 cat translate.log
 
-if ! "$cxx" -std=c++20 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote out "$@" out/*.cpp -o prog \
+shopt -s globstar  # objects in folders of the case are written in folders of out
+if ! "$cxx" -std=c++20 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote out "$@" out/**/*.cpp -o prog \
     >compile.log 2>&1; then
   echo "compile failed:"
   grep -E 'error' compile.log | head -40

@@ -30,23 +30,42 @@ const SymbolEntry& Entry(const Translation& t, const char* name) {
 
 }  // namespace
 
-TEST(ObjectFileName, QuotesAndExtensionGo) {
+TEST(ObjectFileName, QuotesGo) {
     const struct {
         const char* token;
         const char* file;
     } cases[] = {
         {"\"serial\"", "serial"},
-        {"\"serial.spin\"", "serial"},
-        {"\"lib/serial.spin\"", "lib/serial"},
-        {"\"a.b.spin\"", "a"},
-        {"\"v1.2/motor\"", "v1.2/motor"},  // a "." of a directory is no extension
-        {"\"v1.2/motor.spin\"", "v1.2/motor"},
+        {"\"serial.spin\"", "serial.spin"},
+        {"\"I2C driver v1.4\"", "I2C driver v1.4"},
         {"\"x\"", "x"},
         {"x", "x"},    // one character: kept
         {"ab", "a"},   // two: the last goes
         {"abc", "b"},  // more: first and last go, whatever they are
     };
     for (const auto& c : cases) EXPECT_EQ(ObjectFileName(c.token), c.file) << c.token;
+}
+
+// The output name of a file: less a final ".spin" in any case, else less the
+// last extension of the last component; other dots stay.
+TEST(ObjectOutputName, FinalSpinOrLastExtensionGoes) {
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"serial.spin", "serial"},
+        {"Serial.SPIN", "Serial"},
+        {"lib/serial.Spin", "lib/serial"},
+        {"a.b.spin", "a.b"},
+        {"I2C Spin driver v1.4od.spin", "I2C Spin driver v1.4od"},
+        {"motor.txt", "motor"},
+        {"a.b.txt", "a.b"},
+        {"motor", "motor"},
+        {"v1.2/motor", "v1.2/motor"},  // a "." of a directory is no extension
+        {"v1.2\\motor", "v1.2\\motor"},
+        {"v1.2/motor.spin", "v1.2/motor"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ObjectOutputName(c.file), c.name) << c.file;
 }
 
 TEST(Registration, ObjectsConstantsVarsAndMethods) {

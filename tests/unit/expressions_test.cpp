@@ -322,6 +322,44 @@ TEST(ObjectFiles, SeveralSpellingsOnDiskTakeTheFirstInNameOrder) {
     fs::remove_all(dir);
 }
 
+// A name is looked for as written, then with ".spin"; a folder is no file; the
+// found file's spelling (its folders' too) less its extension names the include.
+TEST(ObjectFiles, NameAsWrittenThenWithSpin) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("spinxlat_dots_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "dup");
+    fs::create_directories(dir / "Sub");
+    for (const char* f : {"drv v1.4.spin", "drv v1.spin", "notes.txt", "dup.spin", "Cased v2.SPIN", "Sub/Deep.spin"})
+        std::ofstream(dir / f) << "\n";
+    auto t = std::make_unique<Translation>();
+    t->dir = dir.string();
+    const struct {
+        const char* written;
+        const char* file;
+        const char* path;  // within dir; empty: not found
+    } cases[] = {
+        {"drv v1.4", "drv v1.4", "drv v1.4.spin"},
+        {"drv v1", "drv v1", "drv v1.spin"},
+        {"drv v1.4.spin", "drv v1.4", "drv v1.4.spin"},
+        {"notes.txt", "notes", "notes.txt"},
+        {"dup", "dup", "dup.spin"},
+        {"drv v9.9", "drv v9.9", ""},
+        {"gone.spin", "gone", ""},
+    };
+    for (const auto& c : cases) {
+        ObjectLookup r = ResolveObjectFile(*t, c.written);
+        EXPECT_EQ(r.file, c.file) << c.written;
+        EXPECT_EQ(r.path, *c.path ? (dir / c.path).lexically_normal().string() : std::string()) << c.written;
+    }
+    if (!fs::exists(dir / "cased v2.spin")) {  // a file system that keeps case apart
+        EXPECT_EQ(ResolveObjectFile(*t, "cased v2").file, "Cased v2");
+        EXPECT_EQ(ResolveObjectFile(*t, "sub/deep").file, "Sub/Deep");  // the folder in any case too
+        EXPECT_EQ(ResolveObjectFile(*t, "sub/deep").path, (dir / "Sub/Deep.spin").lexically_normal().string());
+    }
+    fs::remove_all(dir);
+}
+
 // Floats in CON values and DAT data are written as their folded 32-bit patterns;
 // a float constant named alone keeps its name; one the reader cannot evaluate is
 // written from the tree with its literals as patterns, and warned about once.

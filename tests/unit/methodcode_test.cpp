@@ -16,7 +16,7 @@ struct MethodCode : StatementFixture {
         Declare("delete", SYM_METHOD);
         Declare("stack", SYM_VAR, 8);
         Declare("LIMIT", SYM_CONST);
-        AddObjectSymbol(t.syms, "ser", "lib/Full.Duplex.spin");
+        AddObjectSymbol(t.syms, "ser", "lib/Full.Duplex");
         AddObjectSymbol(t.syms, "led", "Led");
     }
 };
@@ -57,7 +57,7 @@ TEST_F(MethodCode, RandomOperators) {
 
 TEST_F(MethodCode, NamesAndBuiltins) {
     const StatementCase cases[] = {
-        {"new := ser#BAUD", "new_ = Full_BAUD ;"},
+        {"new := ser#BAUD", "new_ = Full_Duplex_BAUD ;"},
         {"x := led#ON + nobody#ON", "x = Led_ON + nobody#ON ;"},
         {"delete", "delete_ () ;"},
         {"x := ser.delete + ser.time(1)", "x = SPIN_SEQ ( SPIN_ADD , { ser.delete_ () , ser.time_ ( 1 ) } ) ;"},

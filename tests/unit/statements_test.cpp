@@ -33,7 +33,7 @@ TEST_F(Statements, ExamplesAtColumnTwo) {
         {"repeat", "  do\n", BLK_REPEAT},
         {"repeat while i < 10", "  while (i < 10)\n", BLK_LOOP},
         {"repeat until i > 10", "  while (!(i > 10))\n", BLK_LOOP},
-        {"repeat 10", "  for (int repeat_count =  10; repeat_count > 0; repeat_count--)\n", BLK_LOOP},
+        {"repeat 10", "  for (uint32_t repeat_count =  10; repeat_count != 0; repeat_count--)\n", BLK_LOOP},
         {"while i < 10", "  while (i < 10);\n", BLK_PLAIN},
         {"if x == 1 ' test", "  if (x == 1) // test\n", BLK_PLAIN},
         {"ifnot x", "  if (!(x))\n", BLK_PLAIN},
@@ -83,7 +83,7 @@ TEST_F(Statements, KeywordsIgnoreLetterCase) {
 
 TEST_F(Statements, TrailingComments) {
     // Dropped on loop headers that are rewritten.
-    EXPECT_EQ(Text("repeat 3 ' thrice"), "  for (int repeat_count =  3; repeat_count > 0; repeat_count--)\n");
+    EXPECT_EQ(Text("repeat 3 ' thrice"), "  for (uint32_t repeat_count =  3; repeat_count != 0; repeat_count--)\n");
     EXPECT_EQ(Text("repeat i from 0 to 2 ' count"), "  i = 0;\n  do\n");
     EXPECT_EQ(t.method.levstr[1], "i, 0, 2, 1));");
     // The rest of an "else" line is not written.

@@ -49,11 +49,16 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"rate=5", {"rate", "=", "5"}},
         {"x=y==z", {"x", "=", "y", "==", "z"}},
         {":loop2 djnz n, #:loop2", {":loop2", "djnz", "n", ",", "#", ":loop2"}},
+        {"movd :ptr, x", {"movd", ":ptr", ",", "x"}},
+        // A colon right after an operand is a lookup's or a label's own.
+        {"lookup(i:pll1x, 0)", {"lookup", "(", "i", ":", "pll1x", ",", "0", ")"}},
+        {"f(x):y", {"f", "(", "x", ")", ":", "y"}},
+        {"\"#\"..\"~\":", {"\"#\"", "..", "\"~\"", ":"}},
         // Characters outside the delimiter set do not end a word.
         {"obj.method", {"obj.method"}},
         {"obj#LIMIT", {"obj#LIMIT"}},
         {"3.14", {"3.14"}},
-        {"a^b", {"a^b"}},
+        {"a^b", {"a", "^", "b"}},
         {"{note}", {"{note}"}},
         {"x;y", {"x;y"}},
         // "&" and "#" are operator characters; "#" between two names joins a
@@ -103,7 +108,17 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"@buf", {"@", "buf"}},
         {"a<>=b", {"a", "<>=", "b"}},
         {"^^x", {"^^", "x"}},
-        {"a^^=b", {"a^^", "=", "b"}},  // "^" does not end a word, "=" does
+        {"a^^=b", {"a", "^^", "=", "b"}},
+        {"mode^=1", {"mode", "^=", "1"}},
+        // A binary operator, blanks and a lone "=" are its assignment form, as the
+        // reference compiler reads them; other operators and "==" stay apart.
+        {"t / = 2", {"t", "/=", "2"}},
+        {"mode^ = 1", {"mode", "^=", "1"}},
+        {"x #>\t= 9", {"x", "#>=", "9"}},
+        {"x == = y", {"x", "===", "y"}},
+        {"x ! = 1", {"x", "!", "=", "1"}},
+        {"x / == 2", {"x", "/", "==", "2"}},
+        {"s := \"/ =\"", {"s", ":=", "\"/ =\""}},
         {"x~~", {"x", "~~"}},
         {"~~x", {"~~", "x"}},
         {"~x", {"~", "x"}},

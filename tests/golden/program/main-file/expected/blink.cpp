@@ -31,7 +31,7 @@ int32_t blink_Class::Start( int32_t pin,  int32_t times)
 {
   int32_t ok = 0;
   int32_t i;
-  for (int repeat_count =  times; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  times; repeat_count != 0; repeat_count--)
   {
     helper();
   }

@@ -50,7 +50,7 @@ int32_t Pins_Class::start(void)
 int32_t Pins_Class::blink( int32_t pin,  int32_t n)
 {
   int32_t result = 0;
-  for (int repeat_count =  n; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n; repeat_count != 0; repeat_count--)
   {
     outa[pin] = ~ outa[pin];
     waitcnt(clkfreq + cnt);

@@ -41,7 +41,7 @@ int32_t Ctl_Class::run( int32_t n)
   {
     i --;
   }
-  for (int repeat_count =  n; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n; repeat_count != 0; repeat_count--)
   {
     total ++;
   }

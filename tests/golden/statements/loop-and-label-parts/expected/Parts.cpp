@@ -47,7 +47,7 @@ int32_t Parts_Class::headers( int32_t n,  int32_t a,  int32_t d)
     x ++;
   }
   while(repeat_from(arr[0], 0, SAR(n, 1), 1));
-  for (int repeat_count =  n - 1; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  n - 1; repeat_count != 0; repeat_count--)
   {
     x ++;
   }
@@ -70,7 +70,7 @@ int32_t Parts_Class::headers( int32_t n,  int32_t a,  int32_t d)
     x ++;
   }
   while(repeat_from(i, - (n == a), SPIN_DIV(n, d), 1 << (n &31)));
-  for (int repeat_count = (a &0xF) + 1; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count = (a &0xF) + 1; repeat_count != 0; repeat_count--)
   {
     x ++;
   }

@@ -40,7 +40,7 @@ int32_t Obj_Class::loops(void)
   j = 1;
   do
   {
-    for (int repeat_count =  2; repeat_count > 0; repeat_count--)
+    for (uint32_t repeat_count =  2; repeat_count != 0; repeat_count--)
     {
       switch ( j)
       {

@@ -4,7 +4,7 @@
 #include "spin.h"
 #include "serial.h"
 #include "lib/motor.h"
-#include "board.h"
+#include "board.v2.h"
 #include "v1.2/pins.h"
 
 // CONSTANTS
@@ -14,7 +14,7 @@ class demo_Class {
 private:
     serial_Class sio;
     motor_Class drv;
-    board_Class cfg;
+    board_v2_Class cfg;
     pins_Class old;
 public:
 };

@@ -32,7 +32,7 @@ int32_t Obj_Class::waits( int32_t p,  int32_t pin)
   {
   }
   while(repeat_from(k, 1, 3, 1));
-  for (int repeat_count =  4; repeat_count > 0; repeat_count--)
+  for (uint32_t repeat_count =  4; repeat_count != 0; repeat_count--)
   {
   }
   do

@@ -1,0 +1,4 @@
+CON
+  ADDR = $50
+PUB start(a)
+  return a

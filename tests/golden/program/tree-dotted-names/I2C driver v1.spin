@@ -1,0 +1,2 @@
+CON
+  ADDR = $A0

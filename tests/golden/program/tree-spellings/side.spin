@@ -1,0 +1,5 @@
+OBJ
+  s : "Shared"
+
+PUB value
+  return s.bump + 40

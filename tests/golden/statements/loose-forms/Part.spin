@@ -1,0 +1,2 @@
+PUB start(x)
+  return x

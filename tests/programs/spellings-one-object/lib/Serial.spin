@@ -1,0 +1,2 @@
+PUB get
+  return 7

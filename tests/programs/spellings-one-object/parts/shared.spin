@@ -1,0 +1,5 @@
+VAR
+  long n
+
+PUB bump
+  return ++n
