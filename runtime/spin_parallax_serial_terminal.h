@@ -46,13 +46,8 @@ public:
     long Chars(long bytechr, long count) { return spin_rt::ConsoleRepeat(bytechr, count); }
     long Str(long stringptr) { return spin_rt::ConsoleStr(stringptr); }
     long Dec(long value) { return spin_rt::ConsoleDec(value); }
-    // digits is taken as 1 to 8 (Hex) and 1 to 32 (Bin), as the original does.
-    long Hex(long value, long digits) {
-        return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 8), 4);
-    }
-    long Bin(long value, long digits) {
-        return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 32), 1);
-    }
+    long Hex(long value, long digits) { return spin_rt::ConsoleDigits(value, digits, 4); }
+    long Bin(long value, long digits) { return spin_rt::ConsoleDigits(value, digits, 1); }
 
     long Clear() { return Put(Parallax_Serial_Terminal_CS); }
     long ClearEnd() { return Put(Parallax_Serial_Terminal_CE); }
