@@ -11,12 +11,7 @@
 
 class FullDuplexSerialPlus_Class : public FullDuplexSerial_Class {
 public:
-    // Its dec negates a negative value in place, which leaves NEGX negative, so
-    // its digit walk prints "-0" for NEGX (FullDuplexSerial 1.2 fixed that).
-    long dec(long value) {
-        if (spin_rt::U32(value) == 0x80000000u) return spin_rt::ConsoleWrite("-0", 2);
-        return spin_rt::ConsoleDec(value);
-    }
+    // Its dec is that of FullDuplexSerial's first release: dec(NEGX) is "-0".
     // The line as a number: decimal ("-" before the first digit: negative),
     // hexadecimal or binary; characters that are not digits are skipped.
     long GetDec() { return spin_rt::ConsoleNumberIn(10); }

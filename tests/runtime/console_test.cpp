@@ -19,7 +19,9 @@
 #include "spin_fullduplexserialplus.h"
 #include "spin_parallax_serial_terminal.h"
 
-static FullDuplexSerial_Class ser;
+// FullDuplexSerial 1.2, as recorded on the chip (its first release: first).
+static FullDuplexSerial_DecNegx_Class ser;
+static FullDuplexSerial_Class first;
 static FullDuplexSerialPlus_Class plus;
 static Parallax_Serial_Terminal_Class pst;
 static byte buf[64];
@@ -113,8 +115,9 @@ static void PstOutput() {
     pst.Char(Parallax_Serial_Terminal_NL);
 }
 
-// The calls recorded on the chip with each driver (FullDuplexSerial 1.2,
-// FullDuplexSerialPlus, Parallax Serial Terminal); its answers are in kCases.
+// The calls recorded on the chip with each driver (FullDuplexSerial 1.2 and
+// its first release, FullDuplexSerialPlus, Parallax Serial Terminal); its
+// answers are in kCases.
 template <class Terminal>
 static void ChipNumbers(Terminal& s) {
     static const long dec_values[] = {NEGX, NEGX + 1, -1, 0, 1, -10, 1000000000, -1000000000, POSX};
@@ -148,6 +151,7 @@ struct PstAsFds {
 };
 
 static void FdsChip() { ChipNumbers(ser); }
+static void FirstChip() { ChipNumbers(first); }
 static void PlusChip() { ChipNumbers(plus); }
 static void PstChip() {
     PstAsFds p;
@@ -385,6 +389,12 @@ static const Case kCases[] = {
     // The chip's answers (each driver run on the chip with these calls).
     {"fds numbers", FdsChip, "",
      "-2147483648 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
+     " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
+     " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
+     "10000000000000000000000000000000\n",
+     PIPE_AND_FILE, nullptr, ""},
+    {"first fds numbers", FirstChip, "",
+     "-0 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
      " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
      " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
      "10000000000000000000000000000000\n",
