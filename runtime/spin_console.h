@@ -175,7 +175,8 @@ inline int32_t ConsoleStr(int32_t address) {
     return ConsoleWrite(text.data(), text.size());
 }
 
-// dec(n): the 32-bit value in decimal, with "-" when negative (NEGX too).
+// dec(n): the 32-bit value in decimal, with "-" when negative (NEGX too, as
+// FullDuplexSerial 1.2 and Parallax Serial Terminal print it).
 inline int32_t ConsoleDec(int32_t value) {
     char text[12];
     std::uint32_t u = U32(value);
@@ -194,18 +195,23 @@ inline int32_t ConsoleDec(int32_t value) {
 // do: the value is shifted left by (32 / bits - digits) * bits (Spin's shift:
 // the count's low 5 bits), then each digit is rotated in from the top. So for
 // 1 to 8 hex digits (1 to 32 binary) they are the value's low digits * bits
-// bits; none for digits =< 0.
+// bits. The digits come from the drivers' `repeat digits`, which takes the
+// count as 32 bits unsigned: none for 0, 2^32 - 1 for -1. They are written in
+// slices, so that a int32_t run holds neither memory nor the console.
 inline int32_t ConsoleDigits(int32_t value, int32_t digits, unsigned bits) {
-    if (digits <= 0) return 0;
     std::uint32_t u = U32(value) << ((U32(32 / bits - digits) * bits) & 31u);
     std::uint32_t mask = (1u << bits) - 1u;
-    std::string s;
-    s.reserve(static_cast<std::size_t>(digits));
-    for (int32_t i = 0; i < digits; i++) {
-        u = (u << bits) | (u >> (32 - bits));
-        s += "0123456789ABCDEF"[u & mask];
+    char slice[256];
+    for (std::uint32_t left = U32(digits); left > 0;) {
+        std::uint32_t n = left < sizeof slice ? left : sizeof slice;
+        for (std::uint32_t i = 0; i < n; i++) {
+            u = (u << bits) | (u >> (32 - bits));
+            slice[i] = "0123456789ABCDEF"[u & mask];
+        }
+        ConsoleWrite(slice, n);
+        left -= n;
     }
-    return ConsoleWrite(s.data(), s.size());
+    return 0;
 }
 
 // ---------------------------------------------------------------------------

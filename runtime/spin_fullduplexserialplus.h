@@ -11,6 +11,7 @@
 
 class FullDuplexSerialPlus_Class : public FullDuplexSerial_Class {
 public:
+    // Its dec is that of FullDuplexSerial's first release: dec(NEGX) is "-0".
     // The line as a number: decimal ("-" before the first digit: negative),
     // hexadecimal or binary; characters that are not digits are skipped.
     int32_t GetDec() { return spin_rt::ConsoleNumberIn(10); }

@@ -149,10 +149,15 @@ inline thread_local jmp_buf cog_exit;  // where a stopped cog thread jumps witho
 
 [[noreturn]] inline void EndMain();
 
-inline void CheckStop() {
+// Whether the calling cog has been stopped (or restarted) since it started.
+inline bool StopPending() {
     CogSelf& self = Self();
-    if (Host().cog[self.id].generation.load(std::memory_order_acquire) == self.generation) return;
-    if (!self.cog_thread) EndMain();
+    return Host().cog[self.id].generation.load(std::memory_order_acquire) != self.generation;
+}
+
+inline void CheckStop() {
+    if (!StopPending()) return;
+    if (!Self().cog_thread) EndMain();
 #if SPINXLAT_HOST_EXCEPTIONS
     throw CogStopped{};
 #else
@@ -398,13 +403,22 @@ inline CogStack GivenStack(std::uint32_t stack, int32_t stack_bytes, int id) {
     return CogStack{stack, static_cast<std::uint32_t>(end), id};
 }
 
+// A cog's start: StartCog waits until the new thread runs as the cog, so that
+// cogs begin their work in the order they were started, as on the chip (a host
+// thread may otherwise begin after one started later). The starter polls: a
+// wake-up would let it take the new cog's processor just as the cog begins.
+struct CogStart {
+    std::atomic<bool> running{false};
+};
+
 template <class F>
-inline void RunCog(int id, unsigned generation, CogStack stack, F work) {
+inline void RunCog(int id, unsigned generation, CogStack stack, F work, CogStart* start) {
     CogSelf& self = Self();
     self.id = id;
     self.generation = generation;
     self.cog_thread = true;
     cog_stack = stack;
+    start->running.store(true, std::memory_order_release);  // the starter frees *start then
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
         TopTrap(work);  // an abort no trap of the cog catches ends the cog
@@ -424,9 +438,9 @@ inline void RunCog(int id, unsigned generation, CogStack stack, F work) {
 }
 
 // Starts work in cog `want` (coginit) or in the lowest free cog 1..7 (want < 0,
-// cognew). Returns the cog id, or -1 when no cog is free or no thread starts.
-// A cog restarted by coginit ends its old work at its next runtime call; so
-// does the caller when it restarts its own cog.
+// cognew). Returns the cog id once the new cog runs, or -1 when no cog is free
+// or no thread starts. A cog restarted by coginit ends its old work at its next
+// runtime call; so does the caller when it restarts its own cog.
 template <class F>
 inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
     CheckStop();
@@ -447,9 +461,10 @@ inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
         c.held = false;
         ClearCog(c, stack.a, now);
     }
+    CogStart start;
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
-        std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work)).detach();
+        std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work), &start).detach();
     } catch (const std::system_error&) {  // the host has no thread left to give
         std::lock_guard<std::mutex> g(h.m);
         CogSlot& c = h.cog[id];
@@ -460,8 +475,9 @@ inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
         return -1;
     }
 #else
-    std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work)).detach();
+    std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work), &start).detach();
 #endif
+    while (!start.running.load(std::memory_order_acquire)) std::this_thread::yield();
     CheckStop();
     return id;
 }
@@ -512,19 +528,98 @@ inline void clkset(int32_t mode, int32_t frequency) {
     spin_rt::RebaseClock(spin_rt::U32(frequency), false, 0);
 }
 
-// waitcnt(target): waits until cnt reaches target (see WaitTicks for the compare).
+namespace spin_rt {
+
+// The waitcnt waits in progress. On the chip every wait ends on its tick, so of
+// two cogs that wait as int32_t, the one started first ends its wait first; host
+// threads wake in any order. So a wait ends only when no wait in progress ends
+// before it: earlier ticks first, equal ticks in the order the waits began.
+struct WaitNode {
+    std::uint64_t end, number;  // the tick it ends on; waits begun before it
+    WaitNode* next;
+};
+
+struct WaitOrder {
+    std::mutex m;
+    WaitNode* first = nullptr;  // the waits in progress, in no order
+    std::uint64_t begun = 0;
+    // The wait that ended last: its cog, the tick it ended on, the tick it left.
+    int last_cog = -1;
+    std::uint64_t last_end = 0, last_left = 0;
+};
+
+inline WaitOrder& Waits() {
+    static WaitOrder* waits = new WaitOrder();  // never destroyed, as Host()
+    return *waits;
+}
+
+inline void BeginWait(WaitNode& me, std::uint64_t end) {
+    WaitOrder& w = Waits();
+    std::lock_guard<std::mutex> g(w.m);
+    me = WaitNode{end, w.begun++, w.first};
+    w.first = &me;
+}
+
+// Whether the wait `me` of the calling cog may end at tick `now` (m held): no
+// other wait in progress ends before it, and it keeps its lead over another
+// cog's wait that ended last: on the chip a wait that ends d ticks after
+// another leaves d ticks after it, so the first cog is ahead by d when it goes
+// on. That lead is kept only up to `most` ticks and when the last wait left at
+// most that late, so that a host's delay does not carry over to later waits.
+inline bool MayEnd(const WaitOrder& w, const WaitNode& me, std::uint64_t now, std::uint64_t most) {
+    for (const WaitNode* n = w.first; n; n = n->next)
+        if (n->end < me.end || (n->end == me.end && n->number < me.number)) return false;
+    std::uint64_t lead = me.end - w.last_end;
+    bool keep = w.last_cog != Self().id && me.end > w.last_end && lead <= most &&
+                w.last_left - w.last_end <= most;
+    return !keep || now >= w.last_left + lead;
+}
+
+// Ends the wait in its turn, keeping the lead of at most 100 us. A wait held
+// up polls, as a wake-up by the wait before it could take that cog's processor
+// just as it goes on. A stopped cog leaves the list before it ends its work,
+// so that it holds no other cog up.
+inline void EndWait(WaitNode& me) {
+    WaitOrder& w = Waits();
+    std::uint64_t most = Host().freq.load(std::memory_order_relaxed) / 10000u;
+    {
+        std::unique_lock<std::mutex> g(w.m);
+        std::uint64_t now = 0;
+        while (!StopPending() && !MayEnd(w, me, now = Ticks(), most)) {
+            g.unlock();
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            g.lock();
+        }
+        WaitNode** at = &w.first;
+        while (*at != &me) at = &(*at)->next;
+        *at = me.next;
+        if (!StopPending()) {
+            w.last_cog = Self().id;
+            w.last_end = me.end;
+            w.last_left = now;
+        }
+    }
+    CheckStop();
+}
+
+}  // namespace spin_rt
+
+// waitcnt(target): waits until cnt reaches target (see WaitTicks for the
+// compare), and until every wait that ends before it has ended (WaitOrder).
 inline void waitcnt(int32_t target) {
     spin_rt::CheckStop();
     std::uint64_t now = spin_rt::Ticks();
     std::uint32_t freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
     std::uint64_t end = now + spin_rt::WaitTicks(spin_rt::U32(target), static_cast<std::uint32_t>(now), freq);
+    spin_rt::WaitNode me;
+    spin_rt::BeginWait(me, end);
     // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed.
-    while ((now = spin_rt::Ticks()) < end) {
-        spin_rt::CheckStop();
+    while ((now = spin_rt::Ticks()) < end && !spin_rt::StopPending()) {
         freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
         std::uint64_t ns = freq ? (end - now) * 1000000000u / freq : 10000000u;
         std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
     }
+    spin_rt::EndWait(me);
 }
 
 namespace spin_rt {

@@ -46,13 +46,8 @@ public:
     int32_t Chars(int32_t bytechr, int32_t count) { return spin_rt::ConsoleRepeat(bytechr, count); }
     int32_t Str(int32_t stringptr) { return spin_rt::ConsoleStr(stringptr); }
     int32_t Dec(int32_t value) { return spin_rt::ConsoleDec(value); }
-    // digits is taken as 1 to 8 (Hex) and 1 to 32 (Bin), as the original does.
-    int32_t Hex(int32_t value, int32_t digits) {
-        return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 8), 4);
-    }
-    int32_t Bin(int32_t value, int32_t digits) {
-        return spin_rt::ConsoleDigits(value, LIM_MAX(LIM_MIN(digits, 1), 32), 1);
-    }
+    int32_t Hex(int32_t value, int32_t digits) { return spin_rt::ConsoleDigits(value, digits, 4); }
+    int32_t Bin(int32_t value, int32_t digits) { return spin_rt::ConsoleDigits(value, digits, 1); }
 
     int32_t Clear() { return Put(Parallax_Serial_Terminal_CS); }
     int32_t ClearEnd() { return Put(Parallax_Serial_Terminal_CE); }

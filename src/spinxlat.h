@@ -367,23 +367,35 @@ struct StandInConstant {
     const char* name;  // as spelled; the header macro is <identifier of file>_<name>
     long value;
 };
+// A second class in the stand-in's header, for a form of the driver that its
+// source shows (`shows` reads the source).
+struct StandInForm {
+    const char* cppClass = nullptr;  // null: the stand-in has one class
+    bool (*shows)(Source& src) = nullptr;
+};
 struct StandIn {
     const char* file;    // the object's file name, as the class and macros spell it
     const char* header;  // the stand-in header in runtime/
     std::vector<StandInMethod> methods;
     std::vector<StandInConstant> constants;
+    StandInForm form = {};
 };
 // The stand-in for an object file name (its last path component, any letter
 // case), or null.
 const StandIn* FindStandIn(std::string_view file);
 const std::vector<StandIn>& StandIns();
+// The class a member of stand-in s takes when the object's source is at `path`
+// (empty: not found): the form's class when the source shows it, else null
+// (the class is <file>_Class).
+const char* StandInClass(const StandIn& s, const std::string& path);
 
 // ---------------------------------------------------------------------------
 // Used objects (src/declarations/objects.cpp).
 // Where a used object's file was found: `file` is the name the include and the
 // member's class take (the found file's spelling), `path` the source file found
 // (empty when it was found nowhere). `standIn` is set for an object that a host
-// stand-in replaces; such an object is neither looked for nor translated.
+// stand-in replaces; such an object is not translated, and its source, looked
+// for as without the stand-in, only tells the stand-in's class.
 struct ObjectLookup {
     std::string file;
     std::string path;
@@ -453,6 +465,8 @@ struct Translation {
     ConstantTable constants;
     // Object arrays ("sio[2] : ..."): object symbol slot -> the count's tokens.
     std::unordered_map<int, std::vector<std::string>> objectCounts;
+    // Stand-in members whose class is not <file>_Class: object symbol slot -> class.
+    std::unordered_map<int, const char*> objectClasses;
     // The used objects' names, by the object's file as its symbol holds it.
     std::unordered_map<std::string, ObjectNames> objectNames;
     // The "inst.member" words of the method code, each once: the members the

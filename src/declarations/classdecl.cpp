@@ -176,13 +176,15 @@ void ProcessPrototypes(Translation& t, const char* keyword, Out& out) {
         if (StrCompNoCase(lr.tokens[0], keyword) == 0) ProcessPrototype(t, lr.tokens, out);
 }
 
-// "    <id>_Class name;", or "name[n]" for an object array, its count written
-// like a VAR array size.
+// "    <id>_Class name;" (a stand-in's class of the form its source shows), or
+// "name[n]" for an object array, its count written like a VAR array size.
 static void PrintObjectMembers(Translation& t, const char* prefix, Out& out) {
     for (int slot = 0; slot < t.syms.numsym(); ++slot) {
         const SymbolEntry& e = t.syms.symbol[static_cast<size_t>(slot)];
         if (e.type != SYM_OBJECT) continue;
-        Writef(out, "    %s_Class %s", ObjectIdentifier(e.file).c_str(), CppName(e.name).c_str());
+        auto form = t.objectClasses.find(slot);
+        std::string cls = form != t.objectClasses.end() ? form->second : ObjectIdentifier(e.file) + "_Class";
+        Writef(out, "    %s %s", cls.c_str(), CppName(e.name).c_str());
         auto count = t.objectCounts.find(slot);
         if (count != t.objectCounts.end()) {
             TokenView tokens;

@@ -3,7 +3,8 @@
 // object's file is looked for beside the source, then in the library folders, as
 // Spin tools look for it: when F.spin is not there but a file whose name differs
 // only in letter case is, that file's spelling names the include and the
-// member's class. A host stand-in (--host-io) takes the place of its object.
+// member's class. A host stand-in (--host-io) takes the place of its object;
+// the object's source, when found, tells which class of the stand-in.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "spinxlat.h"
@@ -116,14 +118,25 @@ std::string ObjectHeader(const Translation& t, const char* file) {
 }
 
 // A stand-in is named as the table spells it, so its class and constant macros
-// come out as the stand-in header spells them, and it is not looked for.
+// come out as the stand-in header spells them; its source is looked for as
+// without the stand-in, and found or not, it is not translated.
 static ObjectLookup LookUpObject(const Translation& t, const std::string& written) {
+    ObjectLookup r = ResolveObjectFile(t, written);
     const StandIn* s = t.hostIo ? FindStandIn(WithoutSpinExtension(written)) : nullptr;
-    if (!s) return ResolveObjectFile(t, written);
-    ObjectLookup r;
+    if (!s) return r;
     r.file = s->file;
     r.standIn = s;
     return r;
+}
+
+// The class of a stand-in member, by the source found: each source is read once
+// (`forms`: path -> class, null for <file>_Class).
+static void ChooseStandInClass(Translation& t, int slot, const ObjectLookup& found,
+                               std::unordered_map<std::string, const char*>& forms) {
+    if (!found.standIn || found.path.empty()) return;
+    auto [it, added] = forms.try_emplace(found.path);
+    if (added) it->second = StandInClass(*found.standIn, found.path);
+    if (it->second) t.objectClasses[slot] = it->second;
 }
 
 // The token that holds the file name: the one after the colon (which is not
@@ -183,7 +196,8 @@ std::string ObjectConstant(const Translation& t, const char* token) {
 }
 
 // An instance line: "name : "file"", or an object array "name[n] : "file"".
-static void ProcessObject(Translation& t, const LineReader& lr) {
+static void ProcessObject(Translation& t, const LineReader& lr,
+                          std::unordered_map<std::string, const char*>& forms) {
     const TokenList& line = lr.tokens;
     int at = 1;
     TokenView count;
@@ -206,6 +220,7 @@ static void ProcessObject(Translation& t, const LineReader& lr) {
     t.used.push_back(std::move(use));
     int slot = AddObjectSymbol(t.syms, line[0], file);
     LearnObjectNames(t, file, t.used.back().found);
+    ChooseStandInClass(t, slot, t.used.back().found, forms);
     if (count.empty()) return;
     t.objectCounts[slot].assign(count.begin(), count.end());
     ConstValue v = EvaluateValue(t, count);
@@ -225,8 +240,9 @@ static void CollectMemberCalls(Translation& t, const TokenList& line) {
 void ProcessObjects(Translation& t) {
     CollectConstants(t);
     LineReader lr(t.src);
+    std::unordered_map<std::string, const char*> forms;
     while (NextCodeLine(lr)) {
-        if (lr.mode == MODE_OBJ && lr.tokens.count() > 1) ProcessObject(t, lr);
+        if (lr.mode == MODE_OBJ && lr.tokens.count() > 1) ProcessObject(t, lr, forms);
         else if (lr.mode == MODE_PUB) CollectMemberCalls(t, lr.tokens);
     }
 }

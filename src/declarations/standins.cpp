@@ -7,6 +7,29 @@
 
 #include "spinxlat.h"
 
+// FullDuplexSerial's dec is published in two forms. The first release negates
+// a negative value in place and walks its digits; NEGX stays negative, so no
+// digit passes and dec(NEGX) prints "-0". Release 1.2 compares the value with
+// NEGX before it negates and, for NEGX, walks the digits of 2147483647 with one
+// added to the last: "-2147483648". So the 1.2 form is the dec method whose
+// code names NEGX (the line loop drops comments, so a word in one does not
+// count); the method ends at the next section keyword.
+static bool DecSetsNegxAside(Source& src) {
+    LineReader lr(src);
+    bool inDec = false;
+    while (NextCodeLine(lr)) {
+        const TokenList& line = lr.tokens;
+        if (UpdateMode(line[0], 0) != 0) {
+            inDec = line.count() > 1 && StrCompNoCase(line[0], "pub") == 0 && StrCompNoCase(line[1], "dec") == 0;
+            continue;
+        }
+        if (!inDec) continue;
+        for (const char* tok : line.tok)
+            if (StrCompNoCase(tok, "negx") == 0) return true;
+    }
+    return false;
+}
+
 // The methods that FullDuplexSerial and FullDuplexSerialPlus share.
 #define FULL_DUPLEX_METHODS                                                                  \
     {"start", 4}, {"stop", 0}, {"rxflush", 0}, {"rxcheck", 0}, {"rxtime", 1}, {"rx", 0},   \
@@ -14,7 +37,11 @@
 
 const std::vector<StandIn>& StandIns() {
     static const std::vector<StandIn> table = {
-        {"FullDuplexSerial", "spin_fullduplexserial.h", {FULL_DUPLEX_METHODS}, {}},
+        {"FullDuplexSerial",
+         "spin_fullduplexserial.h",
+         {FULL_DUPLEX_METHODS},
+         {},
+         {"FullDuplexSerial_DecNegx_Class", DecSetsNegxAside}},
         {"FullDuplexSerialPlus",
          "spin_fullduplexserialplus.h",
          {FULL_DUPLEX_METHODS, {"GetDec", 0}, {"GetStr", 1}, {"GetHex", 0}, {"GetBin", 0}},
@@ -41,6 +68,14 @@ const StandIn* FindStandIn(std::string_view file) {
     for (const StandIn& s : StandIns())
         if (StrCompNoCase(name.c_str(), s.file) == 0) return &s;
     return nullptr;
+}
+
+const char* StandInClass(const StandIn& s, const std::string& path) {
+    if (!s.form.cppClass || path.empty()) return nullptr;
+    Source src;
+    if (!ReadWholeFile(path, src.bytes)) return nullptr;
+    src.unicode = CheckForUnicode(src);
+    return s.form.shows(src) ? s.form.cppClass : nullptr;
 }
 
 void StandInNames(const StandIn& s, ObjectNames& names) {

@@ -20,7 +20,9 @@
 #include "spin_fullduplexserialplus.h"
 #include "spin_parallax_serial_terminal.h"
 
-static FullDuplexSerial_Class ser;
+// FullDuplexSerial 1.2, as recorded on the chip (its first release: first).
+static FullDuplexSerial_DecNegx_Class ser;
+static FullDuplexSerial_Class first;
 static FullDuplexSerialPlus_Class plus;
 static Parallax_Serial_Terminal_Class pst;
 static hub_bytes<64>& buf = spin_host::New<hub_bytes<64>>();
@@ -68,7 +70,6 @@ static void FdsOutput() {
     ser.tx(' ');
     ser.bin(NEGX, 32);
     ser.tx(' ');
-    ser.bin(5, -1);
     ser.tx(16);  // a terminal code: nothing when the output is no terminal
     ser.tx(9);
     ser.str(0);  // address 0: the bytes of clkfreq, 80_000_000 = $04C4_B400: none before a 0
@@ -98,13 +99,13 @@ static void PstOutput() {
     pst.NewLine();
     pst.LineFeed();  // after 13: no second line
     pst.LineFeed();
-    pst.Hex(0xABC, 0);  // digits 1 to 8
+    pst.Hex(0xABC, 0);  // no digits, as FullDuplexSerial's hex
     pst.Char(' ');
-    pst.Hex(0x1234, 9);
+    pst.Hex(0x1234, 9);  // shifted 28 left, then 9 digits
     pst.Char(' ');
-    pst.Bin(5, 0);  // digits 1 to 32
+    pst.Bin(5, 0);
     pst.Char(' ');
-    pst.Bin(6, 40);
+    pst.Bin(6, 40);  // shifted 24 left, then 40 digits
     pst.NewLine();
     pst.Chars('*', 3);
     pst.Chars('-', 0);
@@ -113,6 +114,61 @@ static void PstOutput() {
     pst.Backspace();
     pst.Char(Parallax_Serial_Terminal_BEL);
     pst.Char(Parallax_Serial_Terminal_NL);
+}
+
+// The calls recorded on the chip with each driver (FullDuplexSerial 1.2 and
+// its first release, FullDuplexSerialPlus, Parallax Serial Terminal); its
+// answers are in kCases.
+template <class Terminal>
+static void ChipNumbers(Terminal& s) {
+    static const long dec_values[] = {NEGX, NEGX + 1, -1, 0, 1, -10, 1000000000, -1000000000, POSX};
+    static const long hex_calls[][2] = {{0x12345678, 0}, {0x12345678, 1}, {0x12345678, 8},
+                                        {0x12345678, 9}, {0x12345678, 33}, {NEGX, 8},
+                                        {-1, 8},         {0xABC, 0}};
+    static const long bin_calls[][2] = {{5, 0}, {5, 1}, {5, 4}, {5, 32}, {5, 33}, {NEGX, 32}};
+    for (long v : dec_values) {
+        if (v != dec_values[0]) s.tx(' ');
+        s.dec(v);
+    }
+    s.tx(13);
+    for (const auto& c : hex_calls) {
+        if (&c != hex_calls) s.tx(' ');
+        s.hex(c[0], c[1]);
+    }
+    s.tx(13);
+    for (const auto& c : bin_calls) {
+        if (&c != bin_calls) s.tx(' ');
+        s.bin(c[0], c[1]);
+    }
+    s.tx(13);
+}
+
+// Parallax Serial Terminal's methods under FullDuplexSerial's names.
+struct PstAsFds {
+    long tx(long c) { return pst.Char(c); }
+    long dec(long v) { return pst.Dec(v); }
+    long hex(long v, long d) { return pst.Hex(v, d); }
+    long bin(long v, long d) { return pst.Bin(v, d); }
+};
+
+static void FdsChip() { ChipNumbers(ser); }
+static void FirstChip() { ChipNumbers(first); }
+static void PlusChip() { ChipNumbers(plus); }
+static void PstChip() {
+    PstAsFds p;
+    ChipNumbers(p);
+}
+
+// A negative digit count repeats 2^32 - |count| times, as the drivers' repeat
+// does: only the start of the output is read (see PREFIX).
+static void FdsHexNegative() {
+    ser.str(S("H-1:"));
+    ser.hex(0x12345678, -1);
+}
+
+static void PstBinNegative() {
+    pst.Str(S("B-1:"));
+    pst.Bin(5, -1);
 }
 
 static void PstTerminal() {
@@ -309,7 +365,9 @@ static void Cogs() {
 // ---------------------------------------------------------------------------
 // The harness.
 
-enum Feed { PIPE_AND_FILE, PIPE_ONLY, CLOSED };
+// PREFIX: a pipe; only the first want.size() bytes of the output are read,
+// then the pipe is closed and the child ends by SIGPIPE.
+enum Feed { PIPE_AND_FILE, PIPE_ONLY, CLOSED, PREFIX };
 
 struct Case {
     const char* name;
@@ -327,8 +385,38 @@ static const Case kCases[] = {
      "0101 111 10000000000000000000000000000000 \t\n",
      PIPE_AND_FILE, nullptr, ""},
     {"pst output", PstOutput, "",
-     "Dec -2147483648 1234567890\n\nC 00001234 1 00000000000000000000000000000110\n***\t\b\a\n",
+     "Dec -2147483648 1234567890\n\n 400000004  0000011000000000000000000000000000000110\n***\t\b\a\n",
      PIPE_AND_FILE, nullptr, ""},
+    // The chip's answers (each driver run on the chip with these calls).
+    {"fds numbers", FdsChip, "",
+     "-2147483648 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
+     " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
+     " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
+     "10000000000000000000000000000000\n",
+     PIPE_AND_FILE, nullptr, ""},
+    {"first fds numbers", FirstChip, "",
+     "-0 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
+     " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
+     " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
+     "10000000000000000000000000000000\n",
+     PIPE_AND_FILE, nullptr, ""},
+    {"plus numbers", PlusChip, "",
+     "-0 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
+     " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
+     " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
+     "10000000000000000000000000000000\n",
+     PIPE_AND_FILE, nullptr, ""},
+    {"pst numbers", PstChip, "",
+     "-2147483648 -2147483647 -1 0 1 -10 1000000000 -1000000000 2147483647\n"
+     " 8 12345678 800000008 800000008000000080000000800000008 80000000 FFFFFFFF \n"
+     " 1 0101 00000000000000000000000000000101 100000000000000000000000000000001 "
+     "10000000000000000000000000000000\n",
+     PIPE_AND_FILE, nullptr, ""},
+    {"fds hex -1", FdsHexNegative, "", "H-1:2345678023456780234567802345678023456780", PREFIX,
+     nullptr, ""},
+    {"pst bin -1", PstBinNegative, "",
+     "B-1:000000000000000000000000000010100000000000000000000000000000101000000000", PREFIX,
+     nullptr, ""},
     {"pst terminal", PstTerminal, "",
      "\x1b[2J\x1b[H\x1b[H\x1b[5;4H\x1b[4G\x1b[5d\x1b[D\x1b[D\x1b[C\x1b[A\x1b[B\x1b[K\x1b[J\x1b[1;1H\n",
      PIPE_AND_FILE, nullptr, ""},
@@ -376,14 +464,17 @@ static void WriteAll(int fd, const std::string& s) {
     }
 }
 
-// Reads the child's output until it ends, or (prompt) until it holds prompt.
-static void ReadOutput(int fd, std::string& got, const char* prompt) {
+// Reads the child's output until it ends, or (prompt) until it holds prompt,
+// or until it holds `most` bytes (then it is cut there).
+static void ReadOutput(int fd, std::string& got, const char* prompt,
+                       std::size_t most = std::string::npos) {
     char chunk[4096];
-    while (!prompt || got.find(prompt) == std::string::npos) {
+    while ((!prompt || got.find(prompt) == std::string::npos) && got.size() < most) {
         ssize_t n = read(fd, chunk, sizeof chunk);
         if (n <= 0) return;
         got.append(chunk, static_cast<std::size_t>(n));
     }
+    if (got.size() > most) got.resize(most);
 }
 
 // Runs the case in a child; false with a message when the output or status differ.
@@ -405,6 +496,7 @@ static bool RunCase(const Case& c, bool from_file) {
     pid_t pid = fork();
     if (pid == 0) {
         alarm(60);  // a case that hangs fails instead of stopping the suite
+        if (c.feed == PREFIX) std::signal(SIGPIPE, SIG_DFL);
         if (in[0] >= 0) dup2(in[0], STDIN_FILENO);
         else close(STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
@@ -422,11 +514,13 @@ static bool RunCase(const Case& c, bool from_file) {
         WriteAll(in[1], c.later);
     }
     if (in[1] >= 0) close(in[1]);
-    ReadOutput(out[0], got, nullptr);
+    ReadOutput(out[0], got, nullptr, c.feed == PREFIX ? c.want.size() : std::string::npos);
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == c.want;
+    bool ended = c.feed == PREFIX ? WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE
+                                  : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool ok = ended && got == c.want;
     if (!ok) {
         std::printf("FAIL %s (%s): status %d\n  got  \"%s\"\n  want \"%s\"\n", c.name,
                     from_file ? "file" : c.feed == CLOSED ? "closed" : "pipe", status,

@@ -91,6 +91,48 @@ static void TestClock() {
     EXPECT(clkfreq, 80000000);
 }
 
+// When a wait may end (MayEnd), for the calling cog 0: after the waits in
+// progress that end before it, and a lead of up to `most` ticks after another
+// cog's wait that ended before it. `line` names the case in a failure.
+struct EndCase {
+    unsigned long other_end, other_number;  // another wait in progress (end 0: none)
+    unsigned long end, number;              // this wait
+    int last_cog;                           // the wait that ended last: its cog,
+    unsigned long last_end, last_left;      // its end and the tick it left at
+    unsigned long now;
+    bool want;
+    int line;
+};
+
+static void TestWaitOrder() {
+    const unsigned long most = 8000;
+    static const EndCase cases[] = {
+        {0, 0, 1000, 5, -1, 0, 0, 1000, true, __LINE__},          // alone
+        {900, 9, 1000, 5, -1, 0, 0, 1000, false, __LINE__},       // another ends before
+        {1000, 4, 1000, 5, -1, 0, 0, 1000, false, __LINE__},      // the same end, begun before
+        {1000, 6, 1000, 5, -1, 0, 0, 1000, true, __LINE__},       // the same end, begun after
+        {2000, 1, 1000, 5, -1, 0, 0, 1000, true, __LINE__},       // another ends after
+        {0, 0, 1000, 5, 1, 900, 950, 1040, false, __LINE__},      // 100 after cog 1's: leaves at 1050
+        {0, 0, 1000, 5, 1, 900, 950, 1050, true, __LINE__},
+        {0, 0, 1000, 5, 0, 900, 950, 1040, true, __LINE__},       // the cog's own last wait
+        {0, 0, 1000, 5, 1, 1000, 1200, 1100, true, __LINE__},     // the same end: no lead
+        {0, 0, 9001, 5, 1, 1000, 1100, 9001, true, __LINE__},     // 8001 after: no lead kept
+        {0, 0, 9000, 5, 1, 1000, 1100, 9001, false, __LINE__},    // 8000 after: kept until 9100
+        {0, 0, 2000, 5, 1, 1000, 9001, 9002, true, __LINE__},     // the last left 8001 late
+    };
+    for (const EndCase& c : cases) {
+        spin_rt::WaitOrder w;
+        spin_rt::WaitNode other{c.other_end, c.other_number, nullptr};
+        spin_rt::WaitNode me{c.end, c.number, c.other_end ? &other : nullptr};
+        w.first = &me;
+        w.last_cog = c.last_cog;
+        w.last_end = c.last_end;
+        w.last_left = c.last_left;
+        bool got = spin_rt::MayEnd(w, me, c.now, most);
+        Check(got == c.want, "MayEnd", got, c.want, c.line);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Registers of the calling cog (here cog 0, the main thread).
 static void TestRegisterBits() {
@@ -584,6 +626,7 @@ static void TestLocks() {
 
 int main() {
     TestClock();
+    TestWaitOrder();
     TestRegisterBits();
     TestRegisterAssignments();
     TestCounters();

@@ -88,4 +88,42 @@ TEST(StandIns, FoundByFileNameInAnyCaseOnly) {
     }
 }
 
+// The FullDuplexSerial stand-in's second class is taken for a source whose dec
+// sets NEGX aside (release 1.2); a source that negates in place (the first
+// release) keeps the plain class. Comments and other methods do not count.
+TEST(StandIns, FullDuplexSerialFormFromItsDec) {
+    const struct {
+        const char* source;
+        bool utf16;
+        bool aside;
+    } cases[] = {
+        {"PUB dec(value)\n  if value < 0\n    -value\n", false, false},
+        {"PUB dec(value) | m\n  m := value == NEGX\n  if value < 0\n    value := -(value + m)\n", false, true},
+        {"pub Dec(v)\n  if v == negX\n    return\n", false, true},
+        {"PUB dec(value) | m\r  m := value == NEGX\r", false, true},  // CR line ends
+        {"PUB dec(value) | m\r\n  m := value == NEGX\r\n", true, true},
+        {"PUB dec(value)\n  -value  ' NEGX stays negative\n  { NEGX }\n", false, false},
+        {"CON\n  LOW = NEGX\nPUB dec(value)\n  -value\nPUB low\n  return NEGX\n", false, false},
+        {"PRI decimal(value)\n  return NEGX\nPUB dec(value)\n  -value\n", false, false},
+        {"PUB hex(value, digits)\n  return NEGX\n", false, false},  // no dec
+        {"", false, false},
+    };
+    const StandIn* fds = FindStandIn("FullDuplexSerial");
+    ASSERT_NE(fds, nullptr);
+    ASSERT_NE(fds->form.shows, nullptr);
+    EXPECT_STREQ(fds->form.cppClass, "FullDuplexSerial_DecNegx_Class");
+    for (const auto& c : cases) {
+        Source src;
+        if (c.utf16) {
+            src.bytes = "\xFF\xFE";
+            for (const char* p = c.source; *p; ++p) src.bytes += std::string{*p, '\0'};
+        } else {
+            src.bytes = c.source;
+        }
+        src.unicode = CheckForUnicode(src);
+        EXPECT_EQ(fds->form.shows(src), c.aside) << c.source;
+    }
+    EXPECT_EQ(FindStandIn("FullDuplexSerialPlus")->form.cppClass, nullptr);
+}
+
 }  // namespace

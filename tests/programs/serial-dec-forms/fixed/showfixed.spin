@@ -1,0 +1,9 @@
+OBJ
+  ser : "FullDuplexSerial"
+
+PUB show
+  ser.str(string("fixed "))
+  ser.dec(negx)
+  ser.tx(" ")
+  ser.dec(negx + 1)
+  ser.tx(13)
