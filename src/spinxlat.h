@@ -188,7 +188,17 @@ enum SectionMode {
     MODE_OBJ = 5,
 };
 
-int StrCompNoCase(const char* text, const char* keyword);
+// 0 when `text` equals `keyword` ignoring ASCII letter case; otherwise 1 for a
+// difference within `text`, or the character of `keyword` after a `text` that
+// is its prefix. Most comparisons of every pass end at the first character:
+// that test is inline, the rest of the walk is StrCompNoCaseRest.
+inline int UpperAscii(unsigned char c) { return c - 32 * (static_cast<unsigned>(c - 'a') < 26u); }
+int StrCompNoCaseRest(const char* text, const char* keyword);
+inline int StrCompNoCase(const char* text, const char* keyword) {
+    unsigned char a = static_cast<unsigned char>(text[0]);
+    if (a && UpperAscii(a) != UpperAscii(static_cast<unsigned char>(keyword[0]))) return 1;
+    return StrCompNoCaseRest(text, keyword);
+}
 int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
 // 4 a brace comment that opens and closes on this line (its braces, counted from

@@ -10,12 +10,11 @@
 
 #include "spinxlat.h"
 
-static int Upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-
-int StrCompNoCase(const char* text, const char* keyword) {
+int StrCompNoCaseRest(const char* text, const char* keyword) {
     int i = 0;
     for (; text[i]; ++i)
-        if (Upper(static_cast<unsigned char>(text[i])) != Upper(static_cast<unsigned char>(keyword[i]))) return 1;
+        if (UpperAscii(static_cast<unsigned char>(text[i])) != UpperAscii(static_cast<unsigned char>(keyword[i])))
+            return 1;
     return static_cast<unsigned char>(keyword[i]);
 }
 
@@ -439,9 +438,11 @@ LineKind ReadLine(LineReader& lr) {
     lr.line.assign(area + c.line, c.lineLen);
     lr.text.assign(area + c.text, c.textLen);
     lr.tokens.area.assign(area + c.area, area + c.area + c.areaLen);
-    lr.tokens.tok.clear();
+    lr.tokens.tok.resize(c.count);
     char* own = lr.tokens.area.data();
-    for (size_t k = c.first; k < c.first + c.count; ++k) lr.tokens.tok.push_back(own + (tab.tokens[k] - c.area));
+    char** tok = lr.tokens.tok.data();
+    const size_t* at = tab.tokens.data() + c.first;
+    for (size_t k = 0; k < c.count; ++k) tok[k] = own + (at[k] - c.area);
     return kind;
 }
 
