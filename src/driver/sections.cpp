@@ -82,6 +82,8 @@ static void ScanBraces(const std::string& line, int& depth, bool& doubled, Brace
     out.code = line;
     out.pieces.clear();
     out.openedAtStart = false;
+    // Most lines are outside any comment and hold no "{": nothing to walk.
+    if (depth == 0 && line.find('{') == std::string::npos) return;
     BracePiece piece;
     bool inString = false;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -227,6 +229,10 @@ static void CarryPieces(LineLoop& lr, const std::string& line, const BraceLine& 
 }
 
 static void AppendSpinText(SpinText& st, const std::string& line, const BraceLine& bl) {
+    if (bl.pieces.empty() && !st.afterComment) {
+        st.text += line;  // no comment on the line: the whole line
+        return;
+    }
     size_t k = 0;
     for (size_t i = 0; i < line.size(); ++i) {
         if (k < bl.pieces.size() && i >= bl.pieces[k].from) {
@@ -416,9 +422,11 @@ const LineTable& SourceLines(Source& src) {
 LineKind ReadLine(LineReader& lr) {
     const LineTable& tab = *lr.table;
     const LineStep& s = tab.steps[lr.step];
-    auto carried = tab.carried.begin() + static_cast<long>(lr.carriedAt);
-    lr.carried.assign(carried, carried + s.carried);
-    lr.carriedAt += s.carried;
+    if (s.carried || !lr.carried.empty()) {
+        auto carried = tab.carried.begin() + static_cast<long>(lr.carriedAt);
+        lr.carried.assign(carried, carried + s.carried);
+        lr.carriedAt += s.carried;
+    }
     LineKind kind = static_cast<LineKind>(s.kind);
     if (kind == LINE_END) {
         lr.step = lr.code = lr.carriedAt = 0;  // rewound: a next read starts again
@@ -446,12 +454,18 @@ LineKind ReadLine(LineReader& lr) {
     return kind;
 }
 
+// The steps before the next code line deliver nothing that a caller of
+// NextCodeLine reads: they are passed over in the table without being copied out.
 bool NextCodeLine(LineReader& lr) {
+    const LineTable& tab = *lr.table;
     for (;;) {
-        LineKind kind = ReadLine(lr);
-        if (kind == LINE_END) return false;
-        if (kind != LINE_CODE) continue;
-        lr.mode = UpdateMode(lr.tokens[0], lr.mode);
-        return true;
+        const LineStep& s = tab.steps[lr.step];
+        if (s.kind == LINE_CODE || s.kind == LINE_END) break;
+        ++lr.step;
+        lr.carriedAt += s.carried;
+        if (s.kind == LINE_QUOTE) ++lr.code;
     }
+    if (ReadLine(lr) == LINE_END) return false;
+    lr.mode = UpdateMode(lr.tokens[0], lr.mode);
+    return true;
 }
