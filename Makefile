@@ -55,11 +55,13 @@ fuzz-smoke:
 memcheck: build
 	bash tests/golden/memcheck.sh $(BUILD)/spinxlat
 
-# Translation time and peak memory of synthetic objects, against the floor, and
-# the time of -r over a tree of 50 objects against a run per object.
+# Translation time and peak memory of synthetic objects, against the floor, the
+# time of -r over a tree of 50 objects against a run per object, and the time of
+# the corpus's objects against the reference compiler's (skipped without ../shared).
 bench: build
 	bash bench/run.sh $(BUILD)
 	bash bench/tree.sh $(BUILD)
+	bash bench/corpus.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

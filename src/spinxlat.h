@@ -34,7 +34,8 @@ struct LineTable;
 struct Source {
     std::string bytes;
     size_t pos = 0;
-    int unicode = 0;  // 1: UTF-16LE, 0: 8-bit text
+    size_t lineFeed = 0;  // 8-bit text: 1 + the position of a line feed at or after a line start, 0: none found
+    int unicode = 0;      // 1: UTF-16LE, 0: 8-bit text
     // The line loop's steps over `bytes`, recorded on the first read; the bytes
     // are released then. Shared by every translation and name read of the file.
     std::shared_ptr<const LineTable> lines;

@@ -9,6 +9,7 @@
 
 int CheckForUnicode(Source& src) {
     src.pos = 0;
+    src.lineFeed = 0;
     return src.bytes.size() >= 2 && static_cast<unsigned char>(src.bytes[0]) == 0xFF &&
            static_cast<unsigned char>(src.bytes[1]) == 0xFE;
 }
@@ -29,14 +30,21 @@ static int ReadByteLine(std::string& line, Source& src) {
     const std::string& b = src.bytes;
     if (src.pos >= b.size()) {
         src.pos = 0;
+        src.lineFeed = 0;
         return 0;
     }
     size_t start = src.pos;
-    // The first line feed or carriage return: one scan over the line alone (a
-    // search for the line feed first would run to the end of a file whose lines
-    // end in CR only, for every line).
-    size_t end = start;
-    while (end < b.size() && b[end] != '\n' && b[end] != '\r') ++end;
+    // The line feed, then the first carriage return before it. The line feed
+    // found is kept for the lines before it: in a file whose lines end in CR
+    // only, the search for it would otherwise run to the end for every line.
+    const char* from = b.data() + start;
+    if (src.lineFeed == 0 || src.lineFeed - 1 < start) {
+        const void* lf = std::memchr(from, '\n', b.size() - start);
+        src.lineFeed = (lf ? static_cast<size_t>(static_cast<const char*>(lf) - b.data()) : b.size()) + 1;
+    }
+    size_t end = src.lineFeed - 1;
+    const void* cr = std::memchr(from, '\r', end - start);
+    if (cr) end = static_cast<size_t>(static_cast<const char*>(cr) - b.data());
     line.assign(b, start, end - start);
     size_t p = end;
     while (p < b.size() && b[p] == '\r') ++p;

@@ -104,6 +104,14 @@ static void ScanBraces(const std::string& line, int& depth, bool& doubled, Brace
             if (doubled) out.code[++i] = ' ';
             continue;
         }
+        // Inside a comment only braces count: the text up to the next one that
+        // can close or nest (the first "}}" of a "{{" comment) is blanked at once.
+        size_t stop = doubled ? line.find("}}", i) : line.find_first_of("{}", i);
+        if (stop == std::string::npos) stop = line.size();
+        for (; i < stop; ++i)
+            if (line[i] != '\t') out.code[i] = ' ';
+        if (i == line.size()) break;
+        c = line[i];
         if (doubled) {
             // "{{" does not nest: the first "}}" closes it, braces before are text.
             if (c == '}' && i + 1 < line.size() && line[i + 1] == '}') {
@@ -191,6 +199,7 @@ struct LineLoop {
 // Text carried inside a C++ block comment: a "*/" in it would end that comment
 // early, so it is written "* /".
 static std::string BlockCommentLine(std::string_view text) {
+    if (text.find("*/") == std::string_view::npos) return std::string(text);
     std::string s;
     for (size_t i = 0; i < text.size(); ++i) {
         s += text[i];
@@ -408,6 +417,7 @@ const LineTable& SourceLines(Source& src) {
     LineLoop lr;
     lr.src = &src;
     src.pos = 0;
+    src.lineFeed = 0;
     LineKind kind;
     do {
         kind = Step(lr);
