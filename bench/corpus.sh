@@ -4,11 +4,13 @@
 # are unpacked into a temporary folder, removed at the end; the .spin files that
 # the reference compiler SHARED/chip/openspin compiles (`openspin -q -L DIR -o
 # /dev/null FILE`, DIR the file's own folder) are kept. Then, REPEAT rounds
-# (default 3), each running over the same files, one process per file:
+# (default 3), each over the same files, one process per file and tool:
 #   the compiler:   openspin -q -L DIR -o /dev/null FILE
 #   the translator: spinxlat -L DIR -o OUT FILE (OUT a temporary folder)
 # and the best round of each gives its time: wall time by the shell's clock, and
 # the processes' CPU time (user + system), which the machine's load moves less.
+# Each file is compiled and then translated before the next one, so that both
+# run under the same load.
 # Prints a Markdown row. Without SHARED (or its compiler or corpus) it says so
 # and stops with status 0.
 set -euo pipefail
@@ -39,45 +41,48 @@ while IFS= read -r -d '' f; do
 done < <(find "$work/src" -type f -iname '*.spin' -print0 | sort -z)
 count=$(tr -cd '\0' < "$work/files" | wc -c)
 
-compile_all() {
-  while IFS= read -r -d '' f; do "$compiler" -q -L "${f%/*}" -o /dev/null "$f" > /dev/null 2>&1 || true; done < "$work/files"
-}
-translate_all() {
-  while IFS= read -r -d '' f; do "$bin" -L "${f%/*}" -o "$work/out" "$f" > /dev/null 2>&1 || true; done < "$work/files"
-}
-
-# The children's CPU seconds so far (user + system), from the shell's `times`
-# (run in this shell: a subshell would count only its own children).
-child_cpu() {
-  awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.3f", s }' "$work/times"
-}
-
-# Runs one of the functions above; sets wall_s and cpu_s.
-measure_once() {
-  local t0 t1 c0 c1
+# The children's CPU time so far in milliseconds (user + system), from the
+# shell's `times`, read without starting a process.
+cpu_ms() {
+  local _ u v m sec total=0
   times > "$work/times"
-  c0=$(child_cpu)
-  t0=$EPOCHREALTIME
-  "$1"
-  t1=$EPOCHREALTIME
-  times > "$work/times"
-  c1=$(child_cpu)
-  wall_s=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
-  cpu_s=$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.3f", b - a }')
+  { read -r _ _; read -r u v; } < "$work/times"
+  for t in "$u" "$v"; do
+    m=${t%%m*}
+    sec=${t#*m}
+    sec=${sec%s}
+    total=$((total + m * 60000 + 10#${sec%.*} * 1000 + 10#${sec#*.}))
+  done
+  echo "$total" > "$work/cpu"
 }
 
-best() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
-cw= cc= tw= tc=
+# One round: each file compiled, then translated, one right after the other, so
+# that both see the machine in the same state; sets the four sums of the round.
+round() {
+  local f t0 t1 c0 c1
+  ow=0 oc=0 xw=0 xc=0
+  while IFS= read -r -d '' f; do
+    cpu_ms; read -r c0 < "$work/cpu"; t0=${EPOCHREALTIME/./}
+    "$compiler" -q -L "${f%/*}" -o /dev/null "$f" > /dev/null 2>&1 || true
+    t1=${EPOCHREALTIME/./}; cpu_ms; read -r c1 < "$work/cpu"
+    ow=$((ow + t1 - t0)); oc=$((oc + c1 - c0))
+    cpu_ms; read -r c0 < "$work/cpu"; t0=${EPOCHREALTIME/./}
+    "$bin" -L "${f%/*}" -o "$work/out" "$f" > /dev/null 2>&1 || true
+    t1=${EPOCHREALTIME/./}; cpu_ms; read -r c1 < "$work/cpu"
+    xw=$((xw + t1 - t0)); xc=$((xc + c1 - c0))
+  done < "$work/files"
+}
+
+# The best of REPEAT rounds for each sum (microseconds of wall time,
+# milliseconds of CPU time).
+bow= boc= bxw= bxc=
+least() { if [ -z "$2" ] || [ "$1" -lt "$2" ]; then echo "$1"; else echo "$2"; fi; }
 for ((r = 0; r < repeat; r++)); do
-  measure_once compile_all
-  cw=$(best "$wall_s" "$cw")
-  cc=$(best "$cpu_s" "$cc")
-  measure_once translate_all
-  tw=$(best "$wall_s" "$tw")
-  tc=$(best "$cpu_s" "$tc")
+  round
+  bow=$(least "$ow" "$bow"); boc=$(least "$oc" "$boc"); bxw=$(least "$xw" "$bxw"); bxc=$(least "$xc" "$bxc")
 done
 echo "| files | lines | openspin wall | spinxlat wall | ratio | openspin CPU | spinxlat CPU | ratio | spinxlat per file |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-awk -v n="$count" -v l="$lines" -v cw="$cw" -v tw="$tw" -v cc="$cc" -v tc="$tc" 'BEGIN {
+awk -v n="$count" -v l="$lines" -v cw="$bow" -v tw="$bxw" -v cc="$boc" -v tc="$bxc" 'BEGIN {
   printf "| %d | %d | %.2f s | %.2f s | %.2f | %.2f s | %.2f s | %.2f | %.2f ms |\n",
-    n, l, cw, tw, tw / cw, cc, tc, tc / cc, tw / n * 1000 }'
+    n, l, cw / 1e6, tw / 1e6, tw / cw, cc / 1e3, tc / 1e3, tc / cc, tw / n / 1e3 }'
