@@ -1,9 +1,10 @@
 // spinxlat.h - the types and operations that every stage of the translator shares.
 //
-// The translator is line-oriented and table-driven: every pass re-reads the Spin
-// source from its first line, follows the section mode line by line, splits each
-// line into tokens and writes C++ text at once. The state of one translation lives
-// in one `Translation` record so that many translations can run in one process.
+// The translator is line-oriented and table-driven: the Spin source is read and
+// split into lines and tokens once, into a line table, and every pass walks that
+// table from its first line, follows the section mode line by line and writes C++
+// text at once. The state of one translation lives in one `Translation` record so
+// that many translations can run in one process.
 #pragma once
 
 #include <cstdarg>
@@ -244,18 +245,22 @@ struct LineStep {
     uint32_t carried = 0;  // entries of LineTable::carried that this step hands over
 };
 // A step that delivers tokens (LINE_CODE, LINE_QUOTE): its texts in the area.
+// Offsets into the area are size_t; what lies within one line is counted in 32
+// bits (a longer line stops the translation with std::length_error).
 struct CodeLine {
-    size_t line = 0, lineLen = 0;  // the delivered line
-    size_t text = 0, textLen = 0;  // its Spin text
-    size_t area = 0, areaLen = 0;  // its token texts, each ending in NUL, one after another
-    size_t first = 0, count = 0;   // its tokens: `tokens` entries, offsets from `area`
+    size_t line = 0;   // the delivered line
+    size_t text = 0;   // its Spin text
+    size_t area = 0;   // its token texts, each ending in NUL, one after another
+    size_t first = 0;  // its first entry of `tokens`
+    uint32_t lineLen = 0, textLen = 0, areaLen = 0;
+    uint32_t count = 0;  // its tokens
 };
 // Steps, code lines and carried entries are each in source order, so a reader
 // walks all three with running indexes. The last step is LINE_END.
 struct LineTable {
     std::vector<LineStep> steps;
     std::vector<CodeLine> code;
-    std::vector<size_t> tokens;
+    std::vector<uint32_t> tokens;  // each token's offset from its code line's `area`
     std::vector<std::string> carried;
     std::string area;
 };

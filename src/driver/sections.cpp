@@ -7,6 +7,7 @@
 // source in its line table, and each pass's reader walks the table.
 #include <cctype>
 #include <cstring>
+#include <stdexcept>
 
 #include "spinxlat.h"
 
@@ -369,17 +370,23 @@ static size_t AddText(LineTable& tab, std::string_view text) {
     return at;
 }
 
+// A length within one line, in the table's 32 bits.
+static uint32_t WithinLine(size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("a source line of more than 4 GB");
+    return static_cast<uint32_t>(n);
+}
+
 // The code line of a step that delivers tokens [from, to) of the loop's list;
 // its line and Spin text are those of `same` when given.
 static void AddCodeLine(LineTable& tab, const LineLoop& lr, int from, int to, const CodeLine* same) {
     CodeLine c;
     c.first = tab.tokens.size();
-    c.count = static_cast<size_t>(to - from);
+    c.count = WithinLine(static_cast<size_t>(to - from));
     c.area = tab.area.size();
-    for (int k = from; k < to; ++k) tab.tokens.push_back(AddText(tab, lr.tokens[k]));
-    c.areaLen = tab.area.size() - c.area;
-    c.lineLen = lr.line.size();
-    c.textLen = lr.st.text.size();
+    for (int k = from; k < to; ++k) tab.tokens.push_back(WithinLine(AddText(tab, lr.tokens[k]) - c.area));
+    c.areaLen = WithinLine(tab.area.size() - c.area);
+    c.lineLen = WithinLine(lr.line.size());
+    c.textLen = WithinLine(lr.st.text.size());
     if (same) {
         c.line = same->line;
         c.text = same->text;
@@ -459,8 +466,8 @@ LineKind ReadLine(LineReader& lr) {
     lr.tokens.tok.resize(c.count);
     char* own = lr.tokens.area.data();
     char** tok = lr.tokens.tok.data();
-    const size_t* at = tab.tokens.data() + c.first;
-    for (size_t k = 0; k < c.count; ++k) tok[k] = own + (at[k] - c.area);
+    const uint32_t* at = tab.tokens.data() + c.first;
+    for (size_t k = 0; k < c.count; ++k) tok[k] = own + at[k];
     return kind;
 }
 
