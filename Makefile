@@ -55,12 +55,14 @@ fuzz-smoke:
 memcheck: build
 	bash tests/golden/memcheck.sh $(BUILD)/spinxlat
 
-# Translation time and peak memory of synthetic objects, against the floor, and
-# the time of -r over a tree of 50 objects against a run per object, and the
-# speed of generated code that does much hub memory access.
+# Translation time and peak memory of synthetic objects, against the floor, the
+# time of -r over a tree of 50 objects against a run per object, the time of the
+# corpus's objects against the reference compiler's (skipped without ../shared),
+# and the speed of generated code that does much hub memory access.
 bench: build
 	bash bench/run.sh $(BUILD)
 	bash bench/tree.sh $(BUILD)
+	bash bench/corpus.sh $(BUILD)
 	bash bench/hubcost/run.sh $(BUILD)/spinxlat runtime
 
 clean:

@@ -2,7 +2,7 @@
 # Benchmark: run.sh BUILD_DIR [SIZES...] (default 10000 100000 1000000 lines).
 # For each size: generates a synthetic object with spingen (kept in
 # BUILD_DIR/bench-data), then measures, best of REPEAT runs (default 5),
-#   the floor: one process reading the file twelve times (cat given it 12 times),
+#   the floor: one process reading the file once (cat),
 #   the translation: spinxlat on the file (outputs in the same folder),
 # wall time by the shell's clock and peak memory by /usr/bin/time's %M. Prints a
 # Markdown table: ratio to the floor, time per line (as measured, and less the
@@ -50,7 +50,7 @@ base_s=$best_s
 echo "empty object: $base_s s, $base_kb KB peak (the fixed cost of a run)"
 echo
 count=${INSTRUCTIONS:-0}
-head="| lines | input | floor (12 reads) | translation | ratio to floor | time per line | (time - empty run) per line | peak memory | memory / input | (peak - empty run) / input |"
+head="| lines | input | floor (1 read) | translation | ratio to floor | time per line | (time - empty run) per line | peak memory | memory / input | (peak - empty run) / input |"
 rule="|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 if [ "$count" = 1 ]; then head+=" instructions per line |"; rule+="---:|"; fi
 echo "$head"
@@ -59,9 +59,7 @@ for n in "${sizes[@]}"; do
   src=$data/big$n.spin
   [ -f "$src" ] || "$gen" "$n" "$src"
   bytes=$(wc -c < "$src")
-  files=()
-  for ((k = 0; k < 12; k++)); do files+=("$src"); done
-  measure cat "${files[@]}"
+  measure cat "$src"
   floor_s=$best_s
   pushd "$data" > /dev/null
   measure "$bin" "big$n.spin"

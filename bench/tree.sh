@@ -31,16 +31,30 @@ done
 rm "$data/body.txt"
 cd "$data"
 
-# Runs a command REPEAT times; sets best_s (least wall seconds).
+# The children's CPU seconds so far (user + system), from the shell's `times`
+# (run in this shell: a subshell would count only its own children).
+child_cpu() {
+  awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%.3f", s }' "$data/times"
+}
+
+# Runs a command REPEAT times; sets best_s (least wall seconds) and best_cpu
+# (least CPU seconds, which the machine's load moves less).
 measure() {
   best_s=
-  local i t0 t1 s
+  best_cpu=
+  local i t0 t1 s c0 c1 c
   for ((i = 0; i < repeat; i++)); do
+    times > "$data/times"
+    c0=$(child_cpu)
     t0=$EPOCHREALTIME
     "$@" > "$data/out.txt"
     t1=$EPOCHREALTIME
+    times > "$data/times"
+    c1=$(child_cpu)
     s=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f", b - a }')
+    c=$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.6f", b - a }')
     if [ -z "$best_s" ] || awk -v a="$s" -v b="$best_s" 'BEGIN { exit !(a < b) }'; then best_s=$s; fi
+    if [ -z "$best_cpu" ] || awk -v a="$c" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then best_cpu=$c; fi
   done
 }
 each() {
@@ -49,6 +63,7 @@ each() {
 
 measure "$bin" -r obj0.spin
 tree_s=$best_s
+tree_cpu=$best_cpu
 written=$(wc -l < "$data/out.txt")
 distinct=$(sort -u "$data/out.txt" | wc -l)
 if [ "$written" -ne "$objects" ] || [ "$distinct" -ne "$objects" ]; then
@@ -57,7 +72,8 @@ if [ "$written" -ne "$objects" ] || [ "$distinct" -ne "$objects" ]; then
 fi
 measure each
 each_s=$best_s
-echo "| objects | lines each | spinxlat -r (one run) | one run per object | ratio |"
-echo "|---:|---:|---:|---:|---:|"
-awk -v n="$objects" -v l="$lines" -v a="$tree_s" -v b="$each_s" \
-  'BEGIN { printf "| %d | %d | %.4f s | %.4f s | %.2fx |\n", n, l, a, b, a / b }'
+each_cpu=$best_cpu
+echo "| objects | lines each | spinxlat -r (one run) | one run per object | ratio | CPU -r | CPU per object | ratio |"
+echo "|---:|---:|---:|---:|---:|---:|---:|---:|"
+awk -v n="$objects" -v l="$lines" -v a="$tree_s" -v b="$each_s" -v c="$tree_cpu" -v d="$each_cpu" \
+  'BEGIN { printf "| %d | %d | %.4f s | %.4f s | %.2fx | %.4f s | %.4f s | %.2fx |\n", n, l, a, b, a / b, c, d, c / d }'

@@ -1,13 +1,16 @@
 // spinxlat.h - the types and operations that every stage of the translator shares.
 //
-// The translator is line-oriented and table-driven: every pass re-reads the Spin
-// source from its first line, follows the section mode line by line, splits each
-// line into tokens and writes C++ text at once. The state of one translation lives
-// in one `Translation` record so that many translations can run in one process.
+// The translator is line-oriented and table-driven: the Spin source is read and
+// split into lines and tokens once, into a line table, and every pass walks that
+// table from its first line, follows the section mode line by line and writes C++
+// text at once. The state of one translation lives in one `Translation` record so
+// that many translations can run in one process.
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,12 +30,19 @@ void PrintBlanks(int count, Out& out);
 std::string WithoutSplices(std::string_view text);
 
 // ---------------------------------------------------------------------------
-// Source input (src/driver/reader.cpp). The whole file is held in memory; the
-// read position plays the part of the stream position and rewinds at the end.
+// Source input (src/driver/reader.cpp). The whole file is held in memory until
+// the line loop has run over it once (see LineTable); ReadString hands out its
+// physical lines, the read position playing the part of the stream position
+// and rewinding at the end.
+struct LineTable;
 struct Source {
     std::string bytes;
     size_t pos = 0;
-    int unicode = 0;  // 1: UTF-16LE, 0: 8-bit text
+    size_t lineFeed = 0;  // 8-bit text: 1 + the position of a line feed at or after a line start, 0: none found
+    int unicode = 0;      // 1: UTF-16LE, 0: 8-bit text
+    // The line loop's steps over `bytes`, recorded on the first read; the bytes
+    // are released then. Shared by every translation and name read of the file.
+    std::shared_ptr<const LineTable> lines;
 };
 int CheckForUnicode(Source& src);
 int ReadString(std::string& line, Source& src, int unicode);
@@ -191,7 +201,17 @@ enum SectionMode {
     MODE_OBJ = 5,
 };
 
-int StrCompNoCase(const char* text, const char* keyword);
+// 0 when `text` equals `keyword` ignoring ASCII letter case; otherwise 1 for a
+// difference within `text`, or the character of `keyword` after a `text` that
+// is its prefix. Most comparisons of every pass end at the first character:
+// that test is inline, the rest of the walk is StrCompNoCaseRest.
+inline int UpperAscii(unsigned char c) { return c - 32 * (static_cast<unsigned>(c - 'a') < 26u); }
+int StrCompNoCaseRest(const char* text, const char* keyword);
+inline int StrCompNoCase(const char* text, const char* keyword) {
+    unsigned char a = static_cast<unsigned char>(text[0]);
+    if (a && UpperAscii(a) != UpperAscii(static_cast<unsigned char>(keyword[0]))) return 1;
+    return StrCompNoCaseRest(text, keyword);
+}
 int UpdateMode(const char* token, int mode);
 // Codes: 0 code line, 1 inside a comment, 2 opens a comment, 3 closes it,
 // 4 a brace comment that opens and closes on this line (its braces, counted from
@@ -224,27 +244,57 @@ enum LineKind {
 // Brace comments within code lines are blanked, so the passes see the code only;
 // a line of code that ends inside an open comment is joined with the lines up to
 // the comment's close and delivered as one line.
+//
+// The loop runs once per source: its steps do not depend on the pass, so the
+// first reader of a source records them in a LineTable, and every pass (and the
+// case read-ahead, from a copy of its reader) walks that table.
+struct LineStep {
+    int lineNumber;        // as LineReader::lineNumber
+    int indent;            // as LineReader::indent
+    uint8_t kind;          // LineKind
+    uint8_t comment;       // CheckComment code
+    uint32_t carried = 0;  // entries of LineTable::carried that this step hands over
+};
+// A step that delivers tokens (LINE_CODE, LINE_QUOTE): its texts in the area.
+// Offsets into the area are size_t; what lies within one line is counted in 32
+// bits (a longer line stops the translation with std::length_error).
+struct CodeLine {
+    size_t line = 0;   // the delivered line
+    size_t text = 0;   // its Spin text
+    size_t area = 0;   // its token texts, each ending in NUL, one after another
+    size_t first = 0;  // its first entry of `tokens`
+    uint32_t lineLen = 0, textLen = 0, areaLen = 0;
+    uint32_t count = 0;  // its tokens
+};
+// Steps, code lines and carried entries are each in source order, so a reader
+// walks all three with running indexes. The last step is LINE_END.
+struct LineTable {
+    std::vector<LineStep> steps;
+    std::vector<CodeLine> code;
+    std::vector<uint32_t> tokens;  // each token's offset from its code line's `area`
+    std::vector<std::string> carried;
+    std::string area;
+};
+// The table of `src`, recorded on the first call.
+const LineTable& SourceLines(Source& src);
+
 struct LineReader {
-    Source* src;
+    const LineTable* table;
+    size_t step = 0, code = 0, carriedAt = 0;  // the next entries to deliver
     std::string line;  // the delivered line: comments blanked (tabs kept), joined
     std::string text;  // the delivered line's Spin text with its brace comments dropped
+    // The delivered tokens: texts copied from the table into `tokens.area`, so a
+    // pass may edit them in place without changing what the next pass reads.
     TokenList tokens;
-    int commentState = 0;         // brace depth carried from line to line
-    bool commentDoubled = false;  // the open comment began with "{{"
-    int commentColumn = 0;        // indentation of the line that opened it
     int comment = 0;     // CheckComment code of the last line
     int indent = 0;      // GetIndent of the delivered line (of the line as read for comment lines)
     int mode = MODE_CON;
     int lineNumber = 0;  // physical number (from 1) of the delivered line's first line
-    int physical = 0;    // physical lines read so far by this pass
-    bool ended = false;  // the input ended while a line was joined: the next step is the end
     // The brace comments met by this step, as comment-buffer entries in source
     // order: "/*", lines, "*/" for a comment across lines, "<indent>//text" for one
     // within a line. The method pass carries them; other passes ignore them.
     std::vector<std::string> carried;
-    int restStart = 0;  // >0: the next step delivers tokens from here on
-    std::vector<char*> rest;
-    explicit LineReader(Source& s) : src(&s) {}
+    explicit LineReader(Source& s) : table(&SourceLines(s)) {}
 };
 LineKind ReadLine(LineReader& lr);
 // Steps 1 to 5 of the shared loop: skip brace comments, empty lines and comment
@@ -420,6 +470,21 @@ struct ObjectNames {
     std::unordered_map<std::string, std::string> methods;    // PUB methods
     std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
 };
+// Sources read in one run (src/driver/reader.cpp), by the file's canonical path:
+// each file is read, decoded and indexed once however many objects use it, and
+// the names it defines are read once. With -r (`keep`), a table read for its
+// names waits here until the file's own translation takes it.
+struct SourceCache {
+    bool keep = false;
+    std::unordered_map<std::string, std::shared_ptr<const LineTable>> tables;
+    std::unordered_map<std::string, ObjectNames> names;
+};
+// The path made canonical: one key per file, however it is reached.
+std::string SourceKey(const std::string& path);
+// Fills `src` with the file at `path` and its table, from `cache` when it holds
+// it (null: no cache). A translation takes the table out of the cache, a read
+// `forNames` leaves it there (with `keep`). False when the file cannot be read.
+bool OpenSource(SourceCache* cache, const std::string& key, const std::string& path, bool forNames, Source& src);
 // A stand-in's names, from the table (src/declarations/standins.cpp).
 void StandInNames(const StandIn& s, ObjectNames& names);
 
@@ -455,6 +520,7 @@ struct DatLayout {
 // One translation: everything that lives for the whole run.
 struct Translation {
     Source src;
+    SourceCache* sources = nullptr;  // the run's sources; null: each read on its own
     SymbolTable syms;
     CommentBuffer comments;
     MethodState method;

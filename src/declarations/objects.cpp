@@ -151,11 +151,19 @@ static const char* FileToken(const TokenList& line, int at) {
 
 // A light read of a used object's source: its PUB method names and its CON
 // definitions, read by the same line loop and CON reader as a translation of
-// it, so whatever the file holds it costs no more than translating it.
-static void ReadObjectNames(const std::string& path, ObjectNames& names) {
+// it, so whatever the file holds it costs no more than translating it. The
+// run's cache reads each file once, for all the objects that use it.
+static void ReadObjectNames(SourceCache* cache, const std::string& path, ObjectNames& names) {
+    std::string key = cache ? SourceKey(path) : std::string();
+    if (cache) {
+        auto known = cache->names.find(key);
+        if (known != cache->names.end()) {
+            names = known->second;
+            return;
+        }
+    }
     auto used = std::make_unique<Translation>();
-    if (!ReadWholeFile(path, used->src.bytes)) return;
-    used->src.unicode = CheckForUnicode(used->src);
+    if (!OpenSource(cache, key, path, true, used->src)) return;
     CollectConstants(*used);
     for (const ConstantDef& def : used->constants.defs) names.constants.emplace(UpperKey(def.name), def.name);
     LineReader lr(used->src);
@@ -165,6 +173,7 @@ static void ReadObjectNames(const std::string& path, ObjectNames& names) {
             names.methods.emplace(UpperKey(line[1]), line[1]);
     }
     names.known = true;
+    if (cache) cache->names.emplace(key, names);
 }
 
 // A stand-in's names come from the table, another object's from the source
@@ -173,7 +182,7 @@ static void LearnObjectNames(Translation& t, const char* file, const ObjectLooku
     auto [it, added] = t.objectNames.try_emplace(file);
     if (!added) return;  // read once per file
     if (found.standIn) StandInNames(*found.standIn, it->second);
-    else if (!found.path.empty()) ReadObjectNames(found.path, it->second);
+    else if (!found.path.empty()) ReadObjectNames(t.sources, found.path, it->second);
 }
 
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method) {

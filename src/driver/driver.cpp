@@ -22,10 +22,10 @@ std::string ObjectIdentifier(std::string_view objectName) {
     return id;
 }
 
-static void ResetTranslation(Translation& t, std::string_view bytes, std::string_view objectName) {
+static void ResetTranslation(Translation& t, Source&& src, std::string_view objectName) {
     t = Translation();
-    t.src.bytes.assign(bytes);
-    t.src.unicode = CheckForUnicode(t.src);
+    t.src = std::move(src);
+    if (!t.src.lines) t.src.unicode = CheckForUnicode(t.src);
     t.name = ObjectIdentifier(objectName);
 }
 
@@ -47,7 +47,9 @@ static void SourcePasses(Translation& t, Out& out) {
 void TranslateSource(std::string_view bytes, std::string_view objectName, std::string& header,
                      std::string& source) {
     auto t = std::make_unique<Translation>();
-    ResetTranslation(*t, bytes, objectName);
+    Source src;
+    src.bytes.assign(bytes);
+    ResetTranslation(*t, std::move(src), objectName);
     ProcessObjects(*t);
     Out h, c;
     HeaderPasses(*t, h);
@@ -169,32 +171,26 @@ struct Pending {
     size_t next = 0;  // the next used object to visit
 };
 
-static std::string SourceKey(const std::string& path) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(path, ec);
-    return ec ? fs::absolute(path, ec).lexically_normal().string() : p.string();
-}
-
 // Reads the source at `path` and runs the object-registration pass; false (and
 // the message) when it cannot be read.
-static bool LoadObject(const Options& o, const std::string& path, const std::string& objectName,
-                       Pending& p, std::string& messages) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+static bool LoadObject(const Options& o, SourceCache& sources, const std::string& path,
+                       const std::string& objectName, Pending& p, std::string& messages) {
+    if (p.key.empty()) p.key = SourceKey(path);
+    Source src;
+    if (!OpenSource(&sources, p.key, path, false, src)) {
         messages += Message("Can't open %s\n", path);
         return false;
     }
     p.t = std::make_unique<Translation>();
     Translation& t = *p.t;
-    ResetTranslation(t, bytes, objectName);
-    std::string().swap(bytes);  // the translation holds its copy: not the source twice
+    ResetTranslation(t, std::move(src), objectName);
+    t.sources = &sources;
     t.inputPath = path;
     // Used objects' files are looked for beside the source, then in the libraries.
     size_t base = path.find_last_of("/\\");
     t.dir = base != std::string::npos ? path.substr(0, base + 1) : std::string(".");
     t.libraryDirs = o.libraryDirs;
     t.hostIo = o.hostIo < 0 ? o.main : o.hostIo == 1;
-    p.key = SourceKey(path);
     ProcessObjects(t);
     return true;
 }
@@ -261,9 +257,11 @@ static std::string CycleText(const std::vector<Pending>& stack, const std::strin
 // each written after the objects it uses); `top` gets the top object's translation.
 static int TranslateTree(const Options& o, const std::string& path, const std::string& topBase,
                          std::unique_ptr<Translation>& top, std::string& messages, std::string& warnings) {
+    SourceCache sources;
+    sources.keep = o.tree;  // the used objects are translated too: their tables wait
     std::vector<Pending> stack(1);
     stack[0].outBase = topBase;
-    if (!LoadObject(o, path, topBase, stack[0], messages)) return 1;
+    if (!LoadObject(o, sources, path, topBase, stack[0], messages)) return 1;
     std::unordered_map<std::string, int> state{{stack[0].key, 1}};  // 1 open, 2 written
     std::unordered_map<std::string, std::string> outputs{{topBase, path}};  // output base -> source
     std::unordered_map<std::string, std::string> writtenAt;                 // source key -> output base
@@ -303,7 +301,7 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
                 continue;
             }
             seen = 1;
-            if (!LoadObject(o, found.path, child.outBase, child, messages)) {
+            if (!LoadObject(o, sources, found.path, child.outBase, child, messages)) {
                 status = 1;
                 seen = 2;
                 continue;
@@ -317,7 +315,10 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
         if (o.tree) messages += p.t->inputPath + " -> " + p.outBase + ".h, " + p.outBase + ".cpp\n";
         state[p.key] = 2;
         writtenAt[p.key] = p.outBase;
-        if (stack.size() == 1) top = std::move(p.t);
+        if (stack.size() == 1) {
+            top = std::move(p.t);
+            top->sources = nullptr;  // the run's sources end with this walk
+        }
         stack.pop_back();
     }
     return status;

@@ -1,12 +1,15 @@
-// Source line reader: hands the passes one line at a time as 8-bit text without
-// line-end characters, from 8-bit or UTF-16LE input, and rewinds at the end so
-// that the next pass starts again at the first line.
+// Source line reader: hands the line loop one line at a time as 8-bit text
+// without line-end characters, from 8-bit or UTF-16LE input, and rewinds at the
+// end. The line loop reads each source once (its table serves every pass), and
+// the run's cache reads each file once.
 #include <cstring>
+#include <filesystem>
 
 #include "spinxlat.h"
 
 int CheckForUnicode(Source& src) {
     src.pos = 0;
+    src.lineFeed = 0;
     return src.bytes.size() >= 2 && static_cast<unsigned char>(src.bytes[0]) == 0xFF &&
            static_cast<unsigned char>(src.bytes[1]) == 0xFE;
 }
@@ -27,14 +30,19 @@ static int ReadByteLine(std::string& line, Source& src) {
     const std::string& b = src.bytes;
     if (src.pos >= b.size()) {
         src.pos = 0;
+        src.lineFeed = 0;
         return 0;
     }
     size_t start = src.pos;
-    // The line feed, then the first carriage return before it: each search ends
-    // within the line (find_first_of would test the set once per character).
+    // The line feed, then the first carriage return before it. The line feed
+    // found is kept for the lines before it: in a file whose lines end in CR
+    // only, the search for it would otherwise run to the end for every line.
     const char* from = b.data() + start;
-    const void* lf = std::memchr(from, '\n', b.size() - start);
-    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - b.data()) : b.size();
+    if (src.lineFeed == 0 || src.lineFeed - 1 < start) {
+        const void* lf = std::memchr(from, '\n', b.size() - start);
+        src.lineFeed = (lf ? static_cast<size_t>(static_cast<const char*>(lf) - b.data()) : b.size()) + 1;
+    }
+    size_t end = src.lineFeed - 1;
     const void* cr = std::memchr(from, '\r', end - start);
     if (cr) end = static_cast<size_t>(static_cast<const char*>(cr) - b.data());
     line.assign(b, start, end - start);
@@ -102,4 +110,29 @@ int ReadString(std::string& line, Source& src, int unicode) {
     int got = unicode ? ReadUnicodeLine(line, src) : ReadByteLine(line, src);
     if (got) RemoveCRLF(line);
     return got;
+}
+
+std::string SourceKey(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(path, ec);
+    return ec ? fs::absolute(path, ec).lexically_normal().string() : p.string();
+}
+
+bool OpenSource(SourceCache* cache, const std::string& key, const std::string& path, bool forNames, Source& src) {
+    if (cache) {
+        auto found = cache->tables.find(key);
+        if (found != cache->tables.end()) {
+            src.lines = found->second;
+            if (!forNames) cache->tables.erase(found);  // translated once: not needed again
+            return true;
+        }
+    }
+    if (!ReadWholeFile(path, src.bytes)) return false;
+    src.unicode = CheckForUnicode(src);
+    if (cache && forNames && cache->keep) {
+        SourceLines(src);
+        cache->tables.emplace(key, src.lines);
+    }
+    return true;
 }

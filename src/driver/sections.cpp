@@ -3,17 +3,19 @@
 // that ends inside one is joined with the lines up to its close), tokenize, skip
 // comment-only, empty and "'" comment lines, and follow the section mode from
 // the first token. The comments' text is handed on for the method pass.
+// The loop's steps are the same in every pass: they are recorded once per
+// source in its line table, and each pass's reader walks the table.
 #include <cctype>
 #include <cstring>
+#include <stdexcept>
 
 #include "spinxlat.h"
 
-static int Upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-
-int StrCompNoCase(const char* text, const char* keyword) {
+int StrCompNoCaseRest(const char* text, const char* keyword) {
     int i = 0;
     for (; text[i]; ++i)
-        if (Upper(static_cast<unsigned char>(text[i])) != Upper(static_cast<unsigned char>(keyword[i]))) return 1;
+        if (UpperAscii(static_cast<unsigned char>(text[i])) != UpperAscii(static_cast<unsigned char>(keyword[i])))
+            return 1;
     return static_cast<unsigned char>(keyword[i]);
 }
 
@@ -81,6 +83,8 @@ static void ScanBraces(const std::string& line, int& depth, bool& doubled, Brace
     out.code = line;
     out.pieces.clear();
     out.openedAtStart = false;
+    // Most lines are outside any comment and hold no "{": nothing to walk.
+    if (depth == 0 && line.find('{') == std::string::npos) return;
     BracePiece piece;
     bool inString = false;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -101,6 +105,14 @@ static void ScanBraces(const std::string& line, int& depth, bool& doubled, Brace
             if (doubled) out.code[++i] = ' ';
             continue;
         }
+        // Inside a comment only braces count: the text up to the next one that
+        // can close or nest (the first "}}" of a "{{" comment) is blanked at once.
+        size_t stop = doubled ? line.find("}}", i) : line.find_first_of("{}", i);
+        if (stop == std::string::npos) stop = line.size();
+        for (; i < stop; ++i)
+            if (line[i] != '\t') out.code[i] = ' ';
+        if (i == line.size()) break;
+        c = line[i];
         if (doubled) {
             // "{{" does not nest: the first "}}" closes it, braces before are text.
             if (c == '}' && i + 1 < line.size() && line[i + 1] == '}') {
@@ -155,9 +167,41 @@ std::string BraceCommentText(const char* line) {
     return std::string(open + 1, close);
 }
 
+// The Spin text of the delivered line, for messages: each brace comment
+// dropped, with one blank where it stood between two words and none where a
+// blank is there already.
+struct SpinText {
+    std::string text;
+    bool afterComment = false;
+};
+
+// The line loop's state from one physical line to the next while it records
+// the table of a source: the fields of the line being delivered, as the passes
+// read them, and the brace comments carried from line to line.
+struct LineLoop {
+    Source* src;
+    std::string raw;   // the physical line
+    std::string line;  // the delivered line: comments blanked (tabs kept), joined
+    BraceLine bl;
+    SpinText st;       // the delivered line's Spin text
+    TokenList tokens;
+    std::vector<std::string> carried;
+    int commentState = 0;         // brace depth carried from line to line
+    bool commentDoubled = false;  // the open comment began with "{{"
+    int commentColumn = 0;        // indentation of the line that opened it
+    int comment = 0;
+    int indent = 0;
+    int lineNumber = 0;
+    int physical = 0;    // physical lines read so far
+    bool ended = false;  // the input ended while a line was joined: the next step is the end
+    bool split = false;  // a keyword line delivered as the keyword, then the rest
+};
+
 // Text carried inside a C++ block comment: a "*/" in it would end that comment
 // early, so it is written "* /"; a "/*" is written "/ *", which g++ warns of.
 static std::string BlockCommentLine(std::string_view text) {
+    if (text.find("*/") == std::string_view::npos && text.find("/*") == std::string_view::npos)
+        return std::string(text);
     std::string s;
     for (size_t i = 0; i < text.size(); ++i) {
         s += text[i];
@@ -174,7 +218,7 @@ static std::string BlockCommentLine(std::string_view text) {
 // first non-blank "*/". The first line of a comment opened after code carries
 // its text after "/*", the closing line its text before "}" ahead of "*/". A
 // comment within the line is one "//" entry at the line's indentation.
-static void CarryPieces(LineReader& lr, const std::string& line, const BraceLine& bl) {
+static void CarryPieces(LineLoop& lr, const std::string& line, const BraceLine& bl) {
     for (const BracePiece& pc : bl.pieces) {
         std::string_view all(line.data() + pc.from, pc.to - pc.from);
         std::string_view text(line.data() + pc.begin, pc.end - pc.begin);
@@ -197,15 +241,11 @@ static void CarryPieces(LineReader& lr, const std::string& line, const BraceLine
     }
 }
 
-// The Spin text of the delivered line, for messages: each brace comment
-// dropped, with one blank where it stood between two words and none where a
-// blank is there already.
-struct SpinText {
-    std::string text;
-    bool afterComment = false;
-};
-
 static void AppendSpinText(SpinText& st, const std::string& line, const BraceLine& bl) {
+    if (bl.pieces.empty() && !st.afterComment) {
+        st.text += line;  // no comment on the line: the whole line
+        return;
+    }
     size_t k = 0;
     for (size_t i = 0; i < line.size(); ++i) {
         if (k < bl.pieces.size() && i >= bl.pieces[k].from) {
@@ -240,8 +280,8 @@ static bool SplitsAfterKeyword(const TokenList& tl) {
 }
 
 // Reads the next physical line and counts it; false at the end of the input.
-static bool ReadPhysical(LineReader& lr, std::string& raw) {
-    if (!ReadString(raw, *lr.src, lr.src->unicode)) {
+static bool ReadPhysical(LineLoop& lr) {
+    if (!ReadString(lr.raw, *lr.src, lr.src->unicode)) {
         lr.physical = 0;
         return false;
     }
@@ -250,26 +290,26 @@ static bool ReadPhysical(LineReader& lr, std::string& raw) {
 }
 
 // The input ended inside a brace comment: the carried comment is closed.
-static void CloseOpenComment(LineReader& lr) {
+static void CloseOpenComment(LineLoop& lr) {
     if (lr.commentState > 0) lr.carried.push_back("*/");
     lr.commentState = 0;
     lr.commentDoubled = false;
 }
 
-// Reads one physical line into `bl`, carrying its comments and extending the
-// delivered line and its Spin text.
-static void TakeLine(LineReader& lr, const std::string& raw, BraceLine& bl, SpinText& st) {
-    ScanBraces(raw, lr.commentState, lr.commentDoubled, bl);
-    CarryPieces(lr, raw, bl);
-    lr.line += bl.code;
-    AppendSpinText(st, raw, bl);
+// Reads one physical line, carrying its comments and extending the delivered
+// line and its Spin text.
+static void TakeLine(LineLoop& lr) {
+    ScanBraces(lr.raw, lr.commentState, lr.commentDoubled, lr.bl);
+    CarryPieces(lr, lr.raw, lr.bl);
+    lr.line += lr.bl.code;
+    AppendSpinText(lr.st, lr.raw, lr.bl);
 }
 
 // Code that follows a comment at the start of its line stands where that
 // comment's "{" stood, as if the comment were not there: "  { note } x := 1" is
 // "  x := 1", and so is the line "    ends } x := 1" of a comment opened by
 // "  { note" at column 2. So a comment cannot push code into a deeper block.
-static void DropLeadingComments(LineReader& lr, const std::string& raw, int before) {
+static void DropLeadingComments(LineLoop& lr, int before) {
     std::string& code = lr.line;
     size_t first = code.find_first_not_of(" \t");
     if (first == std::string::npos) return;
@@ -277,71 +317,175 @@ static void DropLeadingComments(LineReader& lr, const std::string& raw, int befo
         code.replace(0, first, static_cast<size_t>(lr.commentColumn), ' ');
         return;
     }
-    size_t indent = raw.find_first_not_of(" \t");
+    size_t indent = lr.raw.find_first_not_of(" \t");
     if (first > indent) code.erase(indent, first - indent);
 }
 
-LineKind ReadLine(LineReader& lr) {
+// One step of the loop: the next line as the passes see it.
+static LineKind Step(LineLoop& lr) {
     lr.carried.clear();
-    if (lr.restStart > 0) {
-        lr.tokens.tok = lr.rest;
-        lr.restStart = 0;
-        lr.comment = 0;
-        return LINE_CODE;
-    }
+    lr.split = false;
     if (lr.ended) {
         lr.ended = false;
         return LINE_END;
     }
-    std::string raw;
-    if (!ReadPhysical(lr, raw)) {
+    if (!ReadPhysical(lr)) {
         CloseOpenComment(lr);
         return LINE_END;
     }
     lr.lineNumber = lr.physical;
     int before = lr.commentState;
-    BraceLine bl;
-    SpinText st;
     lr.line.clear();
-    TakeLine(lr, raw, bl, st);
-    DropLeadingComments(lr, raw, before);
+    lr.st.text.clear();
+    lr.st.afterComment = false;
+    TakeLine(lr);
+    DropLeadingComments(lr, before);
     if (AllBlank(lr.line)) {
         // Measured on the line as read: a comment line carries its indentation.
-        lr.indent = GetIndent(raw.c_str());
+        lr.indent = GetIndent(lr.raw.c_str());
         if (before == 0) lr.commentColumn = lr.indent;
-        lr.comment = bl.pieces.empty() ? 0 : CommentCode(before, lr.commentState);
-        lr.text.clear();
+        lr.comment = lr.bl.pieces.empty() ? 0 : CommentCode(before, lr.commentState);
         return lr.comment ? LINE_BRACE : LINE_EMPTY;
     }
     // Code that goes on inside an open comment is joined with the lines up to
     // the comment's close: in Spin a brace comment is a blank, line ends in it too.
     while (lr.commentState > 0) {
-        if (!ReadPhysical(lr, raw)) {
+        if (!ReadPhysical(lr)) {
             CloseOpenComment(lr);
             lr.ended = true;
             break;
         }
-        TakeLine(lr, raw, bl, st);
+        TakeLine(lr);
     }
-    lr.text = std::move(st.text);
     lr.indent = GetIndent(lr.line.c_str());
     lr.comment = 0;
     tokenize(lr.tokens, lr.line.c_str());
     if (lr.tokens[0][0] == '\'') return LINE_QUOTE;
-    if (SplitsAfterKeyword(lr.tokens)) {
-        lr.rest.assign(lr.tokens.tok.begin() + 1, lr.tokens.tok.end());
-        lr.tokens.tok.resize(1);
-        lr.restStart = 1;
-    }
+    lr.split = SplitsAfterKeyword(lr.tokens);
     return LINE_CODE;
 }
 
-bool NextCodeLine(LineReader& lr) {
-    for (;;) {
-        LineKind kind = ReadLine(lr);
-        if (kind == LINE_END) return false;
-        if (kind != LINE_CODE) continue;
-        lr.mode = UpdateMode(lr.tokens[0], lr.mode);
-        return true;
+// Appends a text to the table's area; its offset.
+static size_t AddText(LineTable& tab, std::string_view text) {
+    size_t at = tab.area.size();
+    tab.area.append(text);
+    tab.area.push_back('\0');
+    return at;
+}
+
+// A length within one line, in the table's 32 bits.
+static uint32_t WithinLine(size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("a source line of more than 4 GB");
+    return static_cast<uint32_t>(n);
+}
+
+// The code line of a step that delivers tokens [from, to) of the loop's list;
+// its line and Spin text are those of `same` when given.
+static void AddCodeLine(LineTable& tab, const LineLoop& lr, int from, int to, const CodeLine* same) {
+    CodeLine c;
+    c.first = tab.tokens.size();
+    c.count = WithinLine(static_cast<size_t>(to - from));
+    c.area = tab.area.size();
+    for (int k = from; k < to; ++k) tab.tokens.push_back(WithinLine(AddText(tab, lr.tokens[k]) - c.area));
+    c.areaLen = WithinLine(tab.area.size() - c.area);
+    c.lineLen = WithinLine(lr.line.size());
+    c.textLen = WithinLine(lr.st.text.size());
+    if (same) {
+        c.line = same->line;
+        c.text = same->text;
+    } else {
+        c.line = AddText(tab, lr.line);
+        c.text = lr.st.text == lr.line ? c.line : AddText(tab, lr.st.text);  // most lines hold no comment
     }
+    tab.code.push_back(c);
+}
+
+static void AddStep(LineTable& tab, LineLoop& lr, LineKind kind, int comment) {
+    LineStep s{lr.lineNumber, lr.indent, static_cast<uint8_t>(kind), static_cast<uint8_t>(comment),
+               static_cast<uint32_t>(lr.carried.size())};
+    tab.steps.push_back(s);
+    for (std::string& entry : lr.carried) tab.carried.push_back(std::move(entry));
+    lr.carried.clear();
+}
+
+// Records one step; a keyword line with more on it records two, the keyword
+// and then the rest ("dat tbl long 1": "dat", then "tbl long 1").
+static void Record(LineTable& tab, LineLoop& lr, LineKind kind) {
+    AddStep(tab, lr, kind, lr.comment);
+    if (kind != LINE_CODE && kind != LINE_QUOTE) return;
+    int count = lr.tokens.count();
+    AddCodeLine(tab, lr, 0, lr.split ? 1 : count, nullptr);
+    if (!lr.split) return;
+    AddStep(tab, lr, LINE_CODE, 0);
+    CodeLine keyword = tab.code.back();
+    AddCodeLine(tab, lr, 1, count, &keyword);
+}
+
+const LineTable& SourceLines(Source& src) {
+    if (src.lines) return *src.lines;
+    auto tab = std::make_shared<LineTable>();
+    LineLoop lr;
+    lr.src = &src;
+    src.pos = 0;
+    src.lineFeed = 0;
+    LineKind kind;
+    do {
+        kind = Step(lr);
+        Record(*tab, lr, kind);
+    } while (kind != LINE_END);
+    std::string().swap(src.bytes);  // every later read walks the table
+    src.pos = 0;
+    src.lines = std::move(tab);
+    return *src.lines;
+}
+
+LineKind ReadLine(LineReader& lr) {
+    const LineTable& tab = *lr.table;
+    const LineStep& s = tab.steps[lr.step];
+    if (s.carried || !lr.carried.empty()) {
+        auto carried = tab.carried.begin() + static_cast<long>(lr.carriedAt);
+        lr.carried.assign(carried, carried + s.carried);
+        lr.carriedAt += s.carried;
+    }
+    LineKind kind = static_cast<LineKind>(s.kind);
+    if (kind == LINE_END) {
+        lr.step = lr.code = lr.carriedAt = 0;  // rewound: a next read starts again
+        return kind;
+    }
+    ++lr.step;
+    lr.lineNumber = s.lineNumber;
+    lr.indent = s.indent;
+    lr.comment = s.comment;
+    if (kind != LINE_CODE && kind != LINE_QUOTE) {
+        lr.line.clear();
+        lr.text.clear();
+        return kind;
+    }
+    const CodeLine& c = tab.code[lr.code++];
+    const char* area = tab.area.data();
+    lr.line.assign(area + c.line, c.lineLen);
+    lr.text.assign(area + c.text, c.textLen);
+    lr.tokens.area.assign(area + c.area, area + c.area + c.areaLen);
+    lr.tokens.tok.resize(c.count);
+    char* own = lr.tokens.area.data();
+    char** tok = lr.tokens.tok.data();
+    const uint32_t* at = tab.tokens.data() + c.first;
+    for (size_t k = 0; k < c.count; ++k) tok[k] = own + at[k];
+    return kind;
+}
+
+// The steps before the next code line deliver nothing that a caller of
+// NextCodeLine reads: they are passed over in the table without being copied out.
+bool NextCodeLine(LineReader& lr) {
+    const LineTable& tab = *lr.table;
+    for (;;) {
+        const LineStep& s = tab.steps[lr.step];
+        if (s.kind == LINE_CODE || s.kind == LINE_END) break;
+        ++lr.step;
+        lr.carriedAt += s.carried;
+        if (s.kind == LINE_QUOTE) ++lr.code;
+    }
+    if (ReadLine(lr) == LINE_END) return false;
+    lr.mode = UpdateMode(lr.tokens[0], lr.mode);
+    return true;
 }

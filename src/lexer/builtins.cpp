@@ -2,6 +2,10 @@
 // built-ins in any letter case ("CLKFREQ", "Bytefill"); C++ does not, so the
 // translator writes each one as the runtime spells it: registers and methods in
 // lower case, constants in capitals.
+#include <array>
+#include <cstring>
+#include <vector>
+
 #include "spinxlat.h"
 
 static const char* const kBuiltins[] = {
@@ -18,8 +22,30 @@ static const char* const kBuiltins[] = {
     "PLL1X", "PLL2X", "PLL4X", "PLL8X", "PLL16X",
 };
 
+// The names by first letter (any case) and length: every operand of every
+// statement is looked up, and nearly all are no built-in.
+static const size_t kLongest = 9;
+using BuiltinIndex = std::array<std::vector<const char*>, 26 * (kLongest + 1)>;
+
+static size_t Bucket(int upper, size_t length) { return static_cast<size_t>(upper - 'A') * (kLongest + 1) + length; }
+
+static const BuiltinIndex& Builtins() {
+    static const BuiltinIndex index = [] {
+        BuiltinIndex b;
+        for (const char* name : kBuiltins)
+            b[Bucket(UpperAscii(static_cast<unsigned char>(name[0])), std::strlen(name))].push_back(name);
+        return b;
+    }();
+    return index;
+}
+
 const char* BuiltinSpelling(const char* token) {
-    for (const char* name : kBuiltins)
+    int first = UpperAscii(static_cast<unsigned char>(token[0]));
+    if (first < 'A' || first > 'Z') return nullptr;
+    size_t length = 1;
+    while (token[length] && length <= kLongest) ++length;
+    if (length > kLongest) return nullptr;
+    for (const char* name : Builtins()[Bucket(first, length)])
         if (StrCompNoCase(token, name) == 0) return name;
     return nullptr;
 }

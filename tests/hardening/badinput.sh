@@ -193,6 +193,20 @@ case_sections_without_content() {
   printf 'OBJ\n  x :\n  y : "\n  :\n  z[ : "w"\nDAT\n  long\n  byte 1[\nt\n'
 }
 
+# The whole file one line of 10 MB (no line end): read, split and tokenized once.
+case_one_line_10mb() { printf 'DAT t byte 1'; rep ', 1' 3495253; }
+
+# A million empty lines inside a method, between two of its statements.
+case_million_empty_lines() { printf 'PUB m | x\n  x := 0\n'; rep '\n' 1000000; printf '  x := 1\n'; }
+
+# Brace comments nested 100,000 deep: within a code line and across lines, and
+# a comment-only line that opens them all, closed on the next line.
+case_deep_nested_brace_comments() {
+  printf 'PUB m | x\n  x := 1 '; rep '{' 100000; printf '\n'; rep '}' 100000; printf ' + 2\n'
+  rep '{' 100000; printf ' text\n'; rep ' }' 100000; printf '\n  x := '; rep '{' 100000; rep '}' 100000
+  printf ' 3\n'
+}
+
 case_cr_only_lines() { rep 'PUB m\r  x := 1\r  repeat\r    x++\r' 20000; }
 
 # A used object's file is read for its names: whatever it holds, the run goes

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,32 @@ TEST(CheckForUnicode, OnlyTheLittleEndianMarkAndAlwaysAtTheStart) {
         src.pos = c.bytes.size();
         EXPECT_EQ(CheckForUnicode(src), c.unicode);
         EXPECT_EQ(src.pos, 0u);
+    }
+}
+
+// A run reads each file once: a read for its names keeps the table for the
+// file's translation (-r), which takes it out; without -r nothing is kept.
+TEST(OpenSource, TheRunsCacheReadsEachFileOnce) {
+    namespace fs = std::filesystem;
+    fs::path file = fs::temp_directory_path() /
+                    ("spinxlat_cache_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".spin");
+    for (bool keep : {true, false}) {
+        std::ofstream(file) << "PUB start\n";
+        SourceCache cache;
+        cache.keep = keep;
+        std::string key = SourceKey(file.string());
+        Source forNames, translated;
+        ASSERT_TRUE(OpenSource(&cache, key, file.string(), true, forNames));
+        const LineTable& table = SourceLines(forNames);
+        EXPECT_EQ(cache.tables.size(), keep ? 1u : 0u);
+        fs::remove(file);
+        EXPECT_EQ(OpenSource(&cache, key, file.string(), false, translated), keep);  // no second read
+        if (keep) {
+            EXPECT_EQ(&SourceLines(translated), &table);
+        }
+        EXPECT_TRUE(cache.tables.empty());
+        Source again;
+        EXPECT_FALSE(OpenSource(&cache, key, file.string(), false, again));
     }
 }
 

@@ -274,6 +274,33 @@ TEST(LineLoop, EveryPassStartsAfreshAtTheTop) {
     }
 }
 
+// The source is split once: a pass that edits its tokens in place (as the
+// method pass does) leaves the table, and so the next pass, unchanged; a
+// reader copied in the middle (the case read-ahead) goes on from its copy's line.
+TEST(LineLoop, PassesShareTheTableButNotTheirEdits) {
+    Source src;
+    src.bytes = "PUB m\n  x := $1F_FF\n  ' note\n  y := 2\n";
+    const LineTable* table = nullptr;
+    for (int pass = 0; pass < 2; ++pass) {
+        LineReader lr(src);
+        if (pass == 0) table = lr.table;
+        EXPECT_EQ(lr.table, table);  // one table for every pass
+        EXPECT_TRUE(src.bytes.empty());  // read once: the bytes are let go
+        ASSERT_TRUE(NextCodeLine(lr));
+        ASSERT_TRUE(NextCodeLine(lr));
+        ASSERT_EQ(lr.tokens.count(), 3);
+        EXPECT_STREQ(lr.tokens[2], "$1F_FF");
+        lr.tokens.tok[2][0] = 'X';
+        LineReader ahead = lr;
+        ASSERT_TRUE(NextCodeLine(ahead));
+        EXPECT_STREQ(ahead.tokens[0], "y");
+        EXPECT_EQ(ahead.lineNumber, 4);
+        ASSERT_TRUE(NextCodeLine(lr));
+        EXPECT_STREQ(lr.tokens[0], "y");
+        EXPECT_FALSE(NextCodeLine(lr));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Brace comments within code lines, as the line loop delivers them.
 
