@@ -38,7 +38,6 @@
 
 #include <atomic>
 #include <cstdarg>
-#include <cmath>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -431,10 +430,12 @@ inline T& New() {
 // until spin_host::RunProgram or clkset sets them. Filled by the first
 // dynamic initialiser of every translation unit (an inline variable defined
 // before anything that includes this header defines).
+// The GCC builtins of the maths functions, so that this header declares no
+// global names of <math.h> (sin, log, y0 ...), which a Spin program may use.
 namespace spin_rt {
 
 inline void PutRomWord(std::uint32_t table, std::uint32_t i, double value) {
-    word w = static_cast<word>(std::floor(value + 0.5));
+    word w = static_cast<word>(__builtin_floor(value + 0.5));
     std::memcpy(hub + table + 2 * i, &w, 2);  // little-endian hosts, as the chip
 }
 
@@ -442,10 +443,10 @@ inline bool FillRom() {
     const double pi = 3.14159265358979323846;
     for (std::uint32_t i = 0; i < 2048; i++) {
         double x = i / 2048.0;
-        PutRomWord(kLogTable, i, std::log2(1.0 + x) * 65536.0);
-        PutRomWord(kAntilogTable, i, (std::exp2(x) - 1.0) * 65536.0);
+        PutRomWord(kLogTable, i, __builtin_log2(1.0 + x) * 65536.0);
+        PutRomWord(kAntilogTable, i, (__builtin_exp2(x) - 1.0) * 65536.0);
     }
-    for (std::uint32_t i = 0; i <= 2048; i++) PutRomWord(kSineTable, i, std::sin(i / 2048.0 * pi / 2) * 65535.0);
+    for (std::uint32_t i = 0; i <= 2048; i++) PutRomWord(kSineTable, i, __builtin_sin(i / 2048.0 * pi / 2) * 65535.0);
     int32_t freq = 80000000;
     std::memcpy(hub, &freq, 4);
     hub[4] = 0x6F;
