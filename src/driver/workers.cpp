@@ -25,6 +25,7 @@ static void WorkerLoop(Workers& w) {
         if (w.queue.empty()) return;  // closing, nothing left
         std::function<void()> job = std::move(w.queue.front());
         w.queue.pop_front();
+        w.room.notify_one();
         lock.unlock();
         job();
         lock.lock();
@@ -39,7 +40,10 @@ void RunJob(Workers& w, std::function<void()> job, bool last) {
     if (w.threads.empty())
         for (int i = 0; i < w.count; ++i) w.threads.emplace_back(WorkerLoop, std::ref(w));
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        // A few jobs wait at most: each holds an object's translation, and the
+        // walk, far quicker than the writes, would queue the whole tree.
+        std::unique_lock<std::mutex> lock(w.mutex);
+        w.room.wait(lock, [&] { return w.queue.size() < 2 * w.threads.size(); });
         w.queue.push_back(std::move(job));
     }
     w.ready.notify_one();

@@ -11,7 +11,8 @@ struct Workers {
     int count = 1;  // threads to start at the first job that is not the last
     std::vector<std::thread> threads;
     std::mutex mutex;
-    std::condition_variable ready;
+    std::condition_variable ready;  // a job waits, or the run ends
+    std::condition_variable room;   // the queue has room for another job
     std::deque<std::function<void()>> queue;  // under `mutex`
     bool closing = false;                     // under `mutex`
 };
