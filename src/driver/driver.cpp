@@ -1,6 +1,7 @@
 // Command line and pass driver: reads the options, derives the input and output
 // names from the file argument, opens the files in their order and runs the
-// passes; with -r it walks the object tree, children before parents, and with
+// passes; with -r it walks the object tree, children before parents, and hands
+// each object's passes and files to a few worker threads (workers.cpp), and with
 // --main it writes the program's main file.
 #include <atomic>
 #include <cstdio>
