@@ -1,12 +1,16 @@
 // Command line and pass driver: reads the options, derives the input and output
 // names from the file argument, opens the files in their order and runs the
-// passes; with -r it walks the object tree, children before parents, and with
+// passes; with -r it walks the object tree, children before parents, and hands
+// each object's passes and files to a few worker threads (workers.cpp), and with
 // --main it writes the program's main file.
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
 
+#include "driver/workers.h"
 #include "spinxlat.h"
 
 namespace fs = std::filesystem;
@@ -253,8 +257,83 @@ static std::string CycleText(const std::vector<Pending>& stack, const std::strin
     return text + path;
 }
 
+// One object's write, handed to a worker: what the walk printed before it, then
+// what the write printed. The walk reads a written step only after the workers
+// have ended.
+struct WriteStep {
+    std::string walkMessages, walkWarnings;  // the walk's, before this write
+    std::unique_ptr<Translation> t;          // let go after the write, but the top's
+    std::string outBase, messages, warnings;
+    bool top = false;
+    bool failed = false;
+    std::exception_ptr thrown;  // raised again where the walk met it
+};
+
+// The walk's state: the writes in the walk's order and the text since the last.
+struct TreeRun {
+    std::deque<WriteStep> steps;  // a deque: a worker's step stays where it is
+    std::string messages, warnings;
+    std::atomic<bool> failed{false};  // a write failed: start no new one
+    Workers workers;
+};
+
+static void RunWrite(const Options& o, WriteStep& s, std::atomic<bool>& failed) {
+    if (failed.load()) return;  // the run's text ends at the earlier failure
+    try {
+        s.failed = WriteObject(*s.t, s.outBase, s.messages) != 0;
+    } catch (...) {
+        s.thrown = std::current_exception();
+        s.failed = true;
+    }
+    s.warnings = std::move(s.t->warnings);
+    if (s.failed) failed.store(true);
+    else if (o.tree) s.messages += s.t->inputPath + " -> " + s.outBase + ".h, " + s.outBase + ".cpp\n";
+    if (!s.top) s.t.reset();
+}
+
+// Waits for the writes and prints the run's text in the walk's order, up to
+// and with the first failed write (where a run one object at a time stops).
+static int FinishTree(TreeRun& run, int status, std::unique_ptr<Translation>& top, std::string& messages,
+                      std::string& warnings) {
+    FinishJobs(run.workers);
+    for (WriteStep& s : run.steps) {
+        messages += s.walkMessages + s.messages;
+        warnings += s.walkWarnings + s.warnings;
+        if (s.thrown) std::rethrow_exception(s.thrown);
+        if (s.failed) return 1;
+        if (s.top) {
+            top = std::move(s.t);
+            top->sources = nullptr;  // the run's sources end with this walk
+        }
+    }
+    messages += run.messages;
+    warnings += run.warnings;
+    return status;
+}
+
+// Hands the object on top of the stack to a worker; its folder is made here,
+// on the walk, in the walk's order. False when the folder cannot be made.
+static bool StartWrite(const Options& o, TreeRun& run, Pending& p, bool top) {
+    if (!MakeFolderFor(p.outBase, run.messages)) {
+        run.warnings += p.t->warnings;
+        return false;
+    }
+    WriteStep& s = run.steps.emplace_back();
+    s.walkMessages = std::move(run.messages);
+    s.walkWarnings = std::move(run.warnings);
+    run.messages.clear();
+    run.warnings.clear();
+    s.t = std::move(p.t);
+    s.outBase = p.outBase;
+    s.top = top;
+    RunJob(run.workers, [&o, &s, &run] { RunWrite(o, s, run.failed); }, top);
+    return true;
+}
+
 // Translates the top object and, with -r, every object it uses (depth first,
-// each written after the objects it uses); `top` gets the top object's translation.
+// each written after the objects it uses); `top` gets the top object's
+// translation. The walk runs here; the writes run on workers, each over its
+// own translation, and their text is put back in the walk's order.
 static int TranslateTree(const Options& o, const std::string& path, const std::string& topBase,
                          std::unique_ptr<Translation>& top, std::string& messages, std::string& warnings) {
     SourceCache sources;
@@ -262,11 +341,14 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
     std::vector<Pending> stack(1);
     stack[0].outBase = topBase;
     if (!LoadObject(o, sources, path, topBase, stack[0], messages)) return 1;
+    TreeRun run;
+    run.workers.count = o.tree ? WriteWorkerCount() : 1;
     std::unordered_map<std::string, int> state{{stack[0].key, 1}};  // 1 open, 2 written
     std::unordered_map<std::string, std::string> outputs{{topBase, path}};  // output base -> source
     std::unordered_map<std::string, std::string> writtenAt;                 // source key -> output base
     int status = 0;
     while (!stack.empty()) {
+        if (run.failed.load()) return FinishTree(run, 1, top, messages, warnings);
         Pending& p = stack.back();
         if (o.tree && p.next < p.t->used.size()) {
             const UsedObject& use = p.t->used[p.next++];
@@ -286,9 +368,9 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
                 continue;
             }
             if (seen == 1) {
-                messages += "Object cycle: " + CycleText(stack, child.key, found.path) + "\n";
-                for (const Pending& q : stack) warnings += q.t->warnings;
-                return 1;
+                run.messages += "Object cycle: " + CycleText(stack, child.key, found.path) + "\n";
+                for (const Pending& q : stack) run.warnings += q.t->warnings;
+                return FinishTree(run, 1, top, messages, warnings);
             }
             // Two sources that one include name stands for cannot both be written.
             auto [owner, fresh] = outputs.emplace(child.outBase, found.path);
@@ -301,7 +383,7 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
                 continue;
             }
             seen = 1;
-            if (!LoadObject(o, sources, found.path, child.outBase, child, messages)) {
+            if (!LoadObject(o, sources, found.path, child.outBase, child, run.messages)) {
                 status = 1;
                 seen = 2;
                 continue;
@@ -309,19 +391,12 @@ static int TranslateTree(const Options& o, const std::string& path, const std::s
             stack.push_back(std::move(child));
             continue;
         }
-        int failed = MakeFolderFor(p.outBase, messages) ? WriteObject(*p.t, p.outBase, messages) : 1;
-        warnings += p.t->warnings;
-        if (failed) return 1;
-        if (o.tree) messages += p.t->inputPath + " -> " + p.outBase + ".h, " + p.outBase + ".cpp\n";
+        if (!StartWrite(o, run, p, stack.size() == 1)) return FinishTree(run, 1, top, messages, warnings);
         state[p.key] = 2;
         writtenAt[p.key] = p.outBase;
-        if (stack.size() == 1) {
-            top = std::move(p.t);
-            top->sources = nullptr;  // the run's sources end with this walk
-        }
         stack.pop_back();
     }
-    return status;
+    return FinishTree(run, status, top, messages, warnings);
 }
 
 // The file a command-line name stands for, by the rule of an OBJ entry's name:

@@ -557,8 +557,10 @@ static void TokenLoop(Statement& st, int start) {
 // nobody uses) applies: from the expression reader's tree where that changes
 // what the part computes, else by the token loop as before. Parts nest two deep
 // at most, so that every token is read a bounded number of times.
+// The lead is a token like any other (char*), so each thread has its own: the
+// objects of a tree are translated side by side.
 constexpr int kPartDepth = 2;
-static char kPartLead[] = ",";
+static thread_local char kPartLead[] = ",";
 
 static std::vector<char*> PartTokens(const std::vector<char*>& in, int from, int to) {
     std::vector<char*> tokens{kPartLead};

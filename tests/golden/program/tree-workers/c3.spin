@@ -1,0 +1,4 @@
+CON
+  K = 10
+PUB get : r
+  r := K

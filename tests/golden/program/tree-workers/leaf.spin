@@ -1,0 +1,4 @@
+CON
+  K = 12
+PUB get : r
+  r := K
