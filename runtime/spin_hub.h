@@ -86,14 +86,13 @@ inline void HubFault(const char* format, ...) {
     std::_Exit(1);
 }
 
-template <class T>
-constexpr const char* UnitName() {
-    return sizeof(T) == 1 ? "byte" : sizeof(T) == 2 ? "word" : "long";
+constexpr const char* UnitName(std::uint32_t size) {
+    return size == 1 ? "byte" : size == 2 ? "word" : "long";
 }
 
 template <class T>
 [[noreturn]] inline void OutOfHub(std::uint32_t a) {
-    HubFault("%s[$%X] is outside the hub ($0-$%X)", UnitName<T>(), a, kHubBytes - 1);
+    HubFault("%s[$%X] is outside the hub ($0-$%X)", UnitName(sizeof(T)), a, kHubBytes - 1);
 }
 
 // A hub address to a host pointer, checked: any address below the hub's size.
@@ -116,8 +115,8 @@ inline std::uint32_t HubOffset(const volatile void* p) {
 inline void CheckSpan(const char* what, std::uint32_t a, int32_t count, std::uint32_t size) {
     std::uint64_t last = a + static_cast<std::uint64_t>(count - 1) * size;
     if (last >= kHubBytes)
-        HubFault("%s of %u %ss at $%X runs past the end of the hub ($%X)", what, U32(count),
-                 size == 1 ? "byte" : size == 2 ? "word" : "long", a, kHubBytes);
+        HubFault("%s of %u %ss at $%X runs past the end of the hub ($%X)", what, U32(count), UnitName(size), a,
+                 kHubBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -571,18 +570,17 @@ private:
 namespace spin_rt {
 
 template <class T>
-inline void FillUnits(Address dest, int32_t value, int32_t count) {
+inline void FillUnits(const char* name, Address dest, int32_t value, int32_t count) {
     if (count <= 0) return;
-    CheckSpan(sizeof(T) == 1 ? "bytefill" : sizeof(T) == 2 ? "wordfill" : "longfill", dest.a, count, sizeof(T));
+    CheckSpan(name, dest.a, count, sizeof(T));
     for (int32_t i = 0; i < count; i++) StoreAt<T>(hub + dest.a + U32(i) * sizeof(T), static_cast<T>(value));
 }
 
 // Copies as memmove does: from the end when dest lies above src, so the areas
 // may overlap.
 template <class T>
-inline void MoveUnits(Address dest, Address src, int32_t count) {
+inline void MoveUnits(const char* name, Address dest, Address src, int32_t count) {
     if (count <= 0) return;
-    const char* name = sizeof(T) == 1 ? "bytemove" : sizeof(T) == 2 ? "wordmove" : "longmove";
     CheckSpan(name, dest.a, count, sizeof(T));
     CheckSpan(name, src.a, count, sizeof(T));
     unsigned char *d = hub + dest.a, *s = hub + src.a;
@@ -604,27 +602,27 @@ inline std::uint32_t StringSize(std::uint32_t a) {
 }  // namespace spin_rt
 
 inline void bytefill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<byte>(dest, value, count);
+    spin_rt::FillUnits<byte>("bytefill", dest, value, count);
 }
 
 inline void wordfill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<word>(dest, value, count);
+    spin_rt::FillUnits<word>("wordfill", dest, value, count);
 }
 
 inline void longfill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<int32_t>(dest, value, count);
+    spin_rt::FillUnits<int32_t>("longfill", dest, value, count);
 }
 
 inline void bytemove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<byte>(dest, src, count);
+    spin_rt::MoveUnits<byte>("bytemove", dest, src, count);
 }
 
 inline void wordmove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<word>(dest, src, count);
+    spin_rt::MoveUnits<word>("wordmove", dest, src, count);
 }
 
 inline void longmove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<int32_t>(dest, src, count);
+    spin_rt::MoveUnits<int32_t>("longmove", dest, src, count);
 }
 
 // The length of the zero-terminated string at the address.
