@@ -110,6 +110,13 @@ inline std::uint32_t HubOffset(const volatile void* p) {
     return static_cast<std::uint32_t>(d);
 }
 
+// Unit i of the units of T that start at p in the hub: the hub address
+// computed in 32 bits, as on the chip, then checked.
+template <class T>
+inline unsigned char* HubStep(const volatile void* p, int32_t i) {
+    return HubPtr<T>(HubOffset(p) + U32(i) * sizeof(T));
+}
+
 // Checks that count units of `size` bytes from a lie in the hub; an aligned
 // access of the last one stays below its end.
 inline void CheckSpan(const char* what, std::uint32_t a, int32_t count, std::uint32_t size) {
@@ -295,12 +302,11 @@ public:
 
     T Get() const { return LoadAt<T>(p_); }
     void Set(T v) const { StoreAt<T>(p_, v); }
-    Ref operator[](int32_t i) const { return Ref(HubPtr<T>(Offset() + U32(i) * sizeof(T))); }
+    Ref operator[](int32_t i) const { return Ref(HubStep<T>(p_, i)); }
     // The hub address of the element viewed: @byte[p][i] is &BYTE(p)[i].
-    int32_t operator&() const { return Sx32(Offset()); }
+    int32_t operator&() const { return Sx32(HubOffset(p_)); }
 
 private:
-    std::uint32_t Offset() const { return HubOffset(p_); }
     unsigned char* p_;
 };
 
@@ -329,7 +335,7 @@ struct HubArray {
     Ref<T> operator[](int32_t i) const {
         unsigned char* first = reinterpret_cast<unsigned char*>(const_cast<Hub<T>*>(element));
         if (__builtin_expect(U32(i) < static_cast<std::uint32_t>(N), 1)) return Ref<T>(first + i * sizeof(T));
-        return Ref<T>(HubPtr<T>(HubOffset(first) + U32(i) * sizeof(T)));
+        return Ref<T>(HubStep<T>(first, i));
     }
 };
 
@@ -539,7 +545,7 @@ public:
 
     int32_t& operator[](int32_t i) {
         if (__builtin_expect(U32(i) < static_cast<std::uint32_t>(N), 1)) return first_[i];
-        unsigned char* p = HubPtr<int32_t>(HubOffset(first_) + U32(i) * 4u);
+        unsigned char* p = HubStep<int32_t>(first_, i);
         return *reinterpret_cast<int32_t*>(CellAt<int32_t>(p));
     }
 
