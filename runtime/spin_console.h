@@ -197,7 +197,7 @@ inline int32_t ConsoleDec(int32_t value) {
 // 1 to 8 hex digits (1 to 32 binary) they are the value's low digits * bits
 // bits. The digits come from the drivers' `repeat digits`, which takes the
 // count as 32 bits unsigned: none for 0, 2^32 - 1 for -1. They are written in
-// slices, so that a int32_t run holds neither memory nor the console.
+// slices, so that a long run holds neither memory nor the console.
 inline int32_t ConsoleDigits(int32_t value, int32_t digits, unsigned bits) {
     std::uint32_t u = U32(value) << ((U32(32 / bits - digits) * bits) & 31u);
     std::uint32_t mask = (1u << bits) - 1u;
@@ -270,7 +270,7 @@ inline int32_t TakeInput(int timeout_ms) {
 // The waits poll in slices, so that cogstop of the waiting cog is noticed.
 constexpr int kInputSliceMs = 20;
 
-// Waits for the next byte as int32_t as it takes; kInputEnd at the end of input.
+// Waits for the next byte as long as it takes; kInputEnd at the end of input.
 inline int32_t WaitInput() {
     for (;;) {
         int32_t b = TakeInput(kInputSliceMs);

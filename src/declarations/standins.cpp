@@ -73,8 +73,7 @@ const StandIn* FindStandIn(std::string_view file) {
 const char* StandInClass(const StandIn& s, const std::string& path) {
     if (!s.form.cppClass || path.empty()) return nullptr;
     Source src;
-    if (!ReadWholeFile(path, src.bytes)) return nullptr;
-    src.unicode = CheckForUnicode(src);
+    if (!OpenSource(nullptr, std::string(), path, false, src)) return nullptr;
     return s.form.shows(src) ? s.form.cppClass : nullptr;
 }
 

@@ -26,10 +26,10 @@ std::string ObjectIdentifier(std::string_view objectName) {
     return id;
 }
 
+// `src` comes with its encoding known: OpenSource checks it as it reads the file.
 static void ResetTranslation(Translation& t, Source&& src, std::string_view objectName) {
     t = Translation();
     t.src = std::move(src);
-    if (!t.src.lines) t.src.unicode = CheckForUnicode(t.src);
     t.name = ObjectIdentifier(objectName);
 }
 
@@ -53,6 +53,7 @@ void TranslateSource(std::string_view bytes, std::string_view objectName, std::s
     auto t = std::make_unique<Translation>();
     Source src;
     src.bytes.assign(bytes);
+    src.unicode = CheckForUnicode(src);
     ResetTranslation(*t, std::move(src), objectName);
     ProcessObjects(*t);
     Out h, c;
