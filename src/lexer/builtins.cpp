@@ -8,7 +8,7 @@
 
 #include "spinxlat.h"
 
-static const char* const kBuiltins[] = {
+static constexpr const char* kBuiltins[] = {
     // registers and system values
     "cnt", "clkfreq", "clkmode", "dira", "dirb", "outa", "outb", "ina", "inb", "ctra", "ctrb", "frqa",
     "frqb", "phsa", "phsb", "vcfg", "vscl", "par", "spr",
@@ -22,9 +22,21 @@ static const char* const kBuiltins[] = {
     "PLL1X", "PLL2X", "PLL4X", "PLL8X", "PLL16X",
 };
 
+// The length of the longest name, counted from the table so that a name added
+// to it always has its bucket.
+static constexpr size_t Longest() {
+    size_t longest = 0;
+    for (const char* name : kBuiltins) {
+        size_t n = 0;
+        while (name[n]) ++n;
+        if (n > longest) longest = n;
+    }
+    return longest;
+}
+static constexpr size_t kLongest = Longest();
+
 // The names by first letter (any case) and length: every operand of every
 // statement is looked up, and nearly all are no built-in.
-static const size_t kLongest = 9;
 using BuiltinIndex = std::array<std::vector<const char*>, 26 * (kLongest + 1)>;
 
 static size_t Bucket(int upper, size_t length) { return static_cast<size_t>(upper - 'A') * (kLongest + 1) + length; }

@@ -169,10 +169,7 @@ int PrintConstant(SymbolTable& st, const char* token, Out& out) {
         Write(out, DecimalText(token));
         return static_cast<int>(std::strlen(token));
     }
-    std::string text = c == '$' || std::isdigit(static_cast<unsigned char>(c)) ? StringConstant(st, token)
-                       : c == '%' ? std::string(ProcessBinaryConstant(st, token))
-                       : c == '"' ? QuotedChars(token)
-                                  : std::string(token);
+    std::string text = StringConstant(st, token);
     Write(out, text);
     return static_cast<int>(text.size());
 }

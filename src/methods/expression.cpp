@@ -637,8 +637,7 @@ void AddressSuffixes(Writer& w, int n) {
 // The ")" the address rule owes behind its operand's index (ADDR(&d0[i])):
 // the token loop writes them when it gets there, the tree here.
 void CloseOwed(Writer& w, int at) {
-    if (w.dry) return;
-    for (int& owed = w.st.owed[static_cast<size_t>(w.base + at)]; owed > 0; --owed) Emit(w.st, ")");
+    if (!w.dry) EmitOwed(w.st, w.base + at);
 }
 
 // "\\bytefill(...)": a built-in's call, which the trap leaves as it is.

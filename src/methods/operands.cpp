@@ -57,6 +57,14 @@ static const char* PoolName(Statement& st, const char* name) {
     return IsReservedName(name) ? CopyString(st.t.syms, CppName(name)) : name;
 }
 
+// A VAR or DAT variable: it lives in the hub, where its views and ADDR reach it.
+static bool IsHubVariable(const SymbolTable& syms, int sym) {
+    int type = GetSymbolType(syms, sym);
+    return type == SYM_VAR || type == SYM_DAT;
+}
+
+static bool IsHubArray(const SymbolTable& syms, int sym) { return IsHubVariable(syms, sym) && GetSymbolArray(syms, sym) > 1; }
+
 // @x gives ADDR(&x), the hub address of the variable; an array, or a name of
 // the method's frame, named bare is ADDR(x). An element of a VAR or DAT
 // variable (@buf[2], @x[1] of a scalar) and @byte[p][i] are views whose element
@@ -74,8 +82,7 @@ static void Address(Statement& st) {
         return;
     }
     int sym = FindSymbol(st.t.syms, name);
-    int type = GetSymbolType(st.t.syms, sym);
-    bool hub = type == SYM_VAR || type == SYM_DAT;
+    bool hub = IsHubVariable(st.t.syms, sym);
     bool array = sym >= 0 && GetSymbolArray(st.t.syms, sym) > 1;
     if (indexed && hub && !array) {
         Append(st, "&");  // the view element the walk writes next
@@ -132,9 +139,7 @@ static void EndMemoryAccess(Statement& st) {
 static bool IsViewElement(const Statement& st, int s) {
     const char* first = st.list[static_cast<size_t>(s)];
     if (SizeNameCode(first) >= 0) return true;  // BYTE ( ... ), WORD, LONG
-    int sym = FindSymbol(st.t.syms, first);
-    int type = GetSymbolType(st.t.syms, sym);
-    return (type == SYM_VAR || type == SYM_DAT) && GetSymbolArray(st.t.syms, sym) > 1;
+    return IsHubArray(st.t.syms, FindSymbol(st.t.syms, first));
 }
 
 // y.byte gives BYTE ( ADDR ( & y ) ): the view wraps the whole operand in front
@@ -386,8 +391,7 @@ static std::string StackSize(Statement& st, int from, int to) {
     if (std::strcmp(st.in[static_cast<size_t>(from)], "@") != 0) return "";
     const SymbolTable& syms = st.t.syms;
     int sym = FindSymbol(syms, st.in[static_cast<size_t>(from) + 1]);
-    int type = GetSymbolType(syms, sym);
-    if ((type != SYM_VAR && type != SYM_DAT) || GetSymbolArray(syms, sym) <= 1) return "";
+    if (!IsHubArray(syms, sym)) return "";
     int size = syms.symbol[static_cast<size_t>(sym)].size;
     if (size < 0 || size > 2) return "";
     std::string text = "sizeof(" + SymbolName(syms, sym) + ")";
@@ -453,8 +457,7 @@ static const char* OperandText(Statement& st, const char* tok, int sym) {
 // by the index.
 static bool IndexedScalar(Statement& st, int sym) {
     const SymbolTable& syms = st.t.syms;
-    int type = GetSymbolType(syms, sym);
-    if ((type != SYM_VAR && type != SYM_DAT) || GetSymbolArray(syms, sym) > 1 || Next(st)[0] != '[') return false;
+    if (!IsHubVariable(syms, sym) || GetSymbolArray(syms, sym) > 1 || Next(st)[0] != '[') return false;
     int size = syms.symbol[static_cast<size_t>(sym)].size;
     if (size < 0 || size > 2) return false;
     static const char* const kViews[] = {"BYTE", "WORD", "LONG"};

@@ -164,6 +164,8 @@ inline int LocateNextVar(const char* const* list, int end, int start) {
 }
 // Fills `groupEnd` for the statement's input tokens (statements.cpp).
 void FindGroups(Statement& st);
+// Writes the ")" owed in front of input position j.
+void EmitOwed(Statement& st, int j);
 void TranslateToken(Statement& st);
 void LeadingOperatorForm(Statement& st);
 

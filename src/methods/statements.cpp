@@ -82,7 +82,7 @@ const char* Ahead(const Statement& st, int k) {
 }
 
 // The ")" owed in front of input position j are written when the walk gets there.
-static void EmitOwed(Statement& st, int j) {
+void EmitOwed(Statement& st, int j) {
     for (int& owed = st.owed[static_cast<size_t>(j)]; owed > 0; --owed) Emit(st, ")");
 }
 
