@@ -531,7 +531,7 @@ inline void clkset(int32_t mode, int32_t frequency) {
 namespace spin_rt {
 
 // The waitcnt waits in progress. On the chip every wait ends on its tick, so of
-// two cogs that wait as int32_t, the one started first ends its wait first; host
+// two cogs that wait as long, the one started first ends its wait first; host
 // threads wake in any order. So a wait ends only when no wait in progress ends
 // before it: earlier ticks first, equal ticks in the order the waits began.
 struct WaitNode {
@@ -801,7 +801,7 @@ inline void WaitCogs() {
 }
 
 // waitpeq and waitpne return after this many milliseconds even when the
-// condition does not hold; negative (the default): they wait as int32_t as it takes.
+// condition does not hold; negative (the default): they wait as long as it takes.
 inline void SetPinWaitLimit(int32_t milliseconds) {
     spin_rt::Host().pin_wait_limit_ms.store(milliseconds, std::memory_order_relaxed);
 }
