@@ -13,7 +13,6 @@
 // lines by an estimated column.
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -366,12 +365,6 @@ void WritePiece(DatState& ds, const std::string& text, int width, Out& out) {
     WriteText(ds, text, width, 1, out);
 }
 
-std::string Hex(unsigned long value) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "0x%lX", value);
-    return buf;
-}
-
 std::string Cast(int size) { return std::string("(") + types[size] + ")"; }
 
 // Spin stores a DAT value in its size, dropping the high bits; a C++ braced
@@ -394,7 +387,7 @@ std::vector<std::string> SplitPieces(int size, int factor, const ConstValue& v, 
     for (int k = 0; k < factor; ++k) {
         int shift = 8 * SizeBytes(size) * k;
         if (v.ok) {
-            pieces.push_back(Hex((static_cast<unsigned long>(v.i) & 0xFFFFFFFFul) >> shift & mask));
+            pieces.push_back(HexText(static_cast<long>((static_cast<unsigned long>(v.i) & 0xFFFFFFFFul) >> shift & mask)));
         } else {
             pieces.push_back(Cast(size) + (k == 0 ? base : "(" + base + " >> " + std::to_string(shift) + ")"));
         }
@@ -438,8 +431,7 @@ void WriteElement(Translation& t, const Element& e, DatState& ds, Out& out) {
     int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateDatValue(t, e.value);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
-        text = Hex(static_cast<unsigned long>(v.i) & 0xFFFFFFFFul);
-        if (v.i < 0) text = "int32_t(" + text + ")";
+        text = HexText(v.i);
         width = static_cast<int>(text.size());
         primary = true;
     }

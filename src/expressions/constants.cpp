@@ -422,6 +422,8 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
+}  // namespace
+
 // A 32-bit pattern with bit 31 set as int32_t(0x...), as its literal is written.
 std::string HexText(long v) {
     char buf[32];
@@ -429,8 +431,6 @@ std::string HexText(long v) {
     std::snprintf(buf, sizeof buf, u & 0x80000000u ? "int32_t(0x%X)" : "0x%X", u);
     return buf;
 }
-
-}  // namespace
 
 // NEGX has no negative decimal form in C++ (2147483648 is no int): its pattern.
 std::string IntText(long v) {
