@@ -210,7 +210,6 @@ struct Pending {
 // The counting read's position in the image.
 struct Layout {
     Translation& t;
-    DatLayout& lay;
     long offset = 0;
     int size = 0;   // of the data before: a label alone takes it (byte at the start)
     int open = -1;  // the member that a next data line of its size continues
@@ -219,22 +218,22 @@ struct Layout {
 
 int AddMember(Layout& l, int size, int line, int slot, bool assembly) {
     DatMember m;
-    size_t index = l.lay.members.size();
+    size_t index = l.t.dat.members.size();
     m.name = slot >= 0 ? SymbolName(l.t.syms, slot) : "spin_dat" + std::to_string(index);
     m.size = size;
     m.offset = Align(l.offset, size);
     m.startLine = line;
     m.assembly = assembly;
     m.count = assembly ? 1 : 0;
-    l.lay.members.push_back(m);
+    l.t.dat.members.push_back(m);
     l.offset = m.offset + (assembly ? 4 : 0);
     return static_cast<int>(index);
 }
 
 void Place(Layout& l, int slot, int member, bool overlay, int size) {
     if (slot < 0) return;
-    l.lay.bySlot[slot] = l.lay.labels.size();
-    l.lay.labels.push_back({slot, DatPlace{member, overlay, size}});
+    l.t.dat.bySlot[slot] = l.t.dat.labels.size();
+    l.t.dat.labels.push_back({slot, DatPlace{member, overlay, size}});
 }
 
 void EndMember(Layout& l) { l.open = -1; }
@@ -271,7 +270,7 @@ void LayAssembly(Layout& l, int slot, int line) {
 void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number) {
     int size = SizeNameCode(line[dl.size]);
     int member = PlacePending(l, size, number);
-    if (member < 0 && (dl.labeled || l.open < 0 || l.lay.members[static_cast<size_t>(l.open)].size != size)) {
+    if (member < 0 && (dl.labeled || l.open < 0 || l.t.dat.members[static_cast<size_t>(l.open)].size != size)) {
         EndMember(l);
         member = AddMember(l, size, number, slot, false);
     }
@@ -283,7 +282,7 @@ void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number)
     CountLine(l.t, line, dl.size, c);
     long elements = c.plain;
     for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
-    l.lay.members[static_cast<size_t>(l.open)].count += elements;
+    l.t.dat.members[static_cast<size_t>(l.open)].count += elements;
     l.offset += elements * SizeBytes(size);
     l.size = size;
 }
@@ -296,7 +295,7 @@ std::vector<int> LayOutDat(Translation& t) {
     std::vector<int> labels;
     std::unordered_set<std::string> names;
     t.dat = DatLayout();
-    Layout l{t, t.dat, 0, 0, -1, {}};
+    Layout l{t, 0, 0, -1, {}};
     int number = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
