@@ -331,15 +331,17 @@ std::vector<int> LayOutDat(Translation& t) {
     return labels;
 }
 
-// "hub_long" or "hub_longs<n>" for a member of `count` elements.
-std::string MemberType(int size, long count) {
-    if (count <= 1) return hubTypes[size];
-    return std::string(hubTypes[size]) + "s<" + std::to_string(count) + ">";
+// "hub_long" or "hub_longs<n>" for a member of n elements; an assembly label's
+// long is an array, as the method pass sees it.
+std::string MemberType(const DatMember& m) {
+    if (m.assembly) return "hub_longs<1>";
+    if (m.count <= 1) return hubTypes[m.size];
+    return std::string(hubTypes[m.size]) + "s<" + std::to_string(m.count) + ">";
 }
 
 void StartDeclaration(const DatMember& m, DatState& ds, Out& out) {
     CheckDatState(ds, 1, out);
-    std::string head = "    " + MemberType(m.size, m.count) + " " + m.name + (m.count > 1 ? " = {" : " = ");
+    std::string head = "    " + MemberType(m) + " " + m.name + (m.count > 1 ? " = {" : " = ");
     Write(out, head);
     ds.column = static_cast<int>(head.size());
     ds.form = m.count > 1 ? DAT_ARRAY : DAT_SCALAR;
@@ -524,7 +526,7 @@ void StartMembers(Emission& em, Out& out) {
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
         const DatMember& m = members[em.next];
         CheckDatState(em.ds, 1, out);
-        if (m.assembly) Writef(out, "    hub_longs<1> %s = {0};\n", m.name.c_str());
+        if (m.assembly) Writef(out, "    %s %s = {0};\n", MemberType(m).c_str(), m.name.c_str());
         else if (m.count == 0) Writef(out, "    %s %s[0];\n", hubTypes[m.size], m.name.c_str());
         else StartDeclaration(m, em.ds, out);
     }
@@ -548,7 +550,7 @@ void WriteReferences(Translation& t, Out& out) {
     for (const auto& [slot, place] : t.dat.labels) {
         const DatMember& m = t.dat.members[static_cast<size_t>(place.member)];
         std::string name = SymbolName(t.syms, slot);
-        std::string type = m.assembly ? "hub_longs<1>" : MemberType(m.size, m.count);
+        std::string type = MemberType(m);
         std::string target = image + "." + m.name;
         if (place.overlay) {
             type = hubTypes[place.size];
