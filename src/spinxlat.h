@@ -166,6 +166,9 @@ const char* ProcessBinaryConstant(SymbolTable& st, const char* token);
 std::string HexConstant(const char* token);
 // A folded long value's C++ text: "5", "(-5)", int32_t(0x80000000) for NEGX.
 std::string IntText(long v);
+// A 32-bit pattern's C++ text in hexadecimal: "0x3F800000", int32_t(0xBF800000)
+// with bit 31 set (src/expressions/constants.cpp).
+std::string HexText(long v);
 int PrintNumber(const char* text, Out& out);
 std::string RemoveUnderScore(const char* text);
 // A decimal literal's C++ text: without underscores and without leading zeros.

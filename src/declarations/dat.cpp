@@ -13,7 +13,6 @@
 // lines by an estimated column.
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -211,7 +210,6 @@ struct Pending {
 // The counting read's position in the image.
 struct Layout {
     Translation& t;
-    DatLayout& lay;
     long offset = 0;
     int size = 0;   // of the data before: a label alone takes it (byte at the start)
     int open = -1;  // the member that a next data line of its size continues
@@ -220,22 +218,22 @@ struct Layout {
 
 int AddMember(Layout& l, int size, int line, int slot, bool assembly) {
     DatMember m;
-    size_t index = l.lay.members.size();
+    size_t index = l.t.dat.members.size();
     m.name = slot >= 0 ? SymbolName(l.t.syms, slot) : "spin_dat" + std::to_string(index);
     m.size = size;
     m.offset = Align(l.offset, size);
     m.startLine = line;
     m.assembly = assembly;
     m.count = assembly ? 1 : 0;
-    l.lay.members.push_back(m);
+    l.t.dat.members.push_back(m);
     l.offset = m.offset + (assembly ? 4 : 0);
     return static_cast<int>(index);
 }
 
 void Place(Layout& l, int slot, int member, bool overlay, int size) {
     if (slot < 0) return;
-    l.lay.bySlot[slot] = l.lay.labels.size();
-    l.lay.labels.push_back({slot, DatPlace{member, overlay, size}});
+    l.t.dat.bySlot[slot] = l.t.dat.labels.size();
+    l.t.dat.labels.push_back({slot, DatPlace{member, overlay, size}});
 }
 
 void EndMember(Layout& l) { l.open = -1; }
@@ -272,7 +270,7 @@ void LayAssembly(Layout& l, int slot, int line) {
 void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number) {
     int size = SizeNameCode(line[dl.size]);
     int member = PlacePending(l, size, number);
-    if (member < 0 && (dl.labeled || l.open < 0 || l.lay.members[static_cast<size_t>(l.open)].size != size)) {
+    if (member < 0 && (dl.labeled || l.open < 0 || l.t.dat.members[static_cast<size_t>(l.open)].size != size)) {
         EndMember(l);
         member = AddMember(l, size, number, slot, false);
     }
@@ -284,7 +282,7 @@ void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number)
     CountLine(l.t, line, dl.size, c);
     long elements = c.plain;
     for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
-    l.lay.members[static_cast<size_t>(l.open)].count += elements;
+    l.t.dat.members[static_cast<size_t>(l.open)].count += elements;
     l.offset += elements * SizeBytes(size);
     l.size = size;
 }
@@ -297,7 +295,7 @@ std::vector<int> LayOutDat(Translation& t) {
     std::vector<int> labels;
     std::unordered_set<std::string> names;
     t.dat = DatLayout();
-    Layout l{t, t.dat, 0, 0, -1, {}};
+    Layout l{t, 0, 0, -1, {}};
     int number = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
@@ -333,15 +331,17 @@ std::vector<int> LayOutDat(Translation& t) {
     return labels;
 }
 
-// "hub_long" or "hub_longs<n>" for a member of `count` elements.
-std::string MemberType(int size, long count) {
-    if (count <= 1) return hubTypes[size];
-    return std::string(hubTypes[size]) + "s<" + std::to_string(count) + ">";
+// "hub_long" or "hub_longs<n>" for a member of n elements; an assembly label's
+// long is an array, as the method pass sees it.
+std::string MemberType(const DatMember& m) {
+    if (m.assembly) return "hub_longs<1>";
+    if (m.count <= 1) return hubTypes[m.size];
+    return std::string(hubTypes[m.size]) + "s<" + std::to_string(m.count) + ">";
 }
 
 void StartDeclaration(const DatMember& m, DatState& ds, Out& out) {
     CheckDatState(ds, 1, out);
-    std::string head = "    " + MemberType(m.size, m.count) + " " + m.name + (m.count > 1 ? " = {" : " = ");
+    std::string head = "    " + MemberType(m) + " " + m.name + (m.count > 1 ? " = {" : " = ");
     Write(out, head);
     ds.column = static_cast<int>(head.size());
     ds.form = m.count > 1 ? DAT_ARRAY : DAT_SCALAR;
@@ -366,12 +366,6 @@ void WritePiece(DatState& ds, const std::string& text, int width, Out& out) {
     WriteText(ds, text, width, 1, out);
 }
 
-std::string Hex(unsigned long value) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "0x%lX", value);
-    return buf;
-}
-
 std::string Cast(int size) { return std::string("(") + types[size] + ")"; }
 
 // Spin stores a DAT value in its size, dropping the high bits; a C++ braced
@@ -394,7 +388,7 @@ std::vector<std::string> SplitPieces(int size, int factor, const ConstValue& v, 
     for (int k = 0; k < factor; ++k) {
         int shift = 8 * SizeBytes(size) * k;
         if (v.ok) {
-            pieces.push_back(Hex((static_cast<unsigned long>(v.i) & 0xFFFFFFFFul) >> shift & mask));
+            pieces.push_back(HexText(static_cast<long>((static_cast<unsigned long>(v.i) & 0xFFFFFFFFul) >> shift & mask)));
         } else {
             pieces.push_back(Cast(size) + (k == 0 ? base : "(" + base + " >> " + std::to_string(shift) + ")"));
         }
@@ -438,8 +432,7 @@ void WriteElement(Translation& t, const Element& e, DatState& ds, Out& out) {
     int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateDatValue(t, e.value);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
-        text = Hex(static_cast<unsigned long>(v.i) & 0xFFFFFFFFul);
-        if (v.i < 0) text = "int32_t(" + text + ")";
+        text = HexText(v.i);
         width = static_cast<int>(text.size());
         primary = true;
     }
@@ -533,7 +526,7 @@ void StartMembers(Emission& em, Out& out) {
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
         const DatMember& m = members[em.next];
         CheckDatState(em.ds, 1, out);
-        if (m.assembly) Writef(out, "    hub_longs<1> %s = {0};\n", m.name.c_str());
+        if (m.assembly) Writef(out, "    %s %s = {0};\n", MemberType(m).c_str(), m.name.c_str());
         else if (m.count == 0) Writef(out, "    %s %s[0];\n", hubTypes[m.size], m.name.c_str());
         else StartDeclaration(m, em.ds, out);
     }
@@ -557,7 +550,7 @@ void WriteReferences(Translation& t, Out& out) {
     for (const auto& [slot, place] : t.dat.labels) {
         const DatMember& m = t.dat.members[static_cast<size_t>(place.member)];
         std::string name = SymbolName(t.syms, slot);
-        std::string type = m.assembly ? "hub_longs<1>" : MemberType(m.size, m.count);
+        std::string type = MemberType(m);
         std::string target = image + "." + m.name;
         if (place.overlay) {
             type = hubTypes[place.size];

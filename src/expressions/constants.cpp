@@ -422,6 +422,8 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
 // ---------------------------------------------------------------------------
 // Writing.
 
+}  // namespace
+
 // A 32-bit pattern with bit 31 set as int32_t(0x...), as its literal is written.
 std::string HexText(long v) {
     char buf[32];
@@ -429,8 +431,6 @@ std::string HexText(long v) {
     std::snprintf(buf, sizeof buf, u & 0x80000000u ? "int32_t(0x%X)" : "0x%X", u);
     return buf;
 }
-
-}  // namespace
 
 // NEGX has no negative decimal form in C++ (2147483648 is no int): its pattern.
 std::string IntText(long v) {
@@ -472,13 +472,15 @@ std::string Argument(ValueContext& cx, const ExprParser& p, int n) {
 std::string FoldedText(const ConstValue& v) { return v.isFloat ? HexText(v.i) : IntText(v.i); }
 
 // The value of every node of the tree that has one, in one walk; empty when
-// the constants it names nest too deep to be final.
+// the constants it names nest too deep to be final. The root's value tells
+// whether the walk wrapped, as EvaluateTokens's does.
 std::vector<ConstValue> NodeValues(Translation& t, const ExprParser& p, int root) {
     std::vector<ConstValue> values(p.nodes.size());
     Evaluator ev{t, p};
     ev.values = &values;
     Evaluate(ev, root);
     if (ev.truncated) values.assign(p.nodes.size(), ConstValue());
+    values[static_cast<size_t>(root)].wraps = ev.wraps;
     return values;
 }
 
@@ -694,10 +696,8 @@ bool FoldFloats(ValueContext& cx, const ExprParser& p, int root, const TokenView
 
 // An integer value whose arithmetic wraps ($7FFF_FFFF + 1, $1234_5678 * $9ABC)
 // is written as Spin's folded value: C++ ints would overflow.
-bool FoldWrapping(ValueContext& cx, const ExprParser& p, int root, std::string& text) {
-    Evaluator ev{*cx.t, p};
-    ConstValue v = Evaluate(ev, root);
-    if (!v.ok || v.isFloat || !ev.wraps || ev.truncated) return false;
+bool FoldWrapping(const ConstValue& v, std::string& text) {
+    if (!v.ok || v.isFloat || !v.wraps) return false;
     text = IntText(v.i);
     return true;
 }
@@ -737,11 +737,15 @@ std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens) {
         // A value holding floats, float(), trunc() or round() is folded whole
         // when it can be: only the folded value keeps Spin's meaning.
         std::string folded;
-        if (FoldFloats(cx, p, root, tokens, folded) || FoldWrapping(cx, p, root, folded)) {
+        if (FoldFloats(cx, p, root, tokens, folded)) {
             cx.primary = true;
             return {{folded}};
         }
         std::vector<ConstValue> values = NodeValues(*cx.t, p, root);
+        if (FoldWrapping(values[static_cast<size_t>(root)], folded)) {
+            cx.primary = true;
+            return {{folded}};
+        }
         cx.values = &values;
         Render(cx, p, root, 0, false, items);
         cx.values = nullptr;
