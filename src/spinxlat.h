@@ -472,6 +472,7 @@ struct ObjectNames {
     bool known = false;
     std::unordered_map<std::string, std::string> methods;    // PUB methods
     std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
+    std::unordered_map<std::string, ConstValue> values;      // the constants that fold, by name
 };
 // Sources read in one run (src/driver/reader.cpp), by the file's canonical path:
 // each file is read, decoded and indexed once however many objects use it, and
@@ -627,6 +628,8 @@ std::vector<std::string> SpinFileCandidates(const std::string& name);
 // "<identifier of its file>_NAME", NAME in that object's spelling; empty when
 // the token is no such reference.
 std::string ObjectConstant(const Translation& t, const char* token);
+// The value of "inst#NAME" when the used object's constant folds; not ok otherwise.
+ConstValue ObjectConstantValue(const Translation& t, const char* token);
 // A member of the used object `file` (a PUB method when `method`, else a
 // constant) in that object's spelling, or `name` as written when unknown.
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method);
