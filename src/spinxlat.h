@@ -724,8 +724,6 @@ struct AsmInstruction {
 const AsmInstruction* FindInstruction(const char* token);
 // A condition prefix's code (if_always 15, if_never 0), -1 for another word.
 int ConditionCode(const char* token);
-// Any word of the form "if_x": taken for a condition, reported when unknown.
-bool IsConditionPrefix(const char* token);
 // wz, wc, wr: their bit of zcri; nr 0; -1 for another word.
 int EffectBits(const char* token);
 // par ... vscl: $1F0-$1FF; -1 for another word.
