@@ -743,6 +743,9 @@ struct AsmLong {
 // Assembles the instruction whose tokens begin at `first` (a condition or the
 // mnemonic), standing at `here`.
 AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here);
+// The first label of `tokens` named bare whose cog address is not at a long's
+// start (a byte or word label), which the chip's assembler refuses; null when none.
+const char* UnalignedLabel(const Translation& t, const TokenView& tokens);
 // Adds "<file>:<line>: error: <message>" for the current line, and the run ends
 // with status 1 (the object is still written).
 void AddError(Translation& t, const std::string& message);

@@ -606,6 +606,7 @@ void WriteElement(Translation& t, const Element& e, AsmHere& here, DatState& ds,
     int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateAsmValue(t, e.value, here);
     here.cog += e.repeat * factor * SizeBytes(size);
+    if (const char* label = UnalignedLabel(t, e.value)) AddError(t, std::string("address is not long: ") + label);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = HexText(v.i);
         width = static_cast<int>(text.size());

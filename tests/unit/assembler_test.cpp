@@ -248,6 +248,7 @@ TEST(Assembler, ReportsWhatTheChipRefuses) {
         {"fit 0", "demo.spin:5: error: fit 0 exceeded: the code reaches 1"},
         {"a long 1", "demo.spin:6: error: duplicate label: a"},
         {"djnz a, #:nowhere", "demo.spin:5: error: undefined symbol: :nowhere"},
+        {"mov a, odd\n byte 1\nodd byte 1", "demo.spin:5: error: address is not long: odd"},
     };
     for (const auto& c : cases) {
         std::string source = std::string("PUB main\nDAT\n        org 0\n        nop\n        ") + c.line +
