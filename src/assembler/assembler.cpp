@@ -49,23 +49,6 @@ const char* UndefinedName(Encoding& e, const TokenView& tokens) {
     return nullptr;
 }
 
-}  // namespace
-
-// A label named bare stands for a cog address in longs: one at a byte or word
-// that is not at a long's start has none.
-const char* UnalignedLabel(const Translation& t, const TokenView& tokens) {
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        if (k > 0 && tokens[k - 1][0] == '@') continue;
-        int slot = FindSymbol(t.syms, tokens[k]);
-        if (GetSymbolType(t.syms, slot) != SYM_DAT) continue;
-        auto at = t.dat.bySlot.find(slot);
-        if (at != t.dat.bySlot.end() && t.dat.labels[at->second].second.cog % 4 != 0) return tokens[k];
-    }
-    return nullptr;
-}
-
-namespace {
-
 // The operand's value into the 9-bit field at `shift`.
 void Field(Encoding& e, const Operand& op, int shift, const char* what) {
     if (op.tokens.empty()) {
@@ -191,6 +174,19 @@ void Encode(Encoding& e, const AsmInstruction& row, const std::vector<Operand>& 
 }
 
 }  // namespace
+
+// A label named bare stands for a cog address in longs: one at a byte or word
+// that is not at a long's start has none.
+const char* UnalignedLabel(const Translation& t, const TokenView& tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (k > 0 && tokens[k - 1][0] == '@') continue;
+        int slot = FindSymbol(t.syms, tokens[k]);
+        if (GetSymbolType(t.syms, slot) != SYM_DAT) continue;
+        auto at = t.dat.bySlot.find(slot);
+        if (at != t.dat.bySlot.end() && t.dat.labels[at->second].second.cog % 4 != 0) return tokens[k];
+    }
+    return nullptr;
+}
 
 AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here) {
     Encoding e{t, here, AsmLong(), std::string()};
