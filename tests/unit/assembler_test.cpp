@@ -25,6 +25,7 @@ Image TranslateDat(const std::string& source) {
     t->src.bytes = source;
     t->name = "demo";
     t->inputPath = "demo.spin";
+    t->src.unicode = CheckForUnicode(t->src);
     ProcessObjects(*t);
     Out out;
     ProcessConstants(*t, "demo", out);
@@ -275,5 +276,20 @@ TEST(Assembler, WritesEachLongWithItsSourceLine) {
     Image image = TranslateDat("PUB main\nDAT\n        org 0\nentry   mov     t1,   t2   ' copy\nt1      long 0\nt2      long 0\n");
     EXPECT_NE(image.text.find("    hub_longs<1> entry = {\n        int32_t(0xA0BC0202),  // entry mov t1, t2 ' copy\n    };\n"),
               std::string::npos)
+        << image.text;
+}
+
+// UTF-16 text: a quoted string holds the Parallax font's codes, as the chip's
+// compiler stores them (recorded from it: Ω $13, ┌ $9F, é $E9, U+F01C $1C, ≠ $FF);
+// a comment keeps the reader's plain spelling (+ for ┌).
+TEST(Assembler, Utf16StringsHoldTheFontsCodes) {
+    std::u16string text = u"PUB main\r\nDAT\r\ns byte \"Ω┌é\uF01C≠\", 0 ' ┌\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    Image image = TranslateDat(bytes);
+    EXPECT_NE(image.text.find("hub_bytes<6> s = {'\x13', '\x9F', '\xE9', '\x1C', '\xFF', 0,  // +"), std::string::npos)
         << image.text;
 }
