@@ -17,6 +17,7 @@
 #define SPINXLAT_SPIN_HOST_H
 
 #include "spin.h"
+#include "spin_pins.h"
 
 #include <atomic>
 #include <chrono>
@@ -172,6 +173,7 @@ inline void CheckStop() {
 // high when any of those cogs has the outa bit set), else the host input.
 inline std::uint32_t PinLevels(int port) {
     HostState& h = Host();
+    if (port == 0) return spin_pins::PinLevels(static_cast<std::uint32_t>(Ticks()));
     std::uint32_t driven = 0, high = 0;
     for (CogSlot& c : h.cog) {
         std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_acquire);
@@ -234,6 +236,9 @@ inline void WriteReg(int r, std::uint32_t v) {
     // Release: memory a cog wrote before it changed a pin is seen by a cog
     // that reads the pin (ina, waitpeq), which loads with acquire.
     c.reg[r].store(v, std::memory_order_release);
+    if (r == R_OUTA || r == R_DIRA)
+        spin_pins::SetPinOutputs(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
+                                 c.reg[R_DIRA].load(std::memory_order_relaxed), static_cast<std::uint32_t>(Ticks()));
 }
 
 // ---------------------------------------------------------------------------
@@ -392,6 +397,7 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
     c.reg[R_PAR].store(par, std::memory_order_relaxed);
     for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
+    spin_pins::SetPinOutputs(static_cast<int>(&c - Host().cog), 0, 0, static_cast<std::uint32_t>(now));
 }
 
 // The hub stack a cog was given: from its address, stack_bytes long or (< 0,
@@ -624,35 +630,37 @@ inline void waitcnt(int32_t target) {
 
 namespace spin_rt {
 
-// waitpeq and waitpne: poll the pins every 50 us until the condition holds,
-// the cog is stopped, or the host program's wait limit has passed.
-template <class Holds>
-inline void WaitPins(int32_t mask, int32_t port, Holds holds) {
-    int p = static_cast<int>(U32(port) & 1u);
-    std::uint32_t m = U32(mask);
+// waitpeq and waitpne: wait until (pins & mask) == state (equal) or != state,
+// the cog is stopped, or the host program's wait limit has passed. Port A
+// waits for a change of the levels (spin_pins.h); port B polls every 50 us.
+inline void WaitPins(std::uint32_t state, std::uint32_t mask, int32_t port, bool equal) {
     auto start = std::chrono::steady_clock::now();
-    for (;;) {
-        CheckStop();
-        if (holds(PinLevels(p) & m)) return;
+    auto give_up = [start] {
         int32_t limit = Host().pin_wait_limit_ms.load(std::memory_order_relaxed);
-        if (limit >= 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limit))
-            return;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        return StopPending() ||
+               (limit >= 0 && std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limit));
+    };
+    CheckStop();
+    if ((U32(port) & 1u) == 0) {
+        std::uint32_t when;
+        spin_pins::WaitPins(state, mask, equal, when, give_up);
+    } else {
+        while (((PinLevels(1) & mask) == state) != equal && !give_up())
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+    CheckStop();
 }
 
 }  // namespace spin_rt
 
 // waitpeq(state, mask, port): waits until (ina & mask) == state (port 1: inb).
 inline void waitpeq(int32_t state, int32_t mask, int32_t port) {
-    std::uint32_t s = spin_rt::U32(state);
-    spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins == s; });
+    spin_rt::WaitPins(spin_rt::U32(state), spin_rt::U32(mask), port, true);
 }
 
 // waitpne(state, mask, port): waits until (ina & mask) != state.
 inline void waitpne(int32_t state, int32_t mask, int32_t port) {
-    std::uint32_t s = spin_rt::U32(state);
-    spin_rt::WaitPins(mask, port, [s](std::uint32_t pins) { return pins != s; });
+    spin_rt::WaitPins(spin_rt::U32(state), spin_rt::U32(mask), port, false);
 }
 
 // waitvid(colors, pixels): there is no video generator; returns at once.
@@ -773,6 +781,8 @@ namespace spin_host {
 // Sets the levels that undriven pins of port 0 (A) or 1 (B) read.
 inline void SetInputs(int32_t levels, int32_t port = 0) {
     spin_rt::Host().inputs[spin_rt::U32(port) & 1u].store(spin_rt::U32(levels), std::memory_order_relaxed);
+    if ((spin_rt::U32(port) & 1u) == 0)
+        spin_pins::SetPinInputs(spin_rt::U32(levels), static_cast<std::uint32_t>(spin_rt::Ticks()));
 }
 
 // The pins that some cog drives (its dira bit set), and which of them are high.
