@@ -22,13 +22,24 @@ namespace spin_pins {
 // the pins are locked: it must not call back into this module.
 using PinObserver = void (*)(std::uint32_t levels, std::uint32_t when);
 
+// A cog waiting in WaitPins, on its own stack: a change of the levels that
+// meets its condition marks it at once, so that a pulse shorter than a host
+// thread's wake-up is not missed.
+struct PinWaiter {
+    std::uint32_t state, mask;
+    bool equal;
+    bool met;
+    std::uint32_t when;
+    PinWaiter* next;
+};
+
 struct PinState {
     std::mutex m;                      // everything below but the atomics
     std::condition_variable changed;   // a change of the levels, for waiters
     std::uint32_t outa[8] = {}, dira[8] = {};
     std::uint32_t inputs = 0;          // what undriven pins read
     std::uint32_t when = 0;            // the stamp of the last change
-    int waiters = 0;
+    PinWaiter* waiters = nullptr;
     std::atomic<std::uint32_t> levels{0};  // read without the lock
     std::atomic<PinObserver> observer{nullptr};
 };
@@ -57,7 +68,14 @@ inline void Publish(PinState& s, std::uint32_t when) {
     // by a cog that reads the pin.
     s.levels.store(now, std::memory_order_release);
     if (PinObserver seen = s.observer.load(std::memory_order_acquire)) seen(now, when);
-    if (s.waiters) s.changed.notify_all();
+    bool woken = false;
+    for (PinWaiter* w = s.waiters; w; w = w->next) {
+        if (w->met || ((now & w->mask) == w->state) != w->equal) continue;
+        w->met = true;
+        w->when = when;
+        woken = true;
+    }
+    if (woken) s.changed.notify_all();
 }
 
 // Cog `cog` now drives outa on the pins whose dira bits are set; `when` is
@@ -100,18 +118,24 @@ inline void SetPinObserver(PinObserver observer) {
 // Waits until (levels & mask) == state (equal) or != state (!equal). Returns
 // true when it holds, with `when` the stamp of the change that made it hold
 // (the last change when it held already), or false as soon as give_up()
-// returns true; give_up is asked at least every millisecond.
+// returns true; give_up is asked at least every millisecond, with the pins
+// locked.
 template <class GiveUp>
 inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint32_t& when, GiveUp give_up) {
     PinState& s = Pins();
     std::unique_lock<std::mutex> g(s.m);
-    s.waiters++;
-    bool held;
-    while (!(held = ((s.levels.load(std::memory_order_relaxed) & mask) == state) == equal) && !give_up())
-        s.changed.wait_for(g, std::chrono::milliseconds(1));
-    s.waiters--;
-    when = s.when;
-    return held;
+    if (((s.levels.load(std::memory_order_relaxed) & mask) == state) == equal) {
+        when = s.when;
+        return true;
+    }
+    PinWaiter me{state, mask, equal, false, 0, s.waiters};
+    s.waiters = &me;
+    while (!me.met && !give_up()) s.changed.wait_for(g, std::chrono::milliseconds(1));
+    PinWaiter** at = &s.waiters;
+    while (*at != &me) at = &(*at)->next;
+    *at = me.next;
+    when = me.when;
+    return me.met;
 }
 
 }  // namespace spin_pins
