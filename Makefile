@@ -58,12 +58,14 @@ memcheck: build
 # Translation time and peak memory of synthetic objects, against the floor, the
 # time of -r over a tree of 50 objects against a run per object, the time of the
 # corpus's objects against the reference compiler's (skipped without ../shared),
-# and the speed of generated code that does much hub memory access.
+# the speed of generated code that does much hub memory access, and the emulated
+# cog's instructions per second with 1 to 8 cogs at once.
 bench: build
 	bash bench/run.sh $(BUILD)
 	bash bench/tree.sh $(BUILD)
 	bash bench/corpus.sh $(BUILD)
 	bash bench/hubcost/run.sh $(BUILD)/spinxlat runtime
+	bash bench/cog/run.sh runtime
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
