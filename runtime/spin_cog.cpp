@@ -554,6 +554,7 @@ void RunAttached(Cog* g) {
     self.cog_thread = true;
     CogSlot& slot = Host().cog[g->id];
     constexpr std::uint64_t kBatch = 1u << 16;
+    CatchUp(*g);  // the cog begins when the chip's would, once its image is loaded
     while (Alive(*g)) {
         if (Run(*g, kBatch) != Halt::kBudget) break;
         ReportQuiet(*g, g->clock - g->last_activity >= QuietSpan());
