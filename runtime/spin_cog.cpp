@@ -615,6 +615,8 @@ Halt Run(Cog& g, std::uint64_t budget) {
 // The cog table's side of cognew/coginit of assembly (spin_host.h).
 int32_t spin_rt::StartAssemblyCog(int want, std::uint32_t code, std::uint32_t par, std::uint64_t clock) {
     if (clock == 0) clock = Ticks();
+    if ((code & 0xFFFCu) == 0xF004u)  // what Spin's cognew of a method starts on the chip
+        HubFault("coginit of the ROM's Spin interpreter from assembly: a host cannot run it");
     unsigned generation;
     int id = ClaimCog(want, true, par & 0xFFFCu, clock, &generation);
     if (id < 0) return -1;
