@@ -286,6 +286,9 @@ Outcome Locks(Cog& g, unsigned op, std::uint32_t d, Outcome o) {
         else o.c = (g.sandbox_locks & bit) != 0, g.sandbox_locks &= ~bit;
         break;
     }
+    // A lockset that finds the lock set, a lockclr that finds it clear: a cog
+    // waiting for a lock, which lets the program end (WaitCogs).
+    if (op < 6 || o.c == (op == 7)) Active(g);
     o.z = o.r == 0;
     return o;
 }
@@ -298,7 +301,7 @@ Outcome HubOp(Cog& g, std::uint32_t d, std::uint32_t s) {
             o.halt = Halt::kStopped;
             return o;
         }
-        Active(g);
+        if (op < 4) Active(g);  // a lock operation is activity when it changes something (Locks)
     }
     switch (op) {
     case 0:  // clkset: the reset bit reboots; the host's clock rate stays

@@ -228,6 +228,15 @@ void TestProgramEnd() {
     EXPECT(status, 0);
     for (std::uint32_t i = 0; i < 40; i++) EXPECT(Hub(box + 4 * i), i + 1);
     EXPECT(Free(1), 1);  // the cog was stopped at the end
+
+    // a cog that waits for a lock nobody clears is quiet: the program ends
+    int32_t lock = locknew();
+    lockset(lock);
+    std::uint32_t waiter = Image({Ins(HUBOP, C | I, 0x10, 6), Jmp(0, IF_C), Jmp(2)}, 0x10, {spin_rt::U32(lock)});
+    EXPECT(spin_host::RunProgram([&] { EXPECT(cognew(spin_rt::Sx32(waiter), 0), 1); }), 0);
+    EXPECT(Free(1), 1);
+    lockclr(lock);
+    lockret(lock);
 }
 
 }  // namespace
