@@ -115,14 +115,14 @@ void ReportQuiet(Cog& g, bool quiet) {
     }
 }
 
-void Active(Cog& g) { g.last_activity = g.clock; }
+void Active(Cog& g) {
+    g.last_activity = g.clock;
+    g.polled = false;
+}
 
 // Sleeps until the real-time clock has reached the cog's clock, noticing a
-// stop at least every 10 ms. The quiet report looks at the clock the cog will
-// go on from.
-void CatchUp(Cog& g) {
-    if (!g.attached) return;
-    ReportQuiet(g, g.clock - g.last_activity >= QuietSpan());
+// stop at least every 10 ms.
+void SleepToClock(Cog& g) {
     for (;;) {
         std::uint64_t now = spin_rt::Ticks();
         if (now >= g.clock || !Alive(g)) return;
@@ -130,6 +130,23 @@ void CatchUp(Cog& g) {
         std::uint64_t ns = f ? (g.clock - now) * 1000000000u / f : 10000000u;
         std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
     }
+}
+
+// After a wait: the quiet report looks at the clock the cog will go on from,
+// and the cog goes on when real time has reached its clock.
+void CatchUp(Cog& g) {
+    if (!g.attached) return;
+    ReportQuiet(g, g.clock - g.last_activity >= QuietSpan());
+    SleepToClock(g);
+}
+
+// A cog that only waits in a loop (it has polled the outside world and done
+// nothing else for a batch of instructions) goes at the chip's pace: run
+// ahead of real time, its clock would make its next waitcnt sleep for as long
+// as it had polled, and delay what it then does in real time. A cog that
+// computes, in cog RAM or over changing hub data, is not slowed.
+void Pace(Cog& g, std::uint64_t batch_start) {
+    if (g.polled && g.last_activity <= batch_start) SleepToClock(g);
 }
 
 // The clocks a hub instruction starting at `clock` takes: 8 in the cog's hub
@@ -159,19 +176,21 @@ void Settle(Cog& g, int k) {
 std::uint32_t OwnPins(const Cog& g) { return g.ram[kOuta] & g.ram[kDira]; }
 
 // A source at $1F0-$1FF: the registers themselves.
-std::uint32_t Special(const Cog& g, std::uint32_t a) {
+std::uint32_t Special(Cog& g, std::uint32_t a) {
     switch (a) {
     case kPar: return g.par;
-    case kCnt: return static_cast<std::uint32_t>(g.clock);
-    case kIna: return g.attached ? spin_pins::PinLevels(static_cast<std::uint32_t>(g.clock)) : OwnPins(g);
+    case kCnt: g.polled = true; return static_cast<std::uint32_t>(g.clock);
+    case kIna:
+        g.polled = true;
+        return g.attached ? spin_pins::PinLevels(static_cast<std::uint32_t>(g.clock)) : OwnPins(g);
     case kInb: return 0;
-    case kPhsa: return Phs(g, 0);
-    case kPhsb: return Phs(g, 1);
+    case kPhsa: g.polled = true; return Phs(g, 0);
+    case kPhsb: g.polled = true; return Phs(g, 1);
     default: return g.ram[a];
     }
 }
 
-inline std::uint32_t Source(const Cog& g, std::uint32_t ins) {
+inline std::uint32_t Source(Cog& g, std::uint32_t ins) {
     std::uint32_t s = ins & 511u;
     if (ins & kImm) return s;
     return s < kPar ? g.ram[s] : Special(g, s);
@@ -220,6 +239,9 @@ Outcome HubMemory(Cog& g, std::uint32_t ins, std::uint32_t d, std::uint32_t s, u
             : size_log2 == 1 ? spin_rt::LoadAt<word>(p)
                              : spin_rt::U32(spin_rt::LoadAt<int32_t>(p));
         o.z = o.r == 0;
+        if (s == g.last_read && o.r == g.last_read_value) g.polled = true;  // the same again: a wait loop
+        g.last_read = s;
+        g.last_read_value = o.r;
         return o;
     }
     if (!Alive(g)) {
@@ -557,11 +579,13 @@ void RunAttached(Cog* g) {
     self.generation = g->generation;
     self.cog_thread = true;
     CogSlot& slot = Host().cog[g->id];
-    constexpr std::uint64_t kBatch = 1u << 16;
-    CatchUp(*g);  // the cog begins when the chip's would, once its image is loaded
+    constexpr std::uint64_t kBatch = 1u << 14;
+    SleepToClock(*g);  // the cog begins when the chip's would, once its image is loaded
     while (Alive(*g)) {
+        std::uint64_t batch_start = g->clock;
         if (Run(*g, kBatch) != Halt::kBudget) break;
         ReportQuiet(*g, g->clock - g->last_activity >= QuietSpan());
+        Pace(*g, batch_start);
     }
     {
         std::lock_guard<std::mutex> l(Host().m);
