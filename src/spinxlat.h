@@ -724,8 +724,6 @@ struct AsmInstruction {
 const AsmInstruction* FindInstruction(const char* token);
 // A condition prefix's code (if_always 15, if_never 0), -1 for another word.
 int ConditionCode(const char* token);
-// Any word of the form "if_x": taken for a condition, reported when unknown.
-bool IsConditionPrefix(const char* token);
 // wz, wc, wr: their bit of zcri; nr 0; -1 for another word.
 int EffectBits(const char* token);
 // par ... vscl: $1F0-$1FF; -1 for another word.
@@ -745,6 +743,9 @@ struct AsmLong {
 // Assembles the instruction whose tokens begin at `first` (a condition or the
 // mnemonic), standing at `here`.
 AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here);
+// The first label of `tokens` named bare whose cog address is not at a long's
+// start (a byte or word label), which the chip's assembler refuses; null when none.
+const char* UnalignedLabel(const Translation& t, const TokenView& tokens);
 // Adds "<file>:<line>: error: <message>" for the current line, and the run ends
 // with status 1 (the object is still written).
 void AddError(Translation& t, const std::string& message);

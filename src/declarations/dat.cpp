@@ -50,7 +50,6 @@ struct DatLine {
     int kind;
     bool labeled;     // the first token is a global label
     bool local;       // the first token is a local label (":loop")
-    int size;         // DL_DATA: index of the size name
     int at = 0;       // index of the size name, the condition, the mnemonic or the directive
 };
 
@@ -62,16 +61,16 @@ int AssemblyKind(const char* word) {
 
 DatLine Classify(const TokenList& line) {
     const char* first = line[0];
-    if (SizeNameCode(first) >= 0) return {DL_DATA, false, false, 0, 0};
+    if (SizeNameCode(first) >= 0) return {DL_DATA, false, false, 0};
     // ":loop" is a local label of assembly code. A word of the instruction set
     // followed by a size name is a data label all the same ("neg long -1").
     bool sized = line.count() > 1 && SizeNameCode(line[1]) >= 0;
     bool local = first[0] == ':';
-    if (!local && IsAssemblyWord(first) && !sized) return {AssemblyKind(first), false, false, 0, 0};
-    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, !local, local, 0, 0};
-    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, !local, local, 1, 1};
-    if (IsAssemblyWord(line[1])) return {AssemblyKind(line[1]), !local, local, 0, 1};
-    return {DL_OTHER, !local, local, 0, 1};
+    if (!local && IsAssemblyWord(first) && !sized) return {AssemblyKind(first), false, false, 0};
+    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, !local, local, 0};
+    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, !local, local, 1};
+    if (IsAssemblyWord(line[1])) return {AssemblyKind(line[1]), !local, local, 1};
+    return {DL_OTHER, !local, local, 1};
 }
 
 int SizeBytes(int code) { return 1 << code; }
@@ -455,10 +454,8 @@ long ItemCog(const Layout& l, const TokenList& line, const DatLine& dl) {
 }
 
 // Counting read: registers each label once (a second label of the same name is
-// an error, and gets -1) and lays the image out into t.dat. Returns the slots
-// of the label lines in source order.
-std::vector<int> LayOutDat(Translation& t) {
-    std::vector<int> labels;
+// an error, and gets no symbol) and lays the image out into t.dat.
+void LayOutDat(Translation& t) {
     std::unordered_set<std::string> names;
     t.dat = DatLayout();
     t.dat.table = TableBytes(t);
@@ -474,7 +471,6 @@ std::vector<int> LayOutDat(Translation& t) {
         if (dl.labeled) {
             if (names.insert(UpperKey(line[0])).second) slot = AddDatLabel(t, line[0]);
             else AddError(t, std::string("duplicate label: ") + line[0]);
-            labels.push_back(slot);
             if (slot >= 0) l.scope = slot;
         }
         long cog = ItemCog(l, line, dl);
@@ -494,7 +490,6 @@ std::vector<int> LayOutDat(Translation& t) {
         SetSymbolSize(t.syms, slot, place.size);
         SetSymbolArray(t.syms, slot, count > INT_MAX ? INT_MAX : static_cast<int>(count));
     }
-    return labels;
 }
 
 // "hub_long" or "hub_longs<n>" for a member of n elements; a member of code is
@@ -606,6 +601,7 @@ void WriteElement(Translation& t, const Element& e, AsmHere& here, DatState& ds,
     int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateAsmValue(t, e.value, here);
     here.cog += e.repeat * factor * SizeBytes(size);
+    if (const char* label = UnalignedLabel(t, e.value)) AddError(t, std::string("address is not long: ") + label);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = HexText(v.i);
         width = static_cast<int>(text.size());
@@ -700,8 +696,8 @@ struct Emission {
     int line = 0;     // DAT lines read so far
 };
 
-// Declares the members whose text the current line opens: an assembly label's
-// long and a member of no element whole, a data member up to its first value.
+// Declares the members whose text the current line opens: padding and a member
+// of no element whole, a data member up to its first value.
 void StartMembers(Emission& em, Out& out) {
     const std::vector<DatMember>& members = em.t.dat.members;
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
@@ -800,7 +796,7 @@ void ProcessDats(Translation& t, Out& out) {
         StartMembers(em, out);
         if (dl.kind == DL_CODE) WriteInstruction(em, lr.tokens, dl, lr.line, out);
         else if (dl.kind == DL_FILE) WriteFile(em, lr.line, out);
-        else if (dl.kind == DL_DATA || dl.kind == DL_LABEL) WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.size : -1, out);
+        else if (dl.kind == DL_DATA || dl.kind == DL_LABEL) WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.at : -1, out);
         else CarryLine(lr.line, out);
         ++em.line;
     }
