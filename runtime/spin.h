@@ -429,7 +429,8 @@ inline int32_t Trap(F&& call) {
         // A direct longjmp(envbuf, v) passes its value through int.
         value = abort_pending ? abort_value : jumped;
         abort_pending = false;
-        cog_stack.top = stack_top;
+        // The stack a call under the trap took first starts out empty again.
+        cog_stack.top = stack_top > cog_stack.base ? stack_top : cog_stack.base;
     }
     trap_depth = depth;
     std::memcpy(envbuf, outer, sizeof outer);

@@ -553,6 +553,7 @@ struct CogStack {
     std::uint32_t top, limit;  // limit 0: not yet taken
     int cog;                   // for the message
     bool grows = false;        // cog 0's: limit moves up into the free RAM
+    std::uint32_t base = 0;    // the first long of a stack taken at a frame
 };
 inline thread_local CogStack cog_stack = {0, 0, 0};
 
@@ -595,7 +596,7 @@ inline bool OpenStack(std::uint32_t& base) {
 inline void TakeThreadStack(CogStack& s) {
     std::uint32_t base;
     if (OpenStack(base)) {
-        s = CogStack{base, base, 0, true};
+        s = CogStack{base, base, 0, true, base};
         return;
     }
     thread_local StackLease lease;
@@ -611,7 +612,7 @@ inline void TakeThreadStack(CogStack& s) {
         }
         lease.held = true;
     }
-    s.top = lease.base;
+    s.top = s.base = lease.base;
     s.limit = lease.base + kStackBytes;
 }
 

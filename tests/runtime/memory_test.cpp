@@ -290,6 +290,16 @@ static void TestFrames() {
     int32_t other = 0;
     std::thread([&other] { Framed(1, 2, other); }).join();
     EXPECT(other > where, 1);
+    // A thread whose first frame is made under a trap that an abort reaches
+    // has its stack empty again after it, not a stack top of 0.
+    int32_t after_abort = 0, first = -1;
+    std::thread([&] {
+        EXPECT(SPIN_TRAP(Aborting(2)), 5);
+        spin_rt::Frame<1> f;
+        after_abort = ADDR(&f[0]);
+        first = ADDR(&spin_rt::FrameLong(spin_rt::cog_stack.base));
+    }).join();
+    EXPECT(after_abort, first);
     int32_t placed = ADDR(&spin_host::New<Tiny>());
     EXPECT(placed > where && placed < other, 1);
 
