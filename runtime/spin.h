@@ -429,32 +429,33 @@ inline int32_t Trap(F&& call) {
         // A direct longjmp(envbuf, v) passes its value through int.
         value = abort_pending ? abort_value : jumped;
         abort_pending = false;
-        cog_stack.top = stack_top;
+        // The stack a call under the trap took first starts out empty again.
+        cog_stack.top = stack_top > cog_stack.base ? stack_top : cog_stack.base;
     }
     trap_depth = depth;
     std::memcpy(envbuf, outer, sizeof outer);
     return value;
 }
 
-// An abort that no trap of the main program catches ends the program: a
-// message on standard error, status 1.
+// An abort that no trap catches in a thread that runs no cog's first method
+// (a host program's own call) ends the program: a message on standard error,
+// status 1.
 [[noreturn]] inline void Uncaught(int32_t value) {
     std::fprintf(stderr, "spin: abort %d reached no trap; the program ends\n", static_cast<int>(value));
     std::fflush(nullptr);
     std::_Exit(1);
 }
 
-// A cog's top method runs under this trap: an abort that nothing else catches
-// ends the cog, as in Spin, with a message on standard error.
+// A cog's first method runs under this trap, cog 0's in a whole program
+// (spin_host::RunProgram) too: an abort that nothing else catches ends the
+// method as a return would, quietly, and the cog stops, as on the chip, where
+// the other cogs run on.
 template <class F>
 inline void TopTrap(F&& work) {
-    bool returned = false;
-    int32_t aborted = Trap([&]() -> int32_t {
+    Trap([&]() -> int32_t {
         work();
-        returned = true;
         return 0;
     });
-    if (!returned) std::fprintf(stderr, "spin: abort %d reached no trap; the cog ends\n", static_cast<int>(aborted));
 }
 
 }  // namespace spin_rt

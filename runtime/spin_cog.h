@@ -65,9 +65,10 @@ void Load(Cog& g, std::uint32_t code, std::uint32_t par, int id, std::uint64_t c
 // Runs at most `budget` instructions.
 Halt Run(Cog& g, std::uint64_t budget);
 
-// The hub address a cog reaches for `address`: modulo 64 KiB, as the chip's
-// 16-bit hub bus. Every hub access of a cog goes through here.
-inline unsigned char* HubAt(std::uint32_t address) { return spin_rt::hub + (address & 0xFFFFu); }
+// The hub memory a cog reaches for `address`: modulo the hub's size (64 KiB,
+// the chip's 16-bit hub bus, unless SPINXLAT_HUB_BYTES sets a larger hub), the
+// rule of Spin's accesses too. Every hub access of a cog goes through here.
+inline unsigned char* HubAt(std::uint32_t address) { return spin_rt::HubPtr(address); }
 
 // One instruction long from its fields (instr is the 6-bit opcode, zcri the
 // wz/wc/wr/immediate bits, cond the 4-bit condition), for tests and benches.

@@ -171,7 +171,7 @@ inline int32_t ConsoleRepeat(int32_t value, int32_t count) {
 inline int32_t ConsoleStr(int32_t address) {
     std::uint32_t a = U32(address), n = StringSize(a);
     std::string text(n, '\0');
-    for (std::uint32_t i = 0; i < n; i++) text[i] = static_cast<char>(LoadAt<byte>(hub + a + i));
+    for (std::uint32_t i = 0; i < n; i++) text[i] = static_cast<char>(HubLoad<byte>(a + i));
     return ConsoleWrite(text.data(), text.size());
 }
 
@@ -360,9 +360,8 @@ inline int32_t ConsoleStrIn(int32_t address, int32_t max) {
     std::string line;
     if (max != 0) ReadLine(line, max);
     line += '\0';
-    CheckSpan("StrIn", U32(address), static_cast<int32_t>(line.size()), 1);
     for (std::size_t i = 0; i < line.size(); i++)
-        StoreAt<byte>(hub + U32(address) + i, static_cast<byte>(line[i]));
+        HubStore<byte>(U32(address) + static_cast<std::uint32_t>(i), static_cast<byte>(line[i]));
     return 0;
 }
 

@@ -9,6 +9,30 @@
 #include "spin_console.h"
 #include "spin_fullduplexserial.h"
 
+// The control codes of the published object, as its constants (ser#CLS).
+#define FullDuplexSerialPlus_HOME 1     // home
+#define FullDuplexSerialPlus_CRSRXY 2   // position cursor: x, y follow
+#define FullDuplexSerialPlus_CRSRLF 3   // cursor left
+#define FullDuplexSerialPlus_CRSRRT 4   // cursor right
+#define FullDuplexSerialPlus_CRSRUP 5   // cursor up
+#define FullDuplexSerialPlus_CRSRDN 6   // cursor down
+#define FullDuplexSerialPlus_BELL 7     // bell
+#define FullDuplexSerialPlus_BKSP 8     // backspace
+#define FullDuplexSerialPlus_TAB 9      // tab
+#define FullDuplexSerialPlus_LF 10      // line feed
+#define FullDuplexSerialPlus_CLREOL 11  // clear to the end of the line
+#define FullDuplexSerialPlus_CLRDN 12   // clear below the cursor
+#define FullDuplexSerialPlus_CR 13      // carriage return
+#define FullDuplexSerialPlus_CRSRX 14   // position cursor x: x follows
+#define FullDuplexSerialPlus_CRSRY 15   // position cursor y: y follows
+#define FullDuplexSerialPlus_CLS 16     // clear screen
+// Names and sizes of one published version (the translator writes a
+// version's own values after this header when it finds its source).
+#define FullDuplexSerialPlus_CRSRL 3
+#define FullDuplexSerialPlus_CRSRR 4
+#define FullDuplexSerialPlus_buffer_length 128
+#define FullDuplexSerialPlus_buffer_mask 127
+
 class FullDuplexSerialPlus_Class : public FullDuplexSerial_Class {
 public:
     // Its dec is that of FullDuplexSerial's first release: dec(NEGX) is "-0".

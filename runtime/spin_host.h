@@ -288,7 +288,8 @@ constexpr std::uint32_t FieldPut(std::uint32_t reg, const Field& f, std::uint32_
 }
 
 // The assignment operators of a register or field, on its 32-bit value (+ - *
-// << wrap at 32 bits; / % >> follow C++, as on an int32_t, with >> arithmetic;
+// << wrap at 32 bits; / % divide as Spin's / and // do, by 0 and -1 too; >>
+// follows C++, as on an int32_t, arithmetic;
 // a shift count uses its low 5 bits). Derived reads with Value() and writes with
 // Put(). Read-only registers (par, cnt, ina, inb) get none of them: assigning
 // to them does not compile, as Spin does not allow it.
@@ -305,8 +306,8 @@ public:
     Derived& operator+=(int32_t v) { return Store(Sx32(Get() + U32(v))); }
     Derived& operator-=(int32_t v) { return Store(Sx32(Get() - U32(v))); }
     Derived& operator*=(int32_t v) { return Store(Sx32(Get() * U32(v))); }
-    Derived& operator/=(int32_t v) { return Store(Sx32(Get()) / v); }
-    Derived& operator%=(int32_t v) { return Store(Sx32(Get()) % v); }
+    Derived& operator/=(int32_t v) { return Store(SPIN_DIV(Sx32(Get()), v)); }
+    Derived& operator%=(int32_t v) { return Store(SPIN_MOD(Sx32(Get()), v)); }
     Derived& operator&=(int32_t v) { return Store(Sx32(Get() & U32(v))); }
     Derived& operator|=(int32_t v) { return Store(Sx32(Get() | U32(v))); }
     Derived& operator^=(int32_t v) { return Store(Sx32(Get() ^ U32(v))); }
@@ -410,11 +411,12 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
 }
 
 // The hub stack a cog was given: from its address, stack_bytes long or (< 0,
-// not known) up to the end of the hub. One outside the hub is empty: the
-// cog's first frame is a fault.
+// not known) up to the end of the RAM that holds it. One outside the RAM is
+// empty: the cog's first frame is a fault.
 inline CogStack GivenStack(std::uint32_t stack, int32_t stack_bytes, int id) {
-    std::uint64_t end = stack_bytes < 0 ? kHubBytes : stack + static_cast<std::uint64_t>(U32(stack_bytes));
-    if (stack >= kHubBytes || end > kHubBytes || end == 0) return CogStack{kHubBytes, kHubBytes, id};
+    std::uint32_t ram_end = RamEnd(stack);
+    std::uint64_t end = stack_bytes < 0 ? ram_end : stack + static_cast<std::uint64_t>(U32(stack_bytes));
+    if (stack >= kHubBytes || end > ram_end || end == 0) return CogStack{kHubBytes, kHubBytes, id};
     return CogStack{stack, static_cast<std::uint32_t>(end), id};
 }
 
@@ -1015,11 +1017,11 @@ namespace spin_host {
 // Runs `first` in cog 0 (the calling thread, which must be the main thread),
 // then waits until every cog that cognew/coginit started has stopped (not for a
 // cog a stand-in holds), and returns the exit status 0. An abort that no trap
-// of cog 0 catches ends the program before (spin_abort: status 1, a message on
-// standard error).
+// of cog 0 catches ends `first` as a return does, as on the chip: cog 0 stops,
+// the other cogs run on.
 template <class F>
 inline int RunProgram(F first) {
-    first();
+    spin_rt::TopTrap(first);
     WaitCogs();
     StopAssemblyCogs();
     std::fflush(nullptr);

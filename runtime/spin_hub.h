@@ -1,17 +1,20 @@
 // spin_hub.h - the hub memory of a translated program, included by spin.h.
 //
 // A program has ONE hub, a byte array inside the runtime laid out as the
-// chip's: RAM from $0000 (long[0] holds clkfreq, byte[4] the clock register),
-// ROM $8000-$FFFF (the log, antilog and sine tables; the font and the boot code
-// read 0; stores into ROM are ignored), and more RAM from $10000 on for host
-// programs larger than a chip, up to SPINXLAT_HUB_BYTES (16 MiB by default;
-// pages never touched cost no memory). A hub address is an int32_t offset into
-// it, so an address fits a long (or a word, below $10000) and computes as on
-// the chip. Every object whose methods take addresses lives in the hub
-// (spin_host::New); the VAR members and DAT data are hub_long/word/byte
-// variables and hub_longs/words/bytes arrays; BYTE/WORD/LONG view any hub
-// address; frames put a method's result, parameters and locals on the running
-// cog's stack in the hub when the method takes their address.
+// chip's: 64 KiB, RAM $0000-$7FFF (long[0] holds clkfreq, byte[4] the clock
+// register), ROM $8000-$FFFF (the log, antilog and sine tables; the font and
+// the boot code read 0; stores into ROM are ignored). Every access takes its
+// address modulo the hub's size (HubAddress), as the chip's hub decodes 16
+// address bits: word[$FFFF_F000] is word[$F000], byte[-1] is byte[$FFFF].
+// What a program keeps in the hub (VAR, DAT, strings, frames, stacks) must fit
+// the 32 KiB of RAM, as on the chip; SPINXLAT_HUB_BYTES gives host programs
+// that outgrow it a larger hub (RAM again from $10000), addresses then taken
+// modulo its size. A hub address is an int32_t offset into the hub. Every
+// object whose methods take addresses lives in the hub (spin_host::New); the
+// VAR members and DAT data are hub_long/word/byte variables and
+// hub_longs/words/bytes arrays; BYTE/WORD/LONG view any hub address; frames
+// put a method's result, parameters and locals on the running cog's stack in
+// the hub when the method takes their address or has a local array.
 //
 // Every hub access is atomic, so that an optimising compiler neither keeps a
 // variable in a register across a wait loop nor drops the loop, and ordered:
@@ -27,10 +30,10 @@
 // reaches the aligned element below it (long[1] is long[0]), as the chip's hub
 // does; the address itself keeps its low bits (@long[1][1] is 5).
 //
-// Faults: an address outside the hub given to a view, a fill, move or string
-// that runs past its end, an address taken of memory outside it, a frame that
-// does not fit its cog's stack, a full hub: one line "spin: ..." on standard
-// error and exit status 1. A program never writes outside the hub.
+// Faults: an address taken of memory outside the hub, a frame that does not
+// fit its cog's stack, a program whose data does not fit the hub's RAM: one
+// line "spin: ..." on standard error and exit status 1. A program never
+// writes outside the hub.
 #ifndef SPINXLAT_SPIN_HUB_H
 #define SPINXLAT_SPIN_HUB_H
 
@@ -47,11 +50,11 @@
 #endif
 
 #ifndef SPINXLAT_HUB_BYTES
-#define SPINXLAT_HUB_BYTES (16 * 1024 * 1024)
+#define SPINXLAT_HUB_BYTES (64 * 1024)
 #endif
-// The hub stack of cog 0 and of every thread that cognew did not start.
+// The hub stack of every thread that cognew did not start, besides cog 0's.
 #ifndef SPINXLAT_STACK_BYTES
-#define SPINXLAT_STACK_BYTES (1024 * 1024)
+#define SPINXLAT_STACK_BYTES 4096
 #endif
 
 namespace spin_rt {
@@ -63,12 +66,19 @@ inline constexpr std::uint32_t kRomStart = 0x8000, kRomEnd = 0x10000;
 inline constexpr std::uint32_t kLogTable = 0xC000, kAntilogTable = 0xD000, kSineTable = 0xE000;
 inline constexpr std::uint32_t kFirstFree = 0x0010;  // after clkfreq, the clock register and the chip's pointers
 inline constexpr std::uint32_t kStackBytes = SPINXLAT_STACK_BYTES;
-static_assert(kHubBytes >= 2 * kRomEnd && kHubBytes <= 0x40000000u && kHubBytes % 64 == 0,
-              "SPINXLAT_HUB_BYTES: a multiple of 64 from 128 KiB to 1 GiB");
-static_assert(kStackBytes >= 64 && kStackBytes % 4 == 0 && kStackBytes < kHubBytes / 2,
-              "SPINXLAT_STACK_BYTES: a multiple of 4, less than half the hub");
+inline constexpr std::uint32_t kRamBytes = kHubBytes - (kRomEnd - kRomStart) - kFirstFree;  // what programs may use
+static_assert(kHubBytes >= kRomEnd && kHubBytes <= 0x40000000u && (kHubBytes & (kHubBytes - 1)) == 0,
+              "SPINXLAT_HUB_BYTES: a power of two from 64 KiB (the chip's hub) to 1 GiB");
+static_assert(kStackBytes >= 64 && kStackBytes % 4 == 0 && kStackBytes <= kRamBytes / 2,
+              "SPINXLAT_STACK_BYTES: a multiple of 4, at most half the hub's RAM");
 
 alignas(64) inline unsigned char hub[kHubBytes];
+
+// The hub address that an access at address a reaches: a modulo the hub's
+// size, as the chip's hub takes the low 16 bits of an address. Every access of
+// the hub by Spin code goes through it (views, hub arrays and frames indexed
+// past their ends, fills, moves, strings, the console stand-ins).
+constexpr std::uint32_t HubAddress(std::uint32_t a) { return a & (kHubBytes - 1); }
 
 // ---------------------------------------------------------------------------
 // Faults.
@@ -90,17 +100,8 @@ constexpr const char* UnitName(std::uint32_t size) {
     return size == 1 ? "byte" : size == 2 ? "word" : "long";
 }
 
-template <class T>
-[[noreturn]] inline void OutOfHub(std::uint32_t a) {
-    HubFault("%s[$%X] is outside the hub ($0-$%X)", UnitName(sizeof(T)), a, kHubBytes - 1);
-}
-
-// A hub address to a host pointer, checked: any address below the hub's size.
-template <class T>
-inline unsigned char* HubPtr(std::uint32_t a) {
-    if (__builtin_expect(a >= kHubBytes, 0)) OutOfHub<T>(a);
-    return hub + a;
-}
+// The host memory of hub address a, taken modulo the hub's size.
+inline unsigned char* HubPtr(std::uint32_t a) { return hub + HubAddress(a); }
 
 // The hub address of host memory, which must lie in the hub.
 inline std::uint32_t HubOffset(const volatile void* p) {
@@ -111,19 +112,10 @@ inline std::uint32_t HubOffset(const volatile void* p) {
 }
 
 // Unit i of the units of T that start at p in the hub: the hub address
-// computed in 32 bits, as on the chip, then checked.
+// computed in 32 bits, as on the chip, then taken modulo the hub's size.
 template <class T>
 inline unsigned char* HubStep(const volatile void* p, int32_t i) {
-    return HubPtr<T>(HubOffset(p) + U32(i) * sizeof(T));
-}
-
-// Checks that count units of `size` bytes from a lie in the hub; an aligned
-// access of the last one stays below its end.
-inline void CheckSpan(const char* what, std::uint32_t a, int32_t count, std::uint32_t size) {
-    std::uint64_t last = a + static_cast<std::uint64_t>(count - 1) * size;
-    if (last >= kHubBytes)
-        HubFault("%s of %u %ss at $%X runs past the end of the hub ($%X)", what, U32(count), UnitName(size), a,
-                 kHubBytes);
+    return HubPtr(HubOffset(p) + U32(i) * sizeof(T));
 }
 
 // ---------------------------------------------------------------------------
@@ -170,6 +162,16 @@ inline void StoreAt(unsigned char* p, T v) {
     __atomic_store_n(CellAt<T>(p), v, kHubStore);
 }
 
+// The element of type T at hub address a (modulo the hub's size).
+template <class T>
+inline T HubLoad(std::uint32_t a) {
+    return LoadAt<T>(HubPtr(a));
+}
+template <class T>
+inline void HubStore(std::uint32_t a, T v) {
+    StoreAt<T>(HubPtr(a), v);
+}
+
 // A 32-bit result as the element type: modular for every size.
 template <class T>
 constexpr T Narrow(std::uint32_t u) {
@@ -182,9 +184,9 @@ constexpr T Narrow(std::uint32_t u) {
 // the variables (Hub) and the views (Ref): Derived reads with Get() and stores
 // with Set(). Reads give a T (byte and word unsigned), stores truncate to T;
 // every compound form and ++/-- reads and then stores. + - * << wrap at 32
-// bits, as on an int32_t compiled with -fwrapv; / % and >> follow C++ (the
-// translator writes Spin's division and logical shift as SPIN_DIV, SHR); a
-// shift count uses its low 5 bits.
+// bits, as on an int32_t compiled with -fwrapv; / and % divide as Spin's / and
+// // do (SPIN_DIV, SPIN_MOD: by 0 and -1 too); >> follows C++ (the translator
+// writes Spin's logical shift as SHR); a shift count uses its low 5 bits.
 template <class Derived, class T>
 class HubOperators {
 public:
@@ -197,8 +199,8 @@ public:
     Derived& operator+=(int32_t v) { return Apply([v](T x) { return U(x) + U32(v); }); }
     Derived& operator-=(int32_t v) { return Apply([v](T x) { return U(x) - U32(v); }); }
     Derived& operator*=(int32_t v) { return Apply([v](T x) { return U(x) * U32(v); }); }
-    Derived& operator/=(int32_t v) { return Apply([v](T x) { return U32(x / v); }); }
-    Derived& operator%=(int32_t v) { return Apply([v](T x) { return U32(x % v); }); }
+    Derived& operator/=(int32_t v) { return Apply([v](T x) { return U32(SPIN_DIV(x, v)); }); }
+    Derived& operator%=(int32_t v) { return Apply([v](T x) { return U32(SPIN_MOD(x, v)); }); }
     Derived& operator&=(int32_t v) { return Apply([v](T x) { return U(x) & U32(v); }); }
     Derived& operator|=(int32_t v) { return Apply([v](T x) { return U(x) | U32(v); }); }
     Derived& operator^=(int32_t v) { return Apply([v](T x) { return U(x) ^ U32(v); }); }
@@ -266,8 +268,8 @@ static_assert(sizeof(hub_byte) == 1 && alignof(hub_byte) == alignof(byte), "hub_
 // Memory views. BYTE(a), WORD(a) and LONG(a) view the hub at address a as
 // bytes, words or longs (4 bytes on every host): the view reads and writes its
 // first element, view[i] is element i (address a + i * size, computed in 32
-// bits), &view its hub address. The address is checked where the view is made;
-// the access itself then costs what a variable's does.
+// bits, modulo the hub's size), &view its hub address. The address is reduced
+// where the view is made; the access itself then costs what a variable's does.
 namespace spin_rt {
 
 template <class T>
@@ -312,11 +314,9 @@ private:
 
 }  // namespace spin_rt
 
-inline spin_rt::Ref<byte> BYTE(spin_rt::Address a) { return spin_rt::Ref<byte>(spin_rt::HubPtr<byte>(a.a)); }
-inline spin_rt::Ref<word> WORD(spin_rt::Address a) { return spin_rt::Ref<word>(spin_rt::HubPtr<word>(a.a)); }
-inline spin_rt::Ref<int32_t> LONG(spin_rt::Address a) {
-    return spin_rt::Ref<int32_t>(spin_rt::HubPtr<int32_t>(a.a));
-}
+inline spin_rt::Ref<byte> BYTE(spin_rt::Address a) { return spin_rt::Ref<byte>(spin_rt::HubPtr(a.a)); }
+inline spin_rt::Ref<word> WORD(spin_rt::Address a) { return spin_rt::Ref<word>(spin_rt::HubPtr(a.a)); }
+inline spin_rt::Ref<int32_t> LONG(spin_rt::Address a) { return spin_rt::Ref<int32_t>(spin_rt::HubPtr(a.a)); }
 
 // ---------------------------------------------------------------------------
 // Hub arrays: the VAR arrays and the DAT labels of more than one element. An
@@ -324,7 +324,7 @@ inline spin_rt::Ref<int32_t> LONG(spin_rt::Address a) {
 // `= {1, 2, 3}` (the rest zero) or `= {}`. a[i] for i in 0..N-1 is element i
 // itself; any other index reaches the hub next to the array (the next VAR
 // member or DAT label, or before it for a negative index) through the hub
-// address, as on the chip, checked against the hub's bounds.
+// address, as on the chip, modulo the hub's size.
 namespace spin_rt {
 
 template <class T, int N>
@@ -366,25 +366,94 @@ inline int32_t ADDR(int32_t a) { return a; }
 int32_t ADDR(const char*) = delete;  // a string literal: SPIN_STR("...") is its hub copy
 
 // ---------------------------------------------------------------------------
-// Allocation: a bump pointer from $0010 upward that skips the ROM; nothing is
-// given back (objects live as long as the program, the stacks of threads that
-// end are kept for the next, see Frame). Lock-free, so it works during static
-// initialisation and from any thread.
+// Allocation. The hub's RAM is filled from both ends, as the chip fills it:
+// the program's data (objects, DAT images, strings) from $0010 upward until
+// cog 0 makes its first frame; cog 0's stack then grows from there into the
+// free RAM, as the chip's stack runs from the end of the program towards the
+// end of RAM, and what is placed after that (strings first evaluated later,
+// objects made later, the stacks of other threads) comes from the end of RAM
+// downward. The two ends never cross: a program that needs more RAM than the
+// hub has stops with a message saying how much it needed. Nothing is given
+// back (objects live as long as the program; the stacks of threads that end
+// are kept for the next, see Frame). One atomic word holds both ends, so
+// allocation is lock-free and works during static initialisation and from
+// any thread. A hub larger than 64 KiB has RAM on both sides of the ROM;
+// nothing placed overlaps the ROM.
 namespace spin_rt {
 
-inline std::atomic<std::uint32_t> hub_top{kFirstFree};
+inline constexpr std::uint32_t kRamEnd = kHubBytes == kRomEnd ? kRomStart : kHubBytes;
+
+struct HubSpace {
+    std::uint32_t low, high;  // the free RAM is [low, high), the ROM aside
+    bool stack_open;          // cog 0's stack has the low end
+};
+
+constexpr std::uint64_t PackSpace(HubSpace s) {
+    return (static_cast<std::uint64_t>(s.high) << 32) | (static_cast<std::uint64_t>(s.low) << 1) | s.stack_open;
+}
+constexpr HubSpace UnpackSpace(std::uint64_t v) {
+    return HubSpace{static_cast<std::uint32_t>(v >> 1) & 0x7FFFFFFFu, static_cast<std::uint32_t>(v >> 32), (v & 1) != 0};
+}
+
+inline std::atomic<std::uint64_t> hub_space{PackSpace(HubSpace{kFirstFree, kRamEnd, false})};
+
+constexpr bool OverlapsRom(std::uint64_t at, std::uint32_t size) { return at < kRomEnd && at + size > kRomStart; }
+
+constexpr std::uint32_t FreeBytes(HubSpace s) {
+    std::uint32_t n = s.high - s.low;
+    return s.low <= kRomStart && s.high >= kRomEnd ? n - (kRomEnd - kRomStart) : n;
+}
+
+// The end of the run of RAM that holds address a (a itself in the ROM).
+constexpr std::uint32_t RamEnd(std::uint32_t a) { return a < kRomStart ? kRomStart : a < kRomEnd ? a : kHubBytes; }
+
+// Applies `change` to the two ends atomically; false (nothing changed) when
+// change finds no room. `now` is the state it saw last.
+template <class F>
+inline bool ChangeSpace(F change, HubSpace& now) {
+    std::uint64_t old = hub_space.load(std::memory_order_relaxed);
+    for (;;) {
+        now = UnpackSpace(old);
+        if (!change(now)) return false;
+        if (hub_space.compare_exchange_weak(old, PackSpace(now), std::memory_order_relaxed)) return true;
+    }
+}
+
+inline bool PlaceLow(HubSpace& s, std::uint32_t size, std::uint32_t align, std::uint32_t& at) {
+    std::uint64_t a = (s.low + static_cast<std::uint64_t>(align) - 1) & ~static_cast<std::uint64_t>(align - 1);
+    if (OverlapsRom(a, size)) a = kRomEnd;
+    if (a + size > s.high) return false;
+    at = static_cast<std::uint32_t>(a);
+    s.low = static_cast<std::uint32_t>(a + size);
+    return true;
+}
+
+inline bool PlaceHigh(HubSpace& s, std::uint32_t size, std::uint32_t align, std::uint32_t& at) {
+    if (size > s.high) return false;
+    std::uint32_t a = (s.high - size) & ~(align - 1);
+    if (OverlapsRom(a, size)) {
+        if (size > kRomStart) return false;
+        a = (kRomStart - size) & ~(align - 1);
+    }
+    if (a < s.low) return false;
+    at = a;
+    s.high = a;
+    return true;
+}
+
+[[noreturn]] inline void HubFull(HubSpace s, std::uint32_t more) {
+    HubFault("the hub's RAM is full: the program needs %u bytes of it, the hub has %u (SPINXLAT_HUB_BYTES sets a "
+             "larger hub)",
+             kRamBytes - FreeBytes(s) + more, kRamBytes);
+}
 
 inline std::uint32_t HubAlloc(std::uint32_t size, std::uint32_t align) {
-    std::uint32_t at, top = hub_top.load(std::memory_order_relaxed);
-    std::uint64_t end;
-    do {
-        at = (top + align - 1) & ~(align - 1);
-        if (at < kRomEnd && at + static_cast<std::uint64_t>(size) > kRomStart) at = kRomEnd;
-        end = at + static_cast<std::uint64_t>(size);
-        if (end > kHubBytes)
-            HubFault("the hub is full: %u more bytes do not fit its %u (%u in use; SPINXLAT_HUB_BYTES sets its size)",
-                     size, kHubBytes, top);
-    } while (!hub_top.compare_exchange_weak(top, static_cast<std::uint32_t>(end), std::memory_order_relaxed));
+    std::uint32_t at = 0;
+    HubSpace now;
+    bool placed = ChangeSpace(
+        [&](HubSpace& s) { return s.stack_open ? PlaceHigh(s, size, align, at) : PlaceLow(s, size, align, at); },
+        now);
+    if (!placed) HubFull(now, size);
     return at;
 }
 
@@ -464,20 +533,27 @@ inline const bool rom_filled = FillRom();
 
 // ---------------------------------------------------------------------------
 // Frames: a method whose result, parameters or locals have their address
-// taken (or are indexed) keeps them as N consecutive longs on the running
-// cog's stack in the hub:
-//     spin_rt::Frame<3> spin_frame = {0, a, b};   // result, a, b
-// zero-filled, then the initialisers in order; spin_frame[i] is long i (any
-// other index reaches the stack next to it, checked against the hub). The
-// longs are given back when the frame goes out of scope; an abort caught by a
-// trap restores the stack top the trap saw (Trap). A cog started by
-// cognew/coginit uses the stack memory it was given (spin_host.h sets
-// cog_stack); cog 0 and every other thread take a stack of
-// SPINXLAT_STACK_BYTES from the hub at their first frame, after the program's
-// data (a thread that ends leaves it to the next).
+// taken or are indexed, or whose locals include an array, keeps them as N
+// consecutive longs on the running cog's stack in the hub:
+//     spin_rt::Frame<3> spin_frame = {0, a, b};               // result, a, b
+//     [[maybe_unused]] const spin_rt::FrameLongs b = spin_frame.From(2);
+// zero-filled, then the initialisers in order; each name is the frame from its
+// own long on: b[0] is b, b[1] the long after it, and an index past the frame
+// reaches the hub beside it (the cog's stack, modulo the hub's size), as on
+// the chip. The longs are given back when the frame goes out of scope; an
+// abort caught by a trap restores the stack top the trap saw (Trap).
+// A cog started by cognew/coginit uses the stack memory it was given
+// (spin_host.h sets cog_stack). Cog 0 (the first other thread to make a
+// frame, the main thread of a whole program) has the free RAM after the
+// program's data, as on the chip: its stack grows into it frame by frame, and
+// what is placed in the hub later comes from the end of RAM (HubAlloc). Every
+// other thread takes a stack of SPINXLAT_STACK_BYTES from the hub at its first
+// frame (a thread that ends leaves it to the next).
 struct CogStack {
     std::uint32_t top, limit;  // limit 0: not yet taken
     int cog;                   // for the message
+    bool grows = false;        // cog 0's: limit moves up into the free RAM
+    std::uint32_t base = 0;    // the first long of a stack taken at a frame
 };
 inline thread_local CogStack cog_stack = {0, 0, 0};
 
@@ -503,7 +579,26 @@ struct StackLease {
     }
 };
 
+// Cog 0's stack: the low end of the free RAM, for the first thread that asks.
+inline bool OpenStack(std::uint32_t& base) {
+    HubSpace now;
+    bool mine = ChangeSpace(
+        [](HubSpace& s) {
+            if (s.stack_open) return false;
+            s.stack_open = true;
+            return true;
+        },
+        now);
+    base = (now.low + 3u) & ~3u;
+    return mine;
+}
+
 inline void TakeThreadStack(CogStack& s) {
+    std::uint32_t base;
+    if (OpenStack(base)) {
+        s = CogStack{base, base, 0, true, base};
+        return;
+    }
     thread_local StackLease lease;
     if (!lease.held) {
         StackPool& p = Stacks();
@@ -517,14 +612,54 @@ inline void TakeThreadStack(CogStack& s) {
         }
         lease.held = true;
     }
-    s.top = lease.base;
+    s.top = s.base = lease.base;
     s.limit = lease.base + kStackBytes;
 }
 
-[[noreturn]] inline void FrameOverflow(const CogStack& s, int longs) {
-    HubFault("a frame of %u longs does not fit the stack of cog %u (%u bytes left)", static_cast<unsigned>(longs),
-             static_cast<unsigned>(s.cog), s.limit - s.top);
+// Cog 0's stack reaches up to `end`, when the free RAM has it.
+inline bool GrowStack(CogStack& s, std::uint32_t end) {
+    HubSpace now;
+    bool grown = ChangeSpace(
+        [end](HubSpace& h) {
+            if (end > h.high || end > RamEnd(h.low)) return false;
+            if (end > h.low) h.low = end;
+            return true;
+        },
+        now);
+    if (grown) s.limit = end;
+    return grown;
 }
+
+[[noreturn]] inline void FrameOverflow(const CogStack& s, int longs) {
+    if (s.grows) {
+        HubSpace now = UnpackSpace(hub_space.load(std::memory_order_relaxed));
+        std::uint32_t room = now.high < RamEnd(s.top) ? now.high : RamEnd(s.top);
+        HubFault("a frame of %u longs does not fit the stack of cog 0 (%u bytes of the hub's RAM left; "
+                 "SPINXLAT_HUB_BYTES sets a larger hub)",
+                 static_cast<unsigned>(longs), room > s.top ? room - s.top : 0);
+    }
+    HubFault("a frame of %u longs does not fit the stack of cog %u (%u bytes left)", static_cast<unsigned>(longs),
+             static_cast<unsigned>(s.cog), s.limit > s.top ? s.limit - s.top : 0);
+}
+
+// The long at hub address a (modulo the hub's size) as a frame reaches it: a
+// long of RAM, or in the ROM a copy that reads the ROM's value and drops
+// stores, as the chip's ROM does.
+inline int32_t& FrameLong(std::uint32_t a) {
+    unsigned char* p = HubPtr(a & ~3u);
+    if (__builtin_expect(InRom(p), 0)) {
+        thread_local int32_t rom_long;
+        rom_long = LoadAt<int32_t>(p);
+        return rom_long;
+    }
+    return *reinterpret_cast<int32_t*>(p);
+}
+
+// A name of a frame: the frame from the name's long on.
+struct FrameLongs {
+    std::uint32_t at;  // the hub address of the name's long
+    int32_t& operator[](int32_t i) const { return FrameLong(at + U32(i) * 4u); }
+};
 
 template <int N>
 class Frame {
@@ -536,99 +671,97 @@ public:
     Frame(const Values&... values) {
         static_assert(sizeof...(Values) <= N, "more initialisers than longs in the frame");
         Take();
-        [[maybe_unused]] int i = 0;
-        ((first_[i++] = static_cast<int32_t>(values)), ...);
+        [[maybe_unused]] int32_t i = 0;
+        (((*this)[i++] = static_cast<int32_t>(values)), ...);
     }
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
     ~Frame() { cog_stack.top = saved_top_; }
 
-    int32_t& operator[](int32_t i) {
-        if (__builtin_expect(U32(i) < static_cast<std::uint32_t>(N), 1)) return first_[i];
-        unsigned char* p = HubStep<int32_t>(first_, i);
-        return *reinterpret_cast<int32_t*>(CellAt<int32_t>(p));
-    }
+    // Long i of the frame, or past its ends the hub beside it.
+    int32_t& operator[](int32_t i) const { return FrameLong(at_ + U32(i) * 4u); }
+    FrameLongs From(int32_t i) const { return FrameLongs{at_ + U32(i) * 4u}; }
 
 private:
     void Take() {
         CogStack& s = cog_stack;
         if (__builtin_expect(s.limit == 0, 0)) TakeThreadStack(s);
         std::uint32_t at = (s.top + 3u) & ~3u;
-        if (__builtin_expect(at > s.limit || s.limit - at < 4u * N, 0)) FrameOverflow(s, N);
+        if (__builtin_expect(at > s.limit || s.limit - at < 4u * N, 0))
+            if (!s.grows || !GrowStack(s, at + 4u * N)) FrameOverflow(s, N);
         saved_top_ = s.top;
         s.top = at + 4u * N;
-        first_ = reinterpret_cast<int32_t*>(hub + at);
-        std::memset(first_, 0, 4u * N);
+        at_ = at;
+        std::memset(hub + at, 0, 4u * N);
     }
 
-    int32_t* first_;
+    std::uint32_t at_;
     std::uint32_t saved_top_;
 };
 
 }  // namespace spin_rt
 
+// The hub address of a frame's name (@x).
+inline int32_t ADDR(const spin_rt::FrameLongs& x) { return spin_rt::Sx32(x.at); }
+
 // ---------------------------------------------------------------------------
 // Built-in methods, in Spin's argument orders, on hub addresses. A count of 0
-// or less does nothing; the whole range is checked against the hub once,
-// before the first unit. WORD units are 2 bytes and LONG units 4, each read
-// and written as a hub access of its size, as the chip's interpreter moves them
-// one at a time, so other cogs may use the memory meanwhile.
+// or less does nothing. Each unit's address is taken modulo the hub's size,
+// so a fill or move that runs past the end of the hub goes on at its start, as
+// on the chip. WORD units are 2 bytes and LONG units 4, each read and written
+// as a hub access of its size, as the chip's interpreter moves them one at a
+// time, so other cogs may use the memory meanwhile.
 namespace spin_rt {
 
 template <class T>
-inline void FillUnits(const char* name, Address dest, int32_t value, int32_t count) {
-    if (count <= 0) return;
-    CheckSpan(name, dest.a, count, sizeof(T));
-    for (int32_t i = 0; i < count; i++) StoreAt<T>(hub + dest.a + U32(i) * sizeof(T), static_cast<T>(value));
+inline void FillUnits(Address dest, int32_t value, int32_t count) {
+    for (int32_t i = 0; i < count; i++) HubStore<T>(dest.a + U32(i) * sizeof(T), static_cast<T>(value));
 }
 
 // Copies as memmove does: from the end when dest lies above src, so the areas
 // may overlap.
 template <class T>
-inline void MoveUnits(const char* name, Address dest, Address src, int32_t count) {
+inline void MoveUnits(Address dest, Address src, int32_t count) {
     if (count <= 0) return;
-    CheckSpan(name, dest.a, count, sizeof(T));
-    CheckSpan(name, src.a, count, sizeof(T));
-    unsigned char *d = hub + dest.a, *s = hub + src.a;
-    const std::size_t n = sizeof(T);
+    const std::uint32_t n = sizeof(T);
     if (dest.a < src.a)
-        for (std::size_t i = 0; i < U32(count); i++) StoreAt<T>(d + i * n, LoadAt<T>(s + i * n));
+        for (std::uint32_t i = 0; i < U32(count); i++) HubStore<T>(dest.a + i * n, HubLoad<T>(src.a + i * n));
     else
-        for (std::size_t i = U32(count); i-- > 0;) StoreAt<T>(d + i * n, LoadAt<T>(s + i * n));
+        for (std::uint32_t i = U32(count); i-- > 0;) HubStore<T>(dest.a + i * n, HubLoad<T>(src.a + i * n));
 }
 
-// The length of the zero-terminated string at a; one that runs to the end of
-// the hub is a fault.
+// The length of the zero-terminated string at a, which may run on past the
+// end of the hub at its start. The ROM holds zeros, so every string ends.
 inline std::uint32_t StringSize(std::uint32_t a) {
-    for (std::uint32_t at = HubPtr<byte>(a) - hub; at < kHubBytes; at++)
-        if (LoadAt<byte>(hub + at) == 0) return at - a;
-    HubFault("the string at $%X runs past the end of the hub", a);
+    std::uint32_t n = 0;
+    while (HubLoad<byte>(a + n) != 0) n++;
+    return n;
 }
 
 }  // namespace spin_rt
 
 inline void bytefill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<byte>("bytefill", dest, value, count);
+    spin_rt::FillUnits<byte>(dest, value, count);
 }
 
 inline void wordfill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<word>("wordfill", dest, value, count);
+    spin_rt::FillUnits<word>(dest, value, count);
 }
 
 inline void longfill(spin_rt::Address dest, int32_t value, int32_t count) {
-    spin_rt::FillUnits<int32_t>("longfill", dest, value, count);
+    spin_rt::FillUnits<int32_t>(dest, value, count);
 }
 
 inline void bytemove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<byte>("bytemove", dest, src, count);
+    spin_rt::MoveUnits<byte>(dest, src, count);
 }
 
 inline void wordmove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<word>("wordmove", dest, src, count);
+    spin_rt::MoveUnits<word>(dest, src, count);
 }
 
 inline void longmove(spin_rt::Address dest, spin_rt::Address src, int32_t count) {
-    spin_rt::MoveUnits<int32_t>("longmove", dest, src, count);
+    spin_rt::MoveUnits<int32_t>(dest, src, count);
 }
 
 // The length of the zero-terminated string at the address.
@@ -638,8 +771,8 @@ inline int32_t strsize(spin_rt::Address s) { return spin_rt::Sx32(spin_rt::Strin
 // byte by byte up to the first difference or the end of both.
 inline int32_t strcomp(spin_rt::Address a, spin_rt::Address b) {
     for (std::uint32_t i = 0;; i++) {
-        byte x = spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(a.a + i));
-        if (x != spin_rt::LoadAt<byte>(spin_rt::HubPtr<byte>(b.a + i))) return FALSE;
+        byte x = spin_rt::HubLoad<byte>(a.a + i);
+        if (x != spin_rt::HubLoad<byte>(b.a + i)) return FALSE;
         if (x == 0) return TRUE;
     }
 }

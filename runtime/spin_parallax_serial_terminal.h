@@ -27,8 +27,14 @@
 #define Parallax_Serial_Terminal_MU 5    // move up
 #define Parallax_Serial_Terminal_MD 6    // move down
 #define Parallax_Serial_Terminal_BEL 7   // bell
+#define Parallax_Serial_Terminal_BP 7    // bell, as the published object names it
 #define Parallax_Serial_Terminal_BS 8    // backspace
 #define Parallax_Serial_Terminal_TB 9    // tab
+// The sizes of the published object (most versions; the translator writes a
+// version's own values after this header when it finds its source).
+#define Parallax_Serial_Terminal_BUFFER_LENGTH 64   // receive and transmit buffers
+#define Parallax_Serial_Terminal_BUFFER_MASK 63
+#define Parallax_Serial_Terminal_MAXSTR_LENGTH 49   // StrIn's longest string
 
 class Parallax_Serial_Terminal_Class {
 public:

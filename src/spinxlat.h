@@ -473,6 +473,9 @@ struct ObjectNames {
     std::unordered_map<std::string, std::string> methods;    // PUB methods
     std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
     std::unordered_map<std::string, ConstValue> values;      // the constants that fold, by name
+    // A stand-in's constants whose driver source, found, gives them another
+    // value than the stand-in's header, or that the header lacks: name, value.
+    std::vector<std::pair<std::string, long>> sourceValues;
 };
 // Sources read in one run (src/driver/reader.cpp), by the file's canonical path:
 // each file is read, decoded and indexed once however many objects use it, and
@@ -489,8 +492,10 @@ std::string SourceKey(const std::string& path);
 // it (null: no cache). A translation takes the table out of the cache, a read
 // `forNames` leaves it there (with `keep`). False when the file cannot be read.
 bool OpenSource(SourceCache* cache, const std::string& key, const std::string& path, bool forNames, Source& src);
-// A stand-in's names, from the table (src/declarations/standins.cpp).
-void StandInNames(const StandIn& s, ObjectNames& names);
+// A stand-in's names, from the table (src/declarations/standins.cpp), and the
+// constants of its driver's source at `path` (empty: not found) where they
+// differ from the table.
+void StandInNames(const StandIn& s, const std::string& path, ObjectNames& names);
 
 // ---------------------------------------------------------------------------
 // The DAT image as Spin lays it out, from the counting read: a run of data of

@@ -187,7 +187,7 @@ static void ReadObjectNames(SourceCache* cache, const std::string& path, ObjectN
 static void LearnObjectNames(Translation& t, const char* file, const ObjectLookup& found) {
     auto [it, added] = t.objectNames.try_emplace(file);
     if (!added) return;  // read once per file
-    if (found.standIn) StandInNames(*found.standIn, it->second);
+    if (found.standIn) StandInNames(*found.standIn, found.path, it->second);
     else if (!found.path.empty()) ReadObjectNames(t.sources, found.path, it->second);
 }
 
@@ -299,10 +299,23 @@ static std::vector<std::string> UsedHeaders(const Translation& t) {
     return files;
 }
 
+// After a stand-in's header: the constants its driver's source defines
+// otherwise (a driver version with a larger buffer), as that source has them.
+static void WriteSourceValues(const Translation& t, const std::string& file, Out& out) {
+    auto names = t.objectNames.find(file);
+    if (names == t.objectNames.end()) return;
+    for (const auto& [name, value] : names->second.sourceValues) {
+        std::string macro = ObjectIdentifier(file) + "_" + name;
+        Writef(out, "#undef %s\n#define %s %s\n", macro.c_str(), macro.c_str(), IntText(value).c_str());
+    }
+}
+
 static void WriteIncludes(const Translation& t, Out& out) {
     Write(out, "#include \"spin.h\"\n");
-    for (const std::string& file : UsedHeaders(t))
+    for (const std::string& file : UsedHeaders(t)) {
         Writef(out, "#include \"%s\"\n", ObjectHeader(t, file.c_str()).c_str());
+        WriteSourceValues(t, file, out);
+    }
 }
 
 void GenerateIncludes(Translation& t, Out& out) {

@@ -2,7 +2,11 @@
 // through are Propeller assembly drivers, which a host cannot run. With host I/O
 // on, an OBJ entry naming one of them takes the header in runtime/ instead,
 // whose class has the object's name and public methods and talks on standard
-// input and output. This table is the one place that lists them.
+// input and output. This table is the one place that lists them, with every
+// CON name that the driver's published versions define (the header defines
+// each as a macro) and its value there. Where the driver's source is found, its
+// own values win: a version with a larger buffer keeps its size.
+#include <memory>
 #include <string>
 
 #include "spinxlat.h"
@@ -45,7 +49,10 @@ const std::vector<StandIn>& StandIns() {
         {"FullDuplexSerialPlus",
          "spin_fullduplexserialplus.h",
          {FULL_DUPLEX_METHODS, {"GetDec", 0}, {"GetStr", 1}, {"GetHex", 0}, {"GetBin", 0}},
-         {}},
+         {{"HOME", 1}, {"CRSRXY", 2}, {"CRSRLF", 3}, {"CRSRRT", 4}, {"CRSRUP", 5}, {"CRSRDN", 6},
+          {"BELL", 7}, {"BKSP", 8}, {"TAB", 9}, {"LF", 10}, {"CLREOL", 11}, {"CLRDN", 12}, {"CR", 13},
+          {"CRSRX", 14}, {"CRSRY", 15}, {"CLS", 16}, {"CRSRL", 3}, {"CRSRR", 4}, {"buffer_length", 128},
+          {"buffer_mask", 127}}},
         {"Parallax Serial Terminal",
          "spin_parallax_serial_terminal.h",
          {{"Start", 1},      {"StartRxTx", 4}, {"Stop", 0},      {"Char", 1},       {"Chars", 2},
@@ -56,7 +63,8 @@ const std::vector<StandIn>& StandIns() {
           {"MoveRight", 1},  {"MoveUp", 1},    {"MoveDown", 1},  {"Tab", 0},        {"Backspace", 0},
           {"RxCount", 0},    {"RxFlush", 0}},
          {{"NL", 13}, {"LF", 10}, {"CS", 16}, {"CE", 11}, {"CB", 12}, {"HM", 1}, {"PC", 2}, {"PX", 14},
-          {"PY", 15}, {"ML", 3}, {"MR", 4}, {"MU", 5}, {"MD", 6}, {"BEL", 7}, {"BS", 8}, {"TB", 9}}},
+          {"PY", 15}, {"ML", 3}, {"MR", 4}, {"MU", 5}, {"MD", 6}, {"BEL", 7}, {"BP", 7}, {"BS", 8},
+          {"TB", 9}, {"BUFFER_LENGTH", 64}, {"BUFFER_MASK", 63}, {"MAXSTR_LENGTH", 49}}},
     };
     return table;
 }
@@ -77,7 +85,27 @@ const char* StandInClass(const StandIn& s, const std::string& path) {
     return s.form.shows(src) ? s.form.cppClass : nullptr;
 }
 
-void StandInNames(const StandIn& s, ObjectNames& names) {
+// The integer constants of the driver's source that the table lacks or holds
+// with another value: a version of the driver with other sizes.
+static void ReadSourceValues(const StandIn& s, const std::string& path, ObjectNames& names) {
+    auto driver = std::make_unique<Translation>();
+    if (!OpenSource(nullptr, std::string(), path, false, driver->src)) return;
+    CollectConstants(*driver);
+    for (const ConstantDef& def : driver->constants.defs) {
+        ConstValue v = EvaluateValue(*driver, TokenView{def.name.c_str()});
+        if (!v.ok || v.isFloat) continue;
+        std::string key = UpperKey(def.name);
+        const StandInConstant* known = nullptr;
+        for (const StandInConstant& c : s.constants)
+            if (UpperKey(c.name) == key) known = &c;
+        if (known && known->value == v.i) continue;
+        auto [it, added] = names.constants.emplace(key, def.name);
+        names.sourceValues.emplace_back(it->second, v.i);
+        names.values[key] = v;  // DAT and assembly operands fold with the driver's value
+    }
+}
+
+void StandInNames(const StandIn& s, const std::string& path, ObjectNames& names) {
     for (const StandInMethod& m : s.methods) names.methods.emplace(UpperKey(m.name), m.name);
     for (const StandInConstant& c : s.constants) {
         names.constants.emplace(UpperKey(c.name), c.name);
@@ -86,5 +114,6 @@ void StandInNames(const StandIn& s, ObjectNames& names) {
         v.i = c.value;
         names.values.emplace(UpperKey(c.name), v);
     }
+    if (!path.empty()) ReadSourceValues(s, path, names);
     names.known = true;
 }

@@ -949,11 +949,12 @@ void WriteRoot(Writer& w, int root, Context cx) { Write(w, root, cx, 0, false); 
 
 // The statement's own forms the token loop keeps: an operator alone on its
 // operand (-x, x~, ++x, ~x) and an abort trap as the statement or as the whole
-// right side of an assignment.
+// right side of an assignment other than a division (x /= \\f divides as Spin).
 bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
     if (node.kind == NK_TRAP) return true;
-    if (node.kind == NK_ASSIGN && w.N(node.b).kind == NK_TRAP) return true;
+    if (node.kind == NK_ASSIGN && w.N(node.b).kind == NK_TRAP)
+        return !Same(node.tok, "/=") && !Same(node.tok, "//=");
     return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
 }
 

@@ -130,14 +130,15 @@ static int WalkHeader(HeaderWalk& w, int i) {
 }
 
 // ---------------------------------------------------------------------------
-// Methods that address or index their result, parameters or locals. Spin keeps
-// them as consecutive longs (result, parameters, locals): long[@a][1] is the
-// parameter after a, d0[i] reaches the locals after d0, longmove(@rx_pin,
-// @rxpin, 3) copies three parameters, and x.byte[1] reads x's memory. Such a
-// method holds them in one array in the running cog's stack in the hub,
-// and each name is a reference to the array from its own element on: named
-// bare it is that element, indexed it reaches the ones after it, and its
-// address is the element's. The method code is written as for any array.
+// Methods that address or index their result, parameters or locals, or that
+// have a local array. Spin keeps them as consecutive longs (result,
+// parameters, locals): long[@a][1] is the parameter after a, d0[i] reaches
+// the locals after d0 (and past the last one the cog's stack), longmove(
+// @rx_pin, @rxpin, 3) copies three parameters, and x.byte[1] reads x's memory.
+// Such a method holds them in one frame in the running cog's stack in the hub,
+// and each name is the frame from its own long on: named bare it is that long,
+// indexed it reaches the ones after it, and its address is the long's. The
+// method code is written as for any array.
 
 // The names of a method header.
 struct HeaderNames {
@@ -201,9 +202,14 @@ void FindFramedMethods(Translation& t) {
             names[UpperKey(h.ret ? h.ret : "result")] = true;
             names[UpperKey("result")] = true;
             for (const char* p : h.params) names[UpperKey(p)] = true;
-            for (const auto& [name, count] : h.locals) names[UpperKey(name)] = count.empty();
-            m.framed.push_back(0);
-            open = true;
+            bool array = false;
+            for (const auto& [name, count] : h.locals) {
+                names[UpperKey(name)] = count.empty();
+                array = array || !count.empty();
+            }
+            // A local array: its indexes may reach the locals after it.
+            m.framed.push_back(array);
+            open = !array;
             continue;
         }
         if (lr.mode != MODE_PUB) open = false;
@@ -238,12 +244,6 @@ struct FramePos {
     std::string rest;
     std::string Text() const { return rest.empty() ? std::to_string(longs) : "(" + std::to_string(longs) + rest + ")"; }
 };
-
-static std::string Extent(const FramePos& size, const FramePos& at) {
-    if (size.rest.empty() && at.rest.empty()) return std::to_string(size.longs - at.longs);
-    if (at.rest.empty() && at.longs == 0) return size.Text();
-    return size.Text() + " - " + at.Text();
-}
 
 static void Advance(Translation& t, FramePos& pos, const TokenView& count) {
     if (count.empty()) {
@@ -299,10 +299,9 @@ static void FramedHeader(Translation& t, const TokenList& line, Out& out) {
     for (size_t k = 0; k < h.params.size(); ++k) Writef(out, ", spin_param%zu", k);
     Write(out, "};\n");
     for (const auto& [slot, at] : slots) {
-        std::string extent = Extent(pos, at);
         PrintBlanks(m.indent + 2, out);
-        Writef(out, "[[maybe_unused]] int32_t (&%s)[%s] = reinterpret_cast<int32_t (&)[%s]>(spin_frame[%s]);\n", SymbolName(t.syms, slot).c_str(),
-               extent.c_str(), extent.c_str(), at.Text().c_str());
+        Writef(out, "[[maybe_unused]] const spin_rt::FrameLongs %s = spin_frame.From(%s);\n",
+               SymbolName(t.syms, slot).c_str(), at.Text().c_str());
     }
     WriteComment(m, line, h.comment, out);
 }

@@ -90,6 +90,32 @@ static void TestOperators() {
     x <<= 33;
     EXPECT(x, -4);
 
+    // /= and %= divide as Spin's / and // do, by 0 and -1 too (the chip's values):
+    // hub variables of every size, views and registers.
+    struct DivideCase {
+        int32_t start, by, quotient, remainder;
+    };
+    const DivideCase divides[] = {{7, 0, 0, 0}, {-7, 0, 0, 0}, {NEGX, -1, NEGX, 0}, {9, -1, -9, 0}, {-7, 2, -3, -1}};
+    hub_longs<1>& cell = spin_host::New<hub_longs<1>>();
+    for (const DivideCase& d : divides) {
+        hub_long q = d.start, r = d.start;
+        EXPECT(q /= d.by, d.quotient);
+        EXPECT(r %= d.by, d.remainder);
+        LONG(ADDR(cell)) = d.start;
+        EXPECT(LONG(ADDR(cell)) /= d.by, d.quotient);
+        cell[0] = d.start;
+        EXPECT(cell[0] %= d.by, d.remainder);
+        frqa = d.start;
+        EXPECT(frqa /= d.by, d.quotient);
+        frqa = d.start;
+        EXPECT(frqa %= d.by, d.remainder);
+    }
+    hub_byte small = 200;
+    hub_word half = 500;
+    EXPECT(small /= -1, 56);  // -200 stored in a byte (the chip's value)
+    EXPECT(half %= 0, 0);
+    frqa = 0;
+
     // Reads: unsigned bytes and words, as the plain types.
     hub_byte b = 200;
     hub_word w = 0xFFFF;

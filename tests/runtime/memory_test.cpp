@@ -1,10 +1,11 @@
 // Checks the hub memory of runtime/spin_hub.h: the layout (the ROM tables
 // against the chip's values, ROM stores ignored, clkfreq and the clock
 // register at 0 and 4 after the boot settings), placement by spin_host::New
-// and ADDR, hub arrays indexed past their ends, SPIN_STR, frames on the cogs'
-// hub stacks, and every fault (in a forked child: one "spin: ..." line on
-// standard error, exit status 1). A plain harness (check.h), built natively,
-// with -m32 and with clang++ when installed.
+// and ADDR, addresses modulo the hub's size, hub arrays indexed past their
+// ends, SPIN_STR, frames on the cogs' hub stacks, and every fault (in a forked
+// child: one "spin: ..." line on standard error, exit status 1). A plain
+// harness (check.h), built natively, with -m32, with clang++ when installed,
+// and with a hub of 128 KiB (SPINXLAT_HUB_BYTES).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,9 +63,63 @@ static void TestRomTables() {
     EXPECT(BYTE(0xFFFF), 0);
     EXPECT(WORD(0xE000)[1], 50);
     EXPECT(WORD(0xD000)[1], 22);
-    // RAM goes on past the ROM.
+#if SPINXLAT_HUB_BYTES > 0x10000
+    // A larger hub: RAM goes on past the ROM.
     LONG(0x10000) = 12;
     EXPECT(LONG(0x10000), 12);
+    EXPECT(LONG(0) == clkfreq, 1);
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// Addresses modulo the hub's size, as the chip's 16-bit hub takes them
+// (64 KiB; SPINXLAT_HUB_BYTES when larger): views, view indexes, hub arrays
+// and frames indexed past their ends, fills, moves and strings across the end.
+static constexpr int32_t kWrap = SPINXLAT_HUB_BYTES;
+
+struct WrapData {
+    hub_longs<4> longs = {11, 22, 33, 44};
+    hub_bytes<4> text = {'a', 'b', 0};
+};
+
+static void TestAddressWrap() {
+    EXPECT(spin_rt::HubAddress(0xFFFFF000u), kWrap - 0x1000);
+    EXPECT(spin_rt::HubAddress(0xFFFFFFFCu), kWrap - 4);
+    EXPECT(spin_rt::HubAddress(0x1234u), 0x1234);
+    // word[$FFFF_F000] is word[$F000] on the chip: the last sine word.
+    EXPECT(WORD(Spin(0xFFFFF000) + 0x10000 - kWrap), 0xFFFF);
+    EXPECT(&WORD(-4), kWrap - 4);  // word[-4] is the hub's last word
+    EXPECT(WORD(-4), 0);           // the boot code reads 0
+
+    WrapData& d = spin_host::New<WrapData>();
+    int32_t at = ADDR(d.longs);
+    EXPECT(LONG(at + kWrap), 11);
+    EXPECT(LONG(at - kWrap)[1], 22);
+    LONG(at + 2 * kWrap)[2] = 30;  // a store too
+    EXPECT(d.longs[2], 30);
+    EXPECT(&LONG(at + kWrap), at);
+    EXPECT(WORD(at)[kWrap / 2], 11);        // a view index past the end
+    EXPECT(d.longs[kWrap / 4 + 3], 44);     // a hub array's index past the end
+    EXPECT(d.longs[-kWrap / 4 + 1], 22);
+    EXPECT(BYTE(ADDR(d.text) + kWrap)[1], 'b');
+    EXPECT(strsize(ADDR(d.text) - kWrap), 2);
+    EXPECT(strcomp(ADDR(d.text) + kWrap, ADDR(d.text)), TRUE);
+
+    // A fill or move across the end goes on at the start; the ROM keeps its bytes.
+    int32_t freq = LONG(0);
+    bytefill(kWrap - 2, 0x5A, 3);
+    EXPECT(BYTE(kWrap - 1), kWrap == 0x10000 ? 0 : 0x5A);
+    EXPECT(BYTE(0), 0x5A);
+    EXPECT(BYTE(1), (freq >> 8) & 0xFF);
+    LONG(0) = freq;
+    longfill(at + kWrap, -1, 2);
+    EXPECT(d.longs[0] & d.longs[1], -1);
+    EXPECT(d.longs[2], 30);
+    wordmove(at + 8, Spin(0xFFFFF000) + 0x10000 - kWrap, 1);  // from word[$F000]
+    EXPECT(d.longs[2], 0xFFFF);
+    bytemove(at + kWrap + 1, ADDR(d.text) - kWrap, 2);
+    EXPECT(BYTE(at)[1], 'a');
+    EXPECT(BYTE(at)[2], 'b');
 }
 
 // ---------------------------------------------------------------------------
@@ -99,11 +154,13 @@ static void TestNew() {
     EXPECT(ADDR(&t1) % 4 + ADDR(&t2) % 4, 0);
     EXPECT(ADDR(&t2) - ADDR(&t1), 4);
 
+#if SPINXLAT_HUB_BYTES > 0x10000
     // Larger than what is left below $8000: placed at $10000 on, past the ROM.
     auto& big = spin_host::New<std::array<hub_byte, 0x8000>>();
     EXPECT(ADDR(big.data()) >= 0x10000, 1);
     big[0x7FFF] = 9;
     EXPECT(BYTE(ADDR(big.data()) + 0x7FFF), 9);
+#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -166,15 +223,19 @@ static void TestStrings() {
 // parameters or locals: consecutive longs on the running cog's hub stack.
 static int32_t Inner(int32_t a) {
     spin_rt::Frame<2> spin_frame = {0, a};
-    [[maybe_unused]] int32_t(&OK)[2] = reinterpret_cast<int32_t(&)[2]>(spin_frame[0]);
+    [[maybe_unused]] const spin_rt::FrameLongs OK = spin_frame.From(0);
     LONG(ADDR(&OK[0])) = a * 2;  // result := a * 2 through its address
-    return ADDR(&OK[0]);
+    return ADDR(OK);
 }
 
 static int32_t Framed(int32_t a, int32_t b, int32_t& where) {
     spin_rt::Frame<4> spin_frame = {0, a, b};  // result, a, b, one local
-    [[maybe_unused]] int32_t(&OK)[4] = reinterpret_cast<int32_t(&)[4]>(spin_frame[0]);
+    [[maybe_unused]] const spin_rt::FrameLongs OK = spin_frame.From(0);
+    [[maybe_unused]] const spin_rt::FrameLongs second = spin_frame.From(2);
     where = ADDR(&OK[0]);
+    EXPECT(second[-1], a);  // a name is the frame from its own long on
+    EXPECT(second[0], b);
+    EXPECT(ADDR(second), where + 8);
     LONG(where)[3] = LONG(where)[1] + LONG(where)[2];  // long[@result][3] is the local
     int32_t inner = Inner(OK[3]);
     EXPECT(inner, where + 16);  // the callee's frame comes next
@@ -224,10 +285,36 @@ static void TestFrames() {
     EXPECT(c.seen, ADDR(c.stack));
     EXPECT(c.sum, 3);
 
-    // A thread that cognew did not start takes a stack of its own.
+    // A thread that cognew did not start takes a stack of its own, from the
+    // end of the RAM: cog 0's stack has the free RAM after the program's data.
     int32_t other = 0;
     std::thread([&other] { Framed(1, 2, other); }).join();
-    EXPECT(other != where && other != 0, 1);
+    EXPECT(other > where, 1);
+    // A thread whose first frame is made under a trap that an abort reaches
+    // has its stack empty again after it, not a stack top of 0.
+    int32_t after_abort = 0, first = -1;
+    std::thread([&] {
+        EXPECT(SPIN_TRAP(Aborting(2)), 5);
+        spin_rt::Frame<1> f;
+        after_abort = ADDR(&f[0]);
+        first = ADDR(&spin_rt::FrameLong(spin_rt::cog_stack.base));
+    }).join();
+    EXPECT(after_abort, first);
+    int32_t placed = ADDR(&spin_host::New<Tiny>());
+    EXPECT(placed > where && placed < other, 1);
+
+    // Past its ends a frame reaches the hub beside it, modulo the hub's size;
+    // in the ROM it reads the ROM and drops stores.
+    spin_rt::Frame<2> f = {7, 8};
+    int32_t base = ADDR(&f[0]);
+    EXPECT(f[kWrap / 4 + 1], 8);
+    f[-kWrap / 4] = 9;
+    EXPECT(f[0], 9);
+    int32_t to_sine_end = (0xF000 - base) / 4;  // long[$F000]: the last sine word and a word of boot code
+    EXPECT(f[to_sine_end], 0xFFFF);
+    f[to_sine_end] = 5;
+    EXPECT(f[to_sine_end], 0xFFFF);
+    EXPECT(LONG(0xF000), 0xFFFF);
 }
 
 // ---------------------------------------------------------------------------
@@ -294,27 +381,24 @@ static void RunInCog(void (*work)()) {
 }
 
 static const FaultCase kFaults[] = {
-    {"long past the hub", [] { (void)static_cast<int32_t>(LONG(SPINXLAT_HUB_BYTES)); },
-     "long[$1000000] is outside the hub ($0-$FFFFFF)"},
-    {"negative address", [] { BYTE(-1) = 0; }, "byte[$FFFFFFFF] is outside the hub"},
-    {"index off the hub", [] { (void)static_cast<int32_t>(WORD(0x100)[0x1000000]); }, "word[$2000100] is outside"},
-    {"array index off the hub", [] { spin_host::New<hub_longs<2>>()[-0x1000000] = 1; }, "is outside the hub"},
-    {"fill past the end", [] { longfill(SPINXLAT_HUB_BYTES - 8, 0, 3); },
-     "longfill of 3 longs at $FFFFF8 runs past the end of the hub"},
-    {"move from past the end", [] { bytemove(0x100, SPINXLAT_HUB_BYTES - 2, 3); }, "bytemove of 3 bytes at $FFFFFE runs past"},
-    {"string to the end", [] { bytefill(SPINXLAT_HUB_BYTES - 4, 'x', 4), (void)strsize(SPINXLAT_HUB_BYTES - 4); },
-     "the string at $FFFFFC runs past the end of the hub"},
-    {"strings compared to the end",
-     [] { bytefill(SPINXLAT_HUB_BYTES - 4, 'x', 4), (void)strcomp(SPINXLAT_HUB_BYTES - 4, SPINXLAT_HUB_BYTES - 4); },
-     "byte[$1000000] is outside the hub"},
     {"address of a local", [] { int32_t local = 0; (void)ADDR(&local); },
      "the address of memory outside the hub was taken"},
     {"view through a pointer off the hub", [] { static int32_t x; (void)static_cast<int32_t>(LONG(&x)); },
      "outside the hub was taken"},
-    {"hub full", [] { spin_host::New<std::array<byte, SPINXLAT_HUB_BYTES>>(); },
-     "the hub is full: 16777216 more bytes do not fit"},
-    {"frame too big for cog 0", [] { spin_rt::Frame<SPINXLAT_STACK_BYTES / 4 + 1> f; },
-     "a frame of 262145 longs does not fit the stack of cog 0"},
+#if SPINXLAT_HUB_BYTES == 0x10000
+    // 24 bytes of `early`, then 32 KiB: the message says what the whole needs.
+    {"data larger than the RAM", [] { spin_host::New<std::array<byte, 0x8000>>(); },
+     "the hub's RAM is full: the program needs 32792 bytes of it, the hub has 32752"},
+    {"data after cog 0's stack took the rest",
+     [] {
+         spin_rt::Frame<0x1F00> f;  // 31 KiB of the 32 KiB, after `early`
+         spin_host::New<std::array<byte, 0x400>>();
+     },
+     "the hub's RAM is full: the program needs 32792 bytes of it"},
+    {"frame too big for cog 0", [] { spin_rt::Frame<0x2000> f; },
+     "a frame of 8192 longs does not fit the stack of cog 0 ("},
+#endif
+    {"hub full", [] { spin_host::New<std::array<byte, SPINXLAT_HUB_BYTES>>(); }, "the hub's RAM is full"},
     {"frame too big for a cog's stack",
      [] { RunInCog([] { int32_t where; Framed(1, 2, where); }); },
      "a frame of 4 longs does not fit the stack of cog 1 (8 bytes left)"},
@@ -350,6 +434,7 @@ int main() {
     TestFaults();  // first: fork before any thread runs
     TestRomTables();
     TestNew();
+    TestAddressWrap();
     TestArraysPastTheEnd();
     TestStrings();
     TestFrames();

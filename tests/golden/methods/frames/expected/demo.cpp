@@ -27,9 +27,9 @@ static const int32_t spin_base = ADDR(&demo_dat) - 28;
 int32_t demo_Class::start(int32_t spin_param0, int32_t spin_param1)
 {
   spin_rt::Frame<3> spin_frame = {0, spin_param0, spin_param1};
-  [[maybe_unused]] int32_t (&OK)[3] = reinterpret_cast<int32_t (&)[3]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&RxPin)[2] = reinterpret_cast<int32_t (&)[2]>(spin_frame[1]);
-  [[maybe_unused]] int32_t (&TxPin)[1] = reinterpret_cast<int32_t (&)[1]>(spin_frame[2]);
+  [[maybe_unused]] const spin_rt::FrameLongs OK = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs RxPin = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs TxPin = spin_frame.From(2);
   longmove(ADDR(&rx_pin), ADDR(RxPin), 2);
   OK[0]= - 1;
   return OK[0];
@@ -38,12 +38,12 @@ int32_t demo_Class::start(int32_t spin_param0, int32_t spin_param1)
 int32_t demo_Class::frame(int32_t spin_param0, int32_t spin_param1)
 {
   spin_rt::Frame<(6 + (serial_SIZE))> spin_frame = {0, spin_param0, spin_param1};
-  [[maybe_unused]] int32_t (&result)[(6 + (serial_SIZE))] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE))]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&a)[(6 + (serial_SIZE)) - 1] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE)) - 1]>(spin_frame[1]);
-  [[maybe_unused]] int32_t (&b)[(6 + (serial_SIZE)) - 2] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE)) - 2]>(spin_frame[2]);
-  [[maybe_unused]] int32_t (&d0)[(6 + (serial_SIZE)) - 3] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE)) - 3]>(spin_frame[3]);
-  [[maybe_unused]] int32_t (&k)[(6 + (serial_SIZE)) - 5] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE)) - 5]>(spin_frame[5]);
-  [[maybe_unused]] int32_t (&buf)[(6 + (serial_SIZE)) - 6] = reinterpret_cast<int32_t (&)[(6 + (serial_SIZE)) - 6]>(spin_frame[6]);
+  [[maybe_unused]] const spin_rt::FrameLongs result = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs a = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs b = spin_frame.From(2);
+  [[maybe_unused]] const spin_rt::FrameLongs d0 = spin_frame.From(3);
+  [[maybe_unused]] const spin_rt::FrameLongs k = spin_frame.From(5);
+  [[maybe_unused]] const spin_rt::FrameLongs buf = spin_frame.From(6);
   result[0]= LONG(ADDR(a))[1] + LONG(ADDR(result))[2];
   d0[k[0]] = k[0];
   result[0]+= d0[0]+ ADDR(buf);
@@ -54,8 +54,8 @@ int32_t demo_Class::frame(int32_t spin_param0, int32_t spin_param1)
 int32_t demo_Class::viewed(void)
 {
   spin_rt::Frame<2> spin_frame = {0};
-  [[maybe_unused]] int32_t (&result)[2] = reinterpret_cast<int32_t (&)[2]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&x)[1] = reinterpret_cast<int32_t (&)[1]>(spin_frame[1]);
+  [[maybe_unused]] const spin_rt::FrameLongs result = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs x = spin_frame.From(1);
   x[0]= 0x1234;
   return BYTE(ADDR(&x[0]))[1];
 }
@@ -63,9 +63,9 @@ int32_t demo_Class::viewed(void)
 int32_t demo_Class::indexed(int32_t spin_param0)
 {
   spin_rt::Frame<3> spin_frame = {0, spin_param0};
-  [[maybe_unused]] int32_t (&result)[3] = reinterpret_cast<int32_t (&)[3]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&a)[2] = reinterpret_cast<int32_t (&)[2]>(spin_frame[1]);
-  [[maybe_unused]] int32_t (&x)[1] = reinterpret_cast<int32_t (&)[1]>(spin_frame[2]);
+  [[maybe_unused]] const spin_rt::FrameLongs result = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs a = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs x = spin_frame.From(2);
   x[0]= a[1];
   x[0] = 0;
   do
@@ -76,11 +76,14 @@ int32_t demo_Class::indexed(int32_t spin_param0)
   return x[0];
 }
 
-int32_t demo_Class::plain( int32_t a)
+int32_t demo_Class::plain(int32_t spin_param0)
 {
-  int32_t result = 0;
-  int32_t x, list[4];
-  list[0]= a;
-  x = list[0]+ list[1];
-  return list[x];
+  spin_rt::Frame<7> spin_frame = {0, spin_param0};
+  [[maybe_unused]] const spin_rt::FrameLongs result = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs a = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs x = spin_frame.From(2);
+  [[maybe_unused]] const spin_rt::FrameLongs list = spin_frame.From(3);
+  list[0]= a[0];
+  x[0]= list[0]+ list[1];
+  return list[x[0]];
 }

@@ -23,12 +23,12 @@ static const int32_t spin_base = ADDR(&Names_dat) - 20;
 int32_t Names_Class::run(int32_t spin_param0)
 {
   spin_rt::Frame<9> spin_frame = {0, spin_param0};
-  [[maybe_unused]] int32_t (&r)[9] = reinterpret_cast<int32_t (&)[9]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&x)[8] = reinterpret_cast<int32_t (&)[8]>(spin_frame[1]);
-  [[maybe_unused]] int32_t (&new_)[7] = reinterpret_cast<int32_t (&)[7]>(spin_frame[2]);
-  [[maybe_unused]] int32_t (&char_)[6] = reinterpret_cast<int32_t (&)[6]>(spin_frame[3]);
-  [[maybe_unused]] int32_t (&time_)[5] = reinterpret_cast<int32_t (&)[5]>(spin_frame[4]);
-  [[maybe_unused]] int32_t (&buf)[4] = reinterpret_cast<int32_t (&)[4]>(spin_frame[5]);
+  [[maybe_unused]] const spin_rt::FrameLongs r = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs x = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs new_ = spin_frame.From(2);
+  [[maybe_unused]] const spin_rt::FrameLongs char_ = spin_frame.From(3);
+  [[maybe_unused]] const spin_rt::FrameLongs time_ = spin_frame.From(4);
+  [[maybe_unused]] const spin_rt::FrameLongs buf = spin_frame.From(5);
   new_[0]= Serial_BAUD * 2;
   char_[0]= SPIN_SEQ(SPIN_ADD, { ser.delete_(), ser.time_(new_[0]) });
   time_[0]= ADDR(char_);

@@ -27,10 +27,10 @@ static const int32_t spin_base = ADDR(&Loose_dat) - 24;
 int32_t Loose_Class::forms(int32_t spin_param0, int32_t spin_param1)
 {
   spin_rt::Frame<4> spin_frame = {0, spin_param0, spin_param1};
-  [[maybe_unused]] int32_t (&result)[4] = reinterpret_cast<int32_t (&)[4]>(spin_frame[0]);
-  [[maybe_unused]] int32_t (&t)[3] = reinterpret_cast<int32_t (&)[3]>(spin_frame[1]);
-  [[maybe_unused]] int32_t (&i)[2] = reinterpret_cast<int32_t (&)[2]>(spin_frame[2]);
-  [[maybe_unused]] int32_t (&a)[1] = reinterpret_cast<int32_t (&)[1]>(spin_frame[3]);
+  [[maybe_unused]] const spin_rt::FrameLongs result = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs t = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs i = spin_frame.From(2);
+  [[maybe_unused]] const spin_rt::FrameLongs a = spin_frame.From(3);
   t[0]/= 2;
   t[0]*= 3;
   t[0]%= 5;

@@ -45,10 +45,14 @@ int32_t Obj_Class::set( int32_t v)
   return result;
 }
 
-int32_t Obj_Class::add( int32_t x,  int32_t y)
+int32_t Obj_Class::add(int32_t spin_param0, int32_t spin_param1)
 {
-  int32_t sum = 0;
-  int32_t tmp, buf[4];
-  sum = x + y;
-  return sum;
+  spin_rt::Frame<8> spin_frame = {0, spin_param0, spin_param1};
+  [[maybe_unused]] const spin_rt::FrameLongs sum = spin_frame.From(0);
+  [[maybe_unused]] const spin_rt::FrameLongs x = spin_frame.From(1);
+  [[maybe_unused]] const spin_rt::FrameLongs y = spin_frame.From(2);
+  [[maybe_unused]] const spin_rt::FrameLongs tmp = spin_frame.From(3);
+  [[maybe_unused]] const spin_rt::FrameLongs buf = spin_frame.From(4);
+  sum[0]= x[0]+ y[0];
+  return sum[0];
 }

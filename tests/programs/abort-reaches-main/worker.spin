@@ -1,3 +1,0 @@
-PUB run(n)
-  if n > 2
-    abort n * 4
