@@ -46,6 +46,7 @@ struct Writer {
     bool dry = true;     // only decide whether the tree writes anything new
     bool changed = false;
     bool withinFolded = false;  // inside a node already folded: its parts are not folded again
+    int unused = -1;     // the root of a statement whose value nobody uses
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
 };
@@ -288,6 +289,7 @@ bool IsAndOr(const char* tok);
 bool IsTarget(const Writer& w, int n);
 enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
 AssignForm FormOf(Writer& w, const Node& node);
+bool NarrowValue(const Writer& w, int n);
 void BareStore(Uses& u, const Writer& w, int n);
 int Rank(Writer& w, int n, Context cx);
 
@@ -306,6 +308,23 @@ bool IsPureFunction(const Node& callee) {
     for (const char* name : kPure)
         if (Same(callee.tok, name)) return true;
     return IsFoldedFunction(callee.tok);
+}
+
+// The fills and moves: plain C++ calls, whose arguments C++ leaves unsequenced.
+bool IsFillOrMove(const Node& callee) {
+    if (callee.kind != NK_ATOM) return false;
+    static const char* const kFills[] = {"bytefill", "wordfill", "longfill", "bytemove", "wordmove", "longmove"};
+    for (const char* name : kFills)
+        if (Same(callee.tok, name)) return true;
+    return false;
+}
+
+bool IsLookupList(const Node& callee) {
+    if (callee.kind != NK_ATOM) return false;
+    static const char* const kLists[] = {"lookup", "lookupz", "lookdown", "lookdownz"};
+    for (const char* name : kLists)
+        if (Same(callee.tok, name)) return true;
+    return false;
 }
 
 bool IsStringFunction(const Node& callee) { return Same(callee.tok, "strsize") || Same(callee.tok, "strcomp"); }
@@ -352,7 +371,8 @@ void Sequence(Writer& w) {
                 Merge(before, arg);
                 first = false;
             }
-            if (w.ordered[n] && (!IsMethodCall(w, node.a) || w.st.cogArg[static_cast<size_t>(w.base + node.first)]))
+            if (w.ordered[n] && (!(IsMethodCall(w, node.a) || IsFillOrMove(w.N(node.a))) ||
+                                 w.st.cogArg[static_cast<size_t>(w.base + node.first)]))
                 w.ordered[n] = 0;
             break;
         }
@@ -364,9 +384,8 @@ void Sequence(Writer& w) {
             const Uses& target = uses[static_cast<size_t>(node.a)];
             const Uses& value = uses[static_cast<size_t>(node.b)];
             AssignForm form = FormOf(w, node);
-            bool inPlace = form == AF_IN_PLACE || form == AF_SHIFT;
-            if (form != AF_LOGIC &&
-                (inPlace ? BareStoreNamed(target, value) || BareStoreNamed(value, target) : Interfere(target, value)))
+            bool inPlace = (form == AF_IN_PLACE || form == AF_SHIFT) && !NarrowValue(w, static_cast<int>(n));
+            if (inPlace ? BareStoreNamed(target, value) || BareStoreNamed(value, target) : Interfere(target, value))
                 w.ordered[n] = 1;
             StoreInto(u, w, node.a);
             if (!w.ordered[n]) BareStore(u, w, node.a);
@@ -407,6 +426,34 @@ void BareStore(Uses& u, const Writer& w, int n) {
 bool IsTarget(const Writer& w, int n) {
     int kind = w.N(n).kind;
     return kind == NK_ATOM || kind == NK_INDEX || kind == NK_MEMORY || kind == NK_VIEW;
+}
+
+// A place that keeps fewer than 32 bits: a byte or word variable, DAT label or
+// element, byte[...] and word[...], a .byte or .word view, a register's bit
+// field (outa[7..0]).
+bool IsNarrow(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    switch (node.kind) {
+    case NK_VIEW: return !Same(node.tok, ".long");
+    case NK_MEMORY: return !Same(node.tok, "long");
+    case NK_INDEX: return w.N(node.b).kind == NK_RANGE || IsNarrow(w, node.a);
+    case NK_ATOM: {
+        int sym = FindSymbol(w.st.t.syms, node.tok);
+        int type = GetSymbolType(w.st.t.syms, sym);
+        if (type != SYM_VAR && type != SYM_DAT) return false;
+        int size = w.st.t.syms.symbol[static_cast<size_t>(sym)].size;
+        return size == 0 || size == 1;
+    }
+    default: return false;
+    }
+}
+
+// An assignment whose value is used and whose target keeps fewer than 32 bits:
+// Spin's value is the 32 bits before they are stored, which C++'s "=" and "+="
+// do not give. "<<=" has no function of two values and keeps C++'s form.
+bool NarrowValue(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    return n != w.unused && node.kind == NK_ASSIGN && IsNarrow(w, node.a) && !Same(node.tok, "<<=");
 }
 
 AssignForm FormOf(Writer& w, const Node& node) {
@@ -497,7 +544,7 @@ const char* OperatorFunction(const char* t) {
     } kFunctions[] = {{"+", "SPIN_ADD"},    {"-", "SPIN_SUB"},   {"*", "SPIN_MUL"},   {"&", "SPIN_BITAND"},
                       {"|", "SPIN_BITOR"},  {"^", "SPIN_BITXOR"}, {"/", "SPIN_DIV"},  {"//", "SPIN_MOD"},
                       {"==", "SPIN_EQ"},    {"<>", "SPIN_NE"},   {"<", "SPIN_LT"},    {">", "SPIN_GT"},
-                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"}};
+                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"},   {"and", "SPIN_AND"}, {"or", "SPIN_OR"}};
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
     return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
@@ -526,16 +573,22 @@ void SequencedBinary(Writer& w, const Node& node) {
     Put(w, ")");
 }
 
+bool IsNot(const Writer& w, int n) { return w.N(n).kind == NK_UNARY && Same(w.N(n).tok, "not"); }
+
 void WriteBinary(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     const char* t = node.tok;
+    // The token loop takes "not" behind an operator for C++'s "!" (1 for true).
+    if (IsNot(w, node.b)) w.changed = true;
     if (Ordered(w, n)) {
         SequencedBinary(w, node);
         return;
     }
     if (IsCall(t, OPK_BINARY_CALL)) {
-        // The token loop takes the operands next to the operator only.
-        if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
+        // The token loop takes the operands next to the operator only, and
+        // leaves the operator as it stands before a trap.
+        int right = w.N(node.b).kind;
+        if (IsPlainBinary(w, node.a) || right == NK_BINARY || right == NK_ASSIGN || right == NK_TRAP)
             w.changed = true;
         Call2(w, OperatorRow(t)->replacement, node.a, node.b);
         return;
@@ -581,6 +634,10 @@ void WriteBinary(Writer& w, int n, Context cx) {
 void WriteUnary(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     const char* t = node.tok;
+    // The token loop applies an operator in front of "x?" to x, and "not" to
+    // the first operand of a runtime call only (LIM_MAX(! y, z)).
+    if (w.N(node.a).kind == NK_POSTFIX) w.changed = true;
+    if (Same(t, "not") && w.N(node.a).kind == NK_BINARY && IsCall(w.N(node.a).tok, OPK_BINARY_CALL)) w.changed = true;
     if ((Same(t, "~") || Same(t, "~~")) && IsTarget(w, node.a)) {
         // Inside an expression the sign-extended value is stored back.
         w.changed = true;
@@ -701,6 +758,35 @@ void SequencedCall(Writer& w, const Node& call) {
     Put(w, "}()");
 }
 
+// A lookup list whose items have effects: lookup_each(i, [&] { return x ++; }, ...)
+// calls the items in order up to the match, as the chip evaluates them.
+bool LazyList(const Writer& w, const Node& call) {
+    if (!IsLookupList(w.N(call.a)) || call.b < 0) return false;
+    for (int k = w.N(call.b).next; k >= 0; k = w.N(k).next)
+        if (HasEffect(w, k)) return true;
+    return false;
+}
+
+void WriteLazyList(Writer& w, const Node& call) {
+    w.changed = true;
+    Put(w, w.dry ? "" : CopyString(w.st.t.syms, std::string(w.N(call.a).tok) + "_each"));
+    Leaf(w, call.at);  // "("
+    for (int k = call.b; k >= 0; k = w.N(k).next) {
+        bool item = k != call.b;
+        if (item) {
+            Put(w, "[&]");
+            Put(w, "{");
+            Put(w, "return");
+        }
+        Value(w, k);
+        if (item) {
+            Put(w, ";");
+            Put(w, "}");
+        }
+        Leaf(w, w.N(k).sep);  // ",", ":" or the ")"
+    }
+}
+
 // The copy form of an assignment that C++ has no operator for: the target is
 // written twice (x = SHR ( x , ( y ) ), x = - ( x == y )), the right side in
 // brackets when it is more than one token. The second copy repeats the written
@@ -757,6 +843,16 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     Put(w, ")");
 }
 
+// name ( target , value ): the value is a written name.
+void Call1Value(Writer& w, const char* name, int a, const char* value) {
+    Put(w, name);
+    Put(w, "(");
+    Argument(w, a);
+    Put(w, ",");
+    Put(w, value);
+    Put(w, ")");
+}
+
 // SPIN_ASSIGN(target, op, value): the value is the right side, or `value`.
 void AssignCall(Writer& w, const Node& node, const char* value) {
     Put(w, "SPIN_ASSIGN");
@@ -774,7 +870,8 @@ void AssignCall(Writer& w, const Node& node, const char* value) {
 // value first: a lambda that copies the value into an int32_t, then stores it:
 // [&]() -> int32_t { int32_t spin_value = i; return arr[i ++] = spin_value; }().
 // A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
-void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
+void SequencedAssign(Writer& w, int n, AssignForm form) {
+    const Node& node = w.N(n);
     w.changed = true;
     if (form != AF_IN_PLACE && form != AF_SHIFT && w.N(node.a).kind == NK_ATOM) {
         // A variable named once is read by SPIN_ASSIGN after the value is computed.
@@ -791,7 +888,9 @@ void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     Value(w, node.b);
     Put(w, ";");
     Put(w, "return");
-    if (form == AF_IN_PLACE || form == AF_SHIFT) {
+    if (NarrowValue(w, n) && Same(node.tok, ":=")) {
+        Call1Value(w, "SPIN_STORE", node.a, "spin_value");
+    } else if (form == AF_IN_PLACE || form == AF_SHIFT) {
         Value(w, node.a, kPrimary);
         Put(w, InPlace(node.tok));
         if (form == AF_SHIFT) {
@@ -814,7 +913,21 @@ void WriteAssign(Writer& w, int n) {
     const Node& node = w.N(n);
     AssignForm form = FormOf(w, node);
     if (Ordered(w, n)) {
-        SequencedAssign(w, node, form);
+        SequencedAssign(w, n, form);
+        return;
+    }
+    if (NarrowValue(w, n) && (form == AF_IN_PLACE || form == AF_SHIFT)) {
+        // The value before it is stored truncated: SPIN_STORE(b, v), SPIN_ASSIGN(w, SPIN_ADD, v).
+        w.changed = true;
+        if (Same(node.tok, ":=")) Call2(w, "SPIN_STORE", node.a, node.b);
+        else AssignCall(w, node, nullptr);
+        return;
+    }
+    if (form == AF_LOGIC && (HasEffect(w, node.a) || HasEffect(w, node.b))) {
+        // The right side first, then the target is read, as on the chip; the
+        // target is named once.
+        w.changed = true;
+        AssignCall(w, node, nullptr);
         return;
     }
     switch (form) {
@@ -890,6 +1003,10 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
         if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, 0, false);
         break;
     case NK_CALL:
+        if (LazyList(w, node)) {
+            WriteLazyList(w, node);
+            break;
+        }
         if (Ordered(w, n)) {
             SequencedCall(w, node);
             break;
@@ -947,13 +1064,54 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
 
 void WriteRoot(Writer& w, int root, Context cx) { Write(w, root, cx, 0, false); }
 
+// The operators whose statement form stores into their target themselves.
+bool StoresItself(const Node& node) {
+    if (node.kind == NK_POSTFIX) return true;
+    for (const char* op : {"++", "--", "?", "~", "~~"})
+        if (Same(node.tok, op)) return true;
+    return false;
+}
+
+// A statement made of an operator and a target whose place has an effect
+// (-a[i++], ++a[i~], !x[f(k)]): the place is evaluated once. An operator that
+// computes a value stores it back through a reference to the place:
+// [&] (auto&& spin_v) { spin_v = - spin_v; } (a[i ++]).
+void WriteBackStatement(Writer& w, int root) {
+    const Node& node = w.N(root);
+    w.changed = true;
+    if (StoresItself(node)) {
+        WriteRoot(w, root, CTX_TEST);
+        return;
+    }
+    for (const char* text : {"[&]", "(", "auto&&", "spin_v", ")", "{", "spin_v", "="}) Put(w, text);
+    const char* t = node.tok;
+    if (Same(t, "not")) {
+        for (const char* text : {"-", "(", "!", "spin_v", ")"}) Put(w, text);
+    } else if (IsCall(t, OPK_UNARY_CALL)) {
+        for (const char* text : {OperatorRow(t)->replacement, "(", "spin_v", ")"}) Put(w, text);
+    } else {
+        Put(w, InPlace(t));
+        Put(w, "spin_v");
+    }
+    for (const char* text : {";", "}", "("}) Put(w, text);
+    Value(w, node.a);
+    Put(w, ")");
+}
+
+// A write-back statement that the token loop would write with its place twice
+// or with the place's own write-back forms read as statements.
+bool WritesBack(const Writer& w, int root, bool plain) {
+    const Node& node = w.N(root);
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && IsTarget(w, node.a) && HasEffect(w, node.a);
+}
+
 // The statement's own forms the token loop keeps: an operator alone on its
 // operand (-x, x~, ++x, ~x) and an abort trap as the statement or as the whole
 // right side of an assignment.
 bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
     if (node.kind == NK_TRAP) return true;
-    if (node.kind == NK_ASSIGN && w.N(node.b).kind == NK_TRAP) return true;
+    if (node.kind == NK_ASSIGN && Same(node.tok, ":=") && w.N(node.b).kind == NK_TRAP) return true;
     return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
 }
 
@@ -990,6 +1148,17 @@ std::string StatementText(const std::string& text) {
     return last == std::string::npos || last < from ? std::string() : text.substr(from, last + 1 - from);
 }
 
+bool PartHasEffect(Statement& st, int from, int to) {
+    if (from >= to) return false;
+    TokenView view(st.in.begin() + from, st.in.begin() + to);
+    ExprParser p(view, true);
+    int root = ParseExpression(p);
+    if (root < 0) return false;
+    Writer w(st, p, from);
+    Classify(w);
+    return HasEffect(w, root);
+}
+
 // The expression of a statement from input index `start` on, written from the
 // tree when that changes what the statement computes. Returns false when the
 // token loop is to write the statement: the tree would be written alike, the
@@ -1020,14 +1189,21 @@ bool WriteStatementExpression(Statement& st, int start) {
         cx = CTX_TEST;
     Writer w(st, p, start);
     w.last = end - start - 1;
+    if (plain && cx == CTX_VALUE) w.unused = root;
     Classify(w);
     Sequence(w);
-    if (KeptByTokenLoop(w, root, plain)) return false;
+    bool writesBack = WritesBack(w, root, plain);
+    if (!writesBack && KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
-    WriteRoot(w, root, cx);
-    if (!w.changed) return false;
-    w.dry = false;
-    WriteRoot(w, root, cx);
+    if (writesBack) {
+        w.dry = false;
+        WriteBackStatement(w, root);
+    } else {
+        WriteRoot(w, root, cx);
+        if (!w.changed) return false;
+        w.dry = false;
+        WriteRoot(w, root, cx);
+    }
     st.i = end;
     if (end < st.count()) TrailingComment(st);
     return true;

@@ -1,0 +1,68 @@
+' Assignment and write-back values on byte and word places, not's rank, and
+' loop and list forms (each method's value on the chip is written in driver.cpp).
+VAR
+  long x, y, a[4]
+  byte b
+  word w
+PUB preinc
+  b := 255
+  return ++b
+PUB predec
+  b := 0
+  return --b
+PUB postinc
+  b := 255
+  y := b++
+  return y * 1000 + b
+PUB viewset(v)
+  x := 0
+  return x.byte[1] := v
+PUB memstore(v)
+  return byte[@x] := v
+PUB wordmul(v)
+  w := 3
+  return w *= v
+PUB bytesex
+  b := $80
+  return ~b
+PUB bnot
+  b := 5
+  return !b
+PUB notprec(v)
+  return 3 * not v + 1
+PUB notprec2(v)
+  return not v == 0
+PUB notprec3(v, k)
+  return 2 + not v and k
+PUB lookz(v)
+  return lookdownz(v: 1..$7FFF_FFFF, 5, -10..10)
+PUB constnot(v)
+  return constant(4 #> not 0) + v
+PUB sqrt2
+  return ^^($8000_0000 + 1)
+PUB bpost
+  b := 255
+  y := b~~
+  return y * 1000 + b
+PUB wassign(v)
+  return w := v
+PUB notwb(v)
+  a[1] := v
+  not a[1]
+  return a[1]
+PUB repstep | k, s
+  x := 0
+  s := 1
+  k := 0
+  repeat y from 0 to 10 step (s += 1)
+    k := k * 10 + y
+  return k
+PUB andeqsp(v, k)
+  x := v
+  x and = k
+  return x
+PUB fieldset(v)
+  return outa[7..0] := v
+PUB fieldadd(v)
+  outa[7..0] := 200
+  return outa[7..0] += v
