@@ -155,6 +155,13 @@ void Classify(Writer& w) {
         // A name or literal is a constant when it has a value alone; an operator
         // node when its operands are constants.
         bool constant = foldable && (node.kind != NK_ATOM || EvaluateValue(w.st.t, {node.tok}).ok);
+        // The reference compiler leaves "^^" outside constant() to the chip,
+        // which takes the unsigned root at run time: of a negative value
+        // (^^-4 is 65535) that is not constant()'s fold.
+        if (constant && node.kind == NK_UNARY && Same(node.tok, "^^")) {
+            ConstValue v = Folded(w, node.a);
+            constant = v.ok && !v.isFloat && v.i >= 0;
+        }
         for (int child : {node.a, node.b}) {
             if (child < 0) continue;
             effect = effect || w.effect[static_cast<size_t>(child)];

@@ -94,5 +94,9 @@ int main() {
     EXPECT(v.andeqsp(5, 0), 0);
     EXPECT(v.fieldset(300), 300);
     EXPECT(v.fieldadd(100), 300);
+    EXPECT(v.sqrtwrap(), -2147418114);
+    EXPECT(v.repmem(), 321000);
+    EXPECT(v.memread(), 7);
+    EXPECT(v.wordtarget(), 72);
     return Summary();
 }

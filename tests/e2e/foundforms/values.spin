@@ -66,3 +66,22 @@ PUB fieldset(v)
 PUB fieldadd(v)
   outa[7..0] := 200
   return outa[7..0] += v
+PUB sqrtwrap
+  return ^^-4 - $7FFF_FFFF - 2
+PUB repmem | k
+  k := 0
+  y := 0
+  repeat byte[@y][1] from 3 to 1
+    k := k * 10 + byte[@y][1]
+  return k * 1000 + y
+PUB memread
+  x := 1
+  a[1] := 5
+  a[2] := 7
+  b := 0
+  byte[@a][x] := a[x := 2]
+  return byte[@a][1] * 10 + byte[@a][2]
+PUB wordtarget
+  x := 1
+  word[@a][x] := (word[@x][0] := 2)
+  return word[@a][1] * 10 + word[@a][2]
