@@ -317,6 +317,9 @@ inline int32_t SPIN_ASSIGN(V&& v, int32_t (*op)(int32_t, int32_t), int32_t y) {
 constexpr int32_t SPIN_AND(int32_t a, int32_t b) { return a && b ? -1 : 0; }
 constexpr int32_t SPIN_OR(int32_t a, int32_t b) { return a || b ? -1 : 0; }
 
+// a << b as an operator function (x <<= y on a byte: SPIN_ASSIGN(x, SPIN_SHL, y)).
+constexpr int32_t SPIN_SHL(int32_t a, int32_t b) { return spin_rt::Sx32(spin_rt::U32(a) << spin_rt::Count5(b)); }
+
 // "x := y" inside an expression whose target keeps fewer than 32 bits (a byte,
 // a word, a view): the value is y's 32 bits, as on the chip, not what x keeps.
 template <class V>

@@ -457,10 +457,10 @@ bool IsNarrow(const Writer& w, int n) {
 
 // An assignment whose value is used and whose target keeps fewer than 32 bits:
 // Spin's value is the 32 bits before they are stored, which C++'s "=" and "+="
-// do not give. "<<=" has no function of two values and keeps C++'s form.
+// do not give.
 bool NarrowValue(const Writer& w, int n) {
     const Node& node = w.N(n);
-    return n != w.unused && node.kind == NK_ASSIGN && IsNarrow(w, node.a) && !Same(node.tok, "<<=");
+    return n != w.unused && node.kind == NK_ASSIGN && IsNarrow(w, node.a);
 }
 
 AssignForm FormOf(Writer& w, const Node& node) {
@@ -551,7 +551,8 @@ const char* OperatorFunction(const char* t) {
     } kFunctions[] = {{"+", "SPIN_ADD"},    {"-", "SPIN_SUB"},   {"*", "SPIN_MUL"},   {"&", "SPIN_BITAND"},
                       {"|", "SPIN_BITOR"},  {"^", "SPIN_BITXOR"}, {"/", "SPIN_DIV"},  {"//", "SPIN_MOD"},
                       {"==", "SPIN_EQ"},    {"<>", "SPIN_NE"},   {"<", "SPIN_LT"},    {">", "SPIN_GT"},
-                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"},   {"and", "SPIN_AND"}, {"or", "SPIN_OR"}};
+                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"},   {"and", "SPIN_AND"}, {"or", "SPIN_OR"},
+                      {"<<", "SPIN_SHL"}};
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
     return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
@@ -895,9 +896,10 @@ void SequencedAssign(Writer& w, int n, AssignForm form) {
     Value(w, node.b);
     Put(w, ";");
     Put(w, "return");
-    if (NarrowValue(w, n) && Same(node.tok, ":=")) {
+    bool narrow = NarrowValue(w, n);
+    if (narrow && Same(node.tok, ":=")) {
         Call1Value(w, "SPIN_STORE", node.a, "spin_value");
-    } else if (form == AF_IN_PLACE || form == AF_SHIFT) {
+    } else if (!narrow && (form == AF_IN_PLACE || form == AF_SHIFT)) {
         Value(w, node.a, kPrimary);
         Put(w, InPlace(node.tok));
         if (form == AF_SHIFT) {
@@ -923,7 +925,7 @@ void WriteAssign(Writer& w, int n) {
         SequencedAssign(w, n, form);
         return;
     }
-    if (NarrowValue(w, n) && (form == AF_IN_PLACE || form == AF_SHIFT)) {
+    if (NarrowValue(w, n)) {
         // The value before it is stored truncated: SPIN_STORE(b, v), SPIN_ASSIGN(w, SPIN_ADD, v).
         w.changed = true;
         if (Same(node.tok, ":=")) Call2(w, "SPIN_STORE", node.a, node.b);
@@ -1105,11 +1107,17 @@ void WriteBackStatement(Writer& w, int root) {
     Put(w, ")");
 }
 
-// A write-back statement that the token loop would write with its place twice
-// or with the place's own write-back forms read as statements.
-bool WritesBack(const Writer& w, int root, bool plain) {
+// A write-back statement that the token loop would write with its place twice,
+// with the place's own write-back forms read as statements, or with a place
+// whose index the tree writes otherwise (a[(not x) & 3]~~).
+bool WritesBack(Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
-    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && IsTarget(w, node.a) && HasEffect(w, node.a);
+    if (!plain || (node.kind != NK_UNARY && node.kind != NK_POSTFIX) || !IsTarget(w, node.a)) return false;
+    if (HasEffect(w, node.a)) return true;
+    Value(w, node.a);  // a dry run over the place
+    bool changed = w.changed;
+    w.changed = false;
+    return changed;
 }
 
 // The statement's own forms the token loop keeps: an operator alone on its

@@ -98,5 +98,10 @@ int main() {
     EXPECT(v.repmem(), 321000);
     EXPECT(v.memread(), 7);
     EXPECT(v.wordtarget(), 72);
+    EXPECT(v.wordcompare(3), -1);
+    EXPECT(v.wordcompare(9), 0);
+    EXPECT(v.byteminset(300), 300);
+    EXPECT(v.notindex(0), -1);
+    EXPECT(v.notindex(1), 0);
     return Summary();
 }

@@ -85,3 +85,14 @@ PUB wordtarget
   x := 1
   word[@a][x] := (word[@x][0] := 2)
   return word[@a][1] * 10 + word[@a][2]
+PUB wordcompare(v)
+  w := 5
+  return (w >= v)
+PUB byteminset(v)
+  b := 5
+  return b #>= v
+PUB notindex(v)
+  a[1] := 0
+  a[3] := 0
+  a[(not v) & 3]~~
+  return a[1] * 10 + a[3]
