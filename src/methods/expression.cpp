@@ -12,9 +12,10 @@
 // Every leaf (names, literals, brackets, memory access and views, "@", string,
 // constant, the list separators of a lookup) is written by the operand rules
 // (operands.cpp) at its own input position, so the leaves come out exactly as
-// the token loop writes them. The walk first runs dry: a statement whose tree
-// would be written as the token loop writes it is left to the token loop, so the
-// output of every statement that already computed Spin's value stays as it was.
+// the token loop writes them. The tree writes every statement the reader reads
+// but an operator alone on an operand that is no place, which the token loop
+// keeps. A statement made of an operator and its place stores back as Spin
+// does (x = - x, x = 0 for x~), naming a place that has an effect once.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -43,8 +44,6 @@ struct Writer {
     std::vector<char> folded;     // by node: `value` holds its constant value
     std::vector<ConstValue> value;
     std::vector<char> ordered;    // by node: its operands are evaluated in Spin's order by the runtime
-    bool dry = true;     // only decide whether the tree writes anything new
-    bool changed = false;
     bool withinFolded = false;  // inside a node already folded: its parts are not folded again
     int unused = -1;     // the root of a statement whose value nobody uses
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
@@ -54,19 +53,18 @@ struct Writer {
 bool Same(const char* a, const char* b) { return StrCompNoCase(a, b) == 0; }
 
 void Put(Writer& w, const char* text) {
-    if (!w.dry) Emit(w.st, text);
+    Emit(w.st, text);
 }
 
 // The operand rules write the input token at `at` (they may take more tokens).
 void Leaf(Writer& w, int at) {
-    if (w.dry) return;
     w.st.i = w.base + at;
     TranslateOperand(w.st);
 }
 
 // Whether the operand rule of the token at `at` took the tokens behind it as
 // well (as the string constructor takes its list): then they are written.
-bool Consumed(const Writer& w, int at) { return !w.dry && w.st.i > w.base + at; }
+bool Consumed(const Writer& w, int at) { return w.st.i > w.base + at; }
 
 // C++ ranks of the operators written in place; anything else binds as a primary.
 int CppRank(const char* op) {
@@ -83,14 +81,6 @@ const char* InPlace(const char* tok) {
 bool IsCall(const char* tok, int kind) {
     const OperatorEntry* row = OperatorRow(tok);
     return row && row->kind == kind;
-}
-
-// A word operator not spelled in small letters.
-bool IsWordOperator(const char* tok) {
-    if (!Same(tok, "and") && !Same(tok, "or") && !Same(tok, "not")) return false;
-    for (const char* c = tok; *c; ++c)
-        if (*c >= 'A' && *c <= 'Z') return true;
-    return false;
 }
 
 bool IsAndOr(const char* tok) { return Same(tok, "and") || Same(tok, "or"); }
@@ -482,7 +472,6 @@ const char* CompareOf(const char* t) {
     return OperatorRow(t)->replacement;
 }
 
-bool IsPlainBinary(Writer& w, int n);
 
 int Rank(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
@@ -504,12 +493,6 @@ int Rank(Writer& w, int n, Context cx) {
     }
     default: return kPrimary;
     }
-}
-
-bool IsPlainBinary(Writer& w, int n) {
-    const Node& node = w.N(n);
-    return node.kind == NK_ASSIGN || (node.kind == NK_BINARY && Rank(w, n, CTX_VALUE) < kPrimary) ||
-           (node.kind == NK_UNARY && Same(node.tok, "not"));
 }
 
 void Write(Writer& w, int n, Context cx, int outer, bool right);
@@ -538,7 +521,6 @@ void Call1(Writer& w, const char* name, int a) {
 
 // "-(" ... ")": a C++ truth value (1) as Spin's TRUE (-1).
 void OpenTruth(Writer& w) {
-    w.changed = true;
     Put(w, "-");
     Put(w, "(");
 }
@@ -568,7 +550,6 @@ const char* AssignFunction(const char* t) {
 // Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
 // the braced list in order, then applies the operator to the two values.
 void SequencedBinary(Writer& w, const Node& node) {
-    w.changed = true;
     Put(w, "SPIN_SEQ");
     Put(w, "(");
     Put(w, OperatorFunction(node.tok));
@@ -581,28 +562,18 @@ void SequencedBinary(Writer& w, const Node& node) {
     Put(w, ")");
 }
 
-bool IsNot(const Writer& w, int n) { return w.N(n).kind == NK_UNARY && Same(w.N(n).tok, "not"); }
-
 void WriteBinary(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     const char* t = node.tok;
-    // The token loop takes "not" behind an operator for C++'s "!" (1 for true).
-    if (IsNot(w, node.b)) w.changed = true;
     if (Ordered(w, n)) {
         SequencedBinary(w, node);
         return;
     }
     if (IsCall(t, OPK_BINARY_CALL)) {
-        // The token loop takes the operands next to the operator only, and
-        // leaves the operator as it stands before a trap.
-        int right = w.N(node.b).kind;
-        if (IsPlainBinary(w, node.a) || right == NK_BINARY || right == NK_ASSIGN || right == NK_TRAP)
-            w.changed = true;
         Call2(w, OperatorRow(t)->replacement, node.a, node.b);
         return;
     }
     if (IsAndOr(t) && HasEffect(w, node.b)) {
-        w.changed = true;
         Put(w, Same(t, "and") ? "SPIN_AND" : "SPIN_OR");
         Put(w, "(");
         Put(w, "{");
@@ -614,7 +585,6 @@ void WriteBinary(Writer& w, int n, Context cx) {
         return;
     }
     if ((Same(t, "/") || Same(t, "//")) && !SafeDivisor(w, node.b)) {
-        w.changed = true;
         Call2(w, Same(t, "/") ? "SPIN_DIV" : "SPIN_MOD", node.a, node.b);
         return;
     }
@@ -627,7 +597,6 @@ void WriteBinary(Writer& w, int n, Context cx) {
     Put(w, op);
     if (Same(t, "<<") && !SafeCount(w, node.b)) {
         // Spin takes the count's low 5 bits.
-        w.changed = true;
         Put(w, "(");
         Value(w, node.b, CppRank("&"), false);
         Put(w, "&");
@@ -642,13 +611,8 @@ void WriteBinary(Writer& w, int n, Context cx) {
 void WriteUnary(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
     const char* t = node.tok;
-    // The token loop applies an operator in front of "x?" to x, and "not" to
-    // the first operand of a runtime call only (LIM_MAX(! y, z)).
-    if (w.N(node.a).kind == NK_POSTFIX) w.changed = true;
-    if (Same(t, "not") && w.N(node.a).kind == NK_BINARY && IsCall(w.N(node.a).tok, OPK_BINARY_CALL)) w.changed = true;
     if ((Same(t, "~") || Same(t, "~~")) && IsTarget(w, node.a)) {
         // Inside an expression the sign-extended value is stored back.
-        w.changed = true;
         Call1(w, Same(t, "~") ? "SEXB_SET" : "SEXW_SET", node.a);
         return;
     }
@@ -702,7 +666,7 @@ void AddressSuffixes(Writer& w, int n) {
 // The ")" the address rule owes behind its operand's index (ADDR(&d0[i])):
 // the token loop writes them when it gets there, the tree here.
 void CloseOwed(Writer& w, int at) {
-    if (!w.dry) EmitOwed(w.st, w.base + at);
+    EmitOwed(w.st, w.base + at);
 }
 
 // "\\bytefill(...)": a built-in's call, which the trap leaves as it is.
@@ -721,14 +685,14 @@ void WriteArguments(Writer& w, const Node& call) {
     Leaf(w, call.at);  // "("
     for (int k = call.b; k >= 0; k = w.N(k).next) {
         const Node& arg = w.N(k);
-        bool cog = !w.dry && w.st.cogArg[static_cast<size_t>(w.base + arg.first)];
+        bool cog = w.st.cogArg[static_cast<size_t>(w.base + arg.first)];
         if (cog) {
             Put(w, "SPIN_COG");
             Put(w, "(");
         }
         Value(w, k);
         if (cog) Put(w, ")");
-        if (!w.dry) StackBytes(w.st, w.base + arg.sep);
+        StackBytes(w.st, w.base + arg.sep);
         Leaf(w, arg.sep);  // ",", ":" or the ")"
     }
     if (call.b < 0) Leaf(w, call.end);
@@ -738,10 +702,9 @@ void WriteArguments(Writer& w, const Node& call) {
 // lambda that copies them into int32_t values in order and then calls:
 // [&] { int32_t spin_arg0 = x ++; int32_t spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
 void SequencedCall(Writer& w, const Node& call) {
-    w.changed = true;
     std::vector<const char*> names;
     for (int k = call.b; k >= 0; k = w.N(k).next) {
-        const char* name = w.dry ? "" : CopyString(w.st.t.syms, "spin_arg" + std::to_string(names.size()));
+        const char* name = CopyString(w.st.t.syms, "spin_arg" + std::to_string(names.size()));
         names.push_back(name);
     }
     Put(w, "[&]");
@@ -776,8 +739,7 @@ bool LazyList(const Writer& w, const Node& call) {
 }
 
 void WriteLazyList(Writer& w, const Node& call) {
-    w.changed = true;
-    Put(w, w.dry ? "" : CopyString(w.st.t.syms, std::string(w.N(call.a).tok) + "_each"));
+    Put(w, CopyString(w.st.t.syms, std::string(w.N(call.a).tok) + "_each"));
     Leaf(w, call.at);  // "("
     for (int k = call.b; k >= 0; k = w.N(k).next) {
         bool item = k != call.b;
@@ -804,11 +766,10 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     bool wrap = w.N(node.b).first < node.last;
     int from = w.st.size();
     Value(w, node.a, kPrimary);
-    OutList target = w.dry ? OutList() : Slice(w.st, from);
+    OutList target = Slice(w.st, from);
     Put(w, "=");
     if (form == AF_LOGIC) {
         // x := x or y: both sides evaluated when the right one has an effect.
-        w.changed = true;
         bool both = HasEffect(w, node.b);
         bool isOr = Same(node.tok, "or=");
         if (both) {
@@ -827,7 +788,6 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
         return;
     }
     if (form == AF_COMPARE) {
-        w.changed = true;
         Put(w, "-");
         Put(w, "(");
         for (const char* tok : target) Put(w, tok);
@@ -838,9 +798,6 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
         Put(w, ")");
         return;
     }
-    // The token loop closes the bracket of the right side at the end of the
-    // statement: right only when the right side runs to the end.
-    if (form == AF_DIVIDE || node.last != w.last) w.changed = true;
     Put(w, AssignFunction(node.tok));
     Put(w, "(");
     for (const char* tok : target) Put(w, tok);
@@ -880,7 +837,6 @@ void AssignCall(Writer& w, const Node& node, const char* value) {
 // A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
 void SequencedAssign(Writer& w, int n, AssignForm form) {
     const Node& node = w.N(n);
-    w.changed = true;
     if (form != AF_IN_PLACE && form != AF_SHIFT && w.N(node.a).kind == NK_ATOM) {
         // A variable named once is read by SPIN_ASSIGN after the value is computed.
         AssignCall(w, node, nullptr);
@@ -927,7 +883,6 @@ void WriteAssign(Writer& w, int n) {
     }
     if (NarrowValue(w, n)) {
         // The value before it is stored truncated: SPIN_STORE(b, v), SPIN_ASSIGN(w, SPIN_ADD, v).
-        w.changed = true;
         if (Same(node.tok, ":=")) Call2(w, "SPIN_STORE", node.a, node.b);
         else AssignCall(w, node, nullptr);
         return;
@@ -935,7 +890,6 @@ void WriteAssign(Writer& w, int n) {
     if (form == AF_LOGIC && (HasEffect(w, node.a) || HasEffect(w, node.b))) {
         // The right side first, then the target is read, as on the chip; the
         // target is named once.
-        w.changed = true;
         AssignCall(w, node, nullptr);
         return;
     }
@@ -946,7 +900,6 @@ void WriteAssign(Writer& w, int n) {
         Value(w, node.b, kAssign, true);
         return;
     case AF_SHIFT:
-        w.changed = true;
         Value(w, node.a, kPrimary);
         Put(w, InPlace(node.tok));
         Put(w, "(");
@@ -961,7 +914,6 @@ void WriteAssign(Writer& w, int n) {
             return;
         }
         // A target with an effect is named once.
-        w.changed = true;
         AssignCall(w, node, nullptr);
         return;
     }
@@ -976,8 +928,7 @@ bool WriteWrapped(Writer& w, int n) {
         return false;
     ConstValue v = Folded(w, n);
     if (!v.ok || v.isFloat || !v.wraps) return false;
-    w.changed = true;
-    if (!w.dry) Put(w, CopyString(w.st.t.syms, IntText(v.i)));
+    Put(w, CopyString(w.st.t.syms, IntText(v.i)));
     return true;
 }
 
@@ -994,11 +945,8 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
     int rank = Rank(w, n, cx);
     bool paren = rank < outer || (rank == outer && right && rank != kAssign);
     if (paren) {
-        w.changed = true;
         Put(w, "(");
     }
-    // The token loop knows the word operators in small letters only.
-    if ((node.kind == NK_BINARY || node.kind == NK_UNARY) && IsWordOperator(node.tok)) w.changed = true;
     switch (node.kind) {
     case NK_ATOM:
     case NK_STRING: Leaf(w, node.at); break;
@@ -1049,12 +997,12 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
         CloseOwed(w, node.last + 1);
         break;
     case NK_TRAP:
-        if (TrapsBuiltin(w, node)) Value(w, node.a, cx);
+        // A trap right in front of another traps nothing more; a built-in never aborts.
+        if (TrapsBuiltin(w, node) || w.N(node.a).kind == NK_TRAP) Value(w, node.a, cx);
         else Call1(w, "SPIN_TRAP", node.a);
         break;
     case NK_POSTFIX:
         if (Same(node.tok, "~") || Same(node.tok, "~~")) {
-            w.changed = true;
             Call1(w, Same(node.tok, "~") ? "POST_CLEAR" : "POST_SET", node.a);
         } else if (Same(node.tok, "?")) {
             Call1(w, "RAND_REV", node.a);
@@ -1073,61 +1021,68 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
 
 void WriteRoot(Writer& w, int root, Context cx) { Write(w, root, cx, 0, false); }
 
-// The operators whose statement form stores into their target themselves.
-bool StoresItself(const Node& node) {
-    if (node.kind == NK_POSTFIX) return true;
-    for (const char* op : {"++", "--", "?", "~", "~~"})
-        if (Same(node.tok, op)) return true;
-    return false;
+// A statement made of an operator and its place stores the operator's value
+// back. A place without an effect is named twice, as target and operand (x = -
+// x, a[1] = ~ a[1], x = SEXB(x), x = 0 for x~); the second copy repeats the
+// written tokens, which the operand rules write once. A place with an effect
+// (-a[i++], ++a[i~]) is evaluated once: the operators that store themselves
+// write their expression form (++ a[POST_CLEAR(i)], POST_CLEAR(a[i ++])), the
+// others store through a reference to the place:
+// [&] (auto&& spin_v) { spin_v = - spin_v; } (a[i ++]).
+void Operation(Writer& w, const char* t, const OutList& operand) {
+    if (Same(t, "not")) {
+        Put(w, "-");
+        Put(w, "(");
+        Put(w, "!");
+    } else {
+        Put(w, IsCall(t, OPK_UNARY_CALL) ? OperatorRow(t)->replacement : InPlace(t));
+        if (IsCall(t, OPK_UNARY_CALL)) Put(w, "(");
+    }
+    for (const char* tok : operand) Put(w, tok);
+    if (Same(t, "not") || IsCall(t, OPK_UNARY_CALL)) Put(w, ")");
 }
 
-// A statement made of an operator and a target whose place has an effect
-// (-a[i++], ++a[i~], !x[f(k)]): the place is evaluated once. An operator that
-// computes a value stores it back through a reference to the place:
-// [&] (auto&& spin_v) { spin_v = - spin_v; } (a[i ++]).
 void WriteBackStatement(Writer& w, int root) {
     const Node& node = w.N(root);
-    w.changed = true;
-    if (StoresItself(node)) {
+    const char* t = node.tok;
+    bool once = HasEffect(w, node.a);
+    if (node.kind == NK_POSTFIX && !once && (Same(t, "~") || Same(t, "~~"))) {
+        Value(w, node.a, kPrimary);
+        Put(w, "=");
+        Put(w, Same(t, "~") ? "0" : "-1");
+        return;
+    }
+    if (node.kind == NK_POSTFIX || Same(t, "++") || Same(t, "--") || Same(t, "?") ||
+        (once && (Same(t, "~") || Same(t, "~~")))) {
         WriteRoot(w, root, CTX_TEST);
         return;
     }
-    for (const char* text : {"[&]", "(", "auto&&", "spin_v", ")", "{", "spin_v", "="}) Put(w, text);
-    const char* t = node.tok;
-    if (Same(t, "not")) {
-        for (const char* text : {"-", "(", "!", "spin_v", ")"}) Put(w, text);
-    } else if (IsCall(t, OPK_UNARY_CALL)) {
-        for (const char* text : {OperatorRow(t)->replacement, "(", "spin_v", ")"}) Put(w, text);
-    } else {
-        Put(w, InPlace(t));
-        Put(w, "spin_v");
+    if (!once) {
+        int from = w.st.size();
+        Value(w, node.a, kPrimary);
+        OutList target = Slice(w.st, from);
+        Put(w, "=");
+        Operation(w, t, target);
+        return;
     }
+    for (const char* text : {"[&]", "(", "auto&&", "spin_v", ")", "{", "spin_v", "="}) Put(w, text);
+    Operation(w, t, {"spin_v"});
     for (const char* text : {";", "}", "("}) Put(w, text);
     Value(w, node.a);
     Put(w, ")");
 }
 
-// A write-back statement that the token loop would write with its place twice,
-// with the place's own write-back forms read as statements, or with a place
-// whose index the tree writes otherwise (a[(not x) & 3]~~).
-bool WritesBack(Writer& w, int root, bool plain) {
+// A statement made of an operator and a place.
+bool WritesBack(const Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
-    if (!plain || (node.kind != NK_UNARY && node.kind != NK_POSTFIX) || !IsTarget(w, node.a)) return false;
-    if (HasEffect(w, node.a)) return true;
-    Value(w, node.a);  // a dry run over the place
-    bool changed = w.changed;
-    w.changed = false;
-    return changed;
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && IsTarget(w, node.a);
 }
 
-// The statement's own forms the token loop keeps: an operator alone on its
-// operand (-x, x~, ++x, ~x) and an abort trap as the statement or as the whole
-// right side of an assignment.
+// The statement the token loop keeps: an operator alone on an operand that is
+// no place (-(x)).
 bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
-    if (node.kind == NK_TRAP) return true;
-    if (node.kind == NK_ASSIGN && Same(node.tok, ":=") && w.N(node.b).kind == NK_TRAP) return true;
-    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && !IsTarget(w, node.a);
 }
 
 // A ":" outside brackets: a case label's line.
@@ -1175,10 +1130,10 @@ bool PartHasEffect(Statement& st, int from, int to) {
 }
 
 // The expression of a statement from input index `start` on, written from the
-// tree when that changes what the statement computes. Returns false when the
-// token loop is to write the statement: the tree would be written alike, the
-// statement is of a form the token loop keeps, or the reader cannot read it (then
-// with a warning naming the line).
+// tree. Returns false when the token loop is to write the statement: the line
+// holds no expression there (a case label, a repeat-from header, "quit"), the
+// statement is of a form the token loop keeps, or the reader cannot read it
+// (then with a warning naming the line).
 bool WriteStatementExpression(Statement& st, int start) {
     // A case label's line: the statement behind the label's ":" only.
     bool afterLabel = st.caseLabel && st.labelColon >= 0 && start == st.labelColon + 1;
@@ -1207,18 +1162,10 @@ bool WriteStatementExpression(Statement& st, int start) {
     if (plain && cx == CTX_VALUE) w.unused = root;
     Classify(w);
     Sequence(w);
-    bool writesBack = WritesBack(w, root, plain);
-    if (!writesBack && KeptByTokenLoop(w, root, plain)) return false;
+    if (KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
-    if (writesBack) {
-        w.dry = false;
-        WriteBackStatement(w, root);
-    } else {
-        WriteRoot(w, root, cx);
-        if (!w.changed) return false;
-        w.dry = false;
-        WriteRoot(w, root, cx);
-    }
+    if (WritesBack(w, root, plain)) WriteBackStatement(w, root);
+    else WriteRoot(w, root, cx);
     st.i = end;
     if (end < st.count()) TrailingComment(st);
     return true;
