@@ -225,9 +225,12 @@ static bool RepeatStart(Statement& st, int& start) {
             std::string name = DefinedName(st.t.syms, st.in[1]);
             if (GetSymbolArray(st.t.syms, sym) > 1) name += "[0]";
             Append(st, CopyString(st.t.syms, name));
-        } else if (PrepareLine(st), !WritePart(st, 1, from)) {
-            // An element or a memory place (a[1], x.byte[1], byte[p][1]).
-            for (int j = 1; j < from; ++j) Append(st, st.in[static_cast<size_t>(j)]);
+        } else {
+            // An element or a memory place (a[1], x.byte[1], byte[p][1]), written
+            // as a part; as it stands where no part can be written.
+            PrepareLine(st);
+            if (!WritePart(st, 1, from))
+                for (int j = 1; j < from; ++j) Append(st, st.in[static_cast<size_t>(j)]);
         }
         st.loopEquals = st.size();
         Append(st, "=");
@@ -484,9 +487,8 @@ static std::string OutText(const Statement& st, int from, int to) {
 // the step, the start and the bound, in that order, after every pass: where
 // one of them has an effect they are copied in that order before the test.
 static std::string LoopTest(Statement& st) {
-    int last = st.count();
-    for (int j = st.count() - 1; j > 0; --j)
-        if (st.in[static_cast<size_t>(j)][0] == '\'') last = j;
+    int last = 1;
+    while (last < st.count() && st.in[static_cast<size_t>(last)][0] != '\'') ++last;  // the comment, or the end
     int from = LoopWord(st, 2, "from"), to = LoopWord(st, from + 1, "to"), step = LoopWord(st, to + 1, "step");
     bool ordered = to > from && st.loopBound >= 0 &&
                    (PartHasEffect(st, from + 1, to) || PartHasEffect(st, to + 1, step > 0 ? step : last) ||

@@ -103,5 +103,6 @@ int main() {
     EXPECT(v.byteminset(300), 300);
     EXPECT(v.notindex(0), -1);
     EXPECT(v.notindex(1), 0);
+    EXPECT(v.repview(), 124024);
     return Summary();
 }

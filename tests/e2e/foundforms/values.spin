@@ -96,3 +96,9 @@ PUB notindex(v)
   a[3] := 0
   a[(not v) & 3]~~
   return a[1] * 10 + a[3]
+PUB repview | k
+  k := 0
+  x := 0
+  repeat x.byte[1] from 1 to 3
+    k := k * 10 + x.byte[1]
+  return k * 1000 + x
