@@ -18,8 +18,9 @@ weighted sum of all of them, so that a difference anywhere shows. The
 statements take every assignment operator (with and without a blank before
 "="), the write-back operators before and after their places, byte, word and
 long places, views and memory access with masked indexes, lookups, traps of an
-aborting method, case labels with ranges, and repeat forms; loops are bounded
-by construction and every index stays inside its variable.
+aborting method, case labels with ranges, if/ifnot/elseif, and repeat forms
+with next and quit; loops are bounded by construction and every index stays
+inside its variable.
 """
 import os
 import random
@@ -132,7 +133,7 @@ class Gen:
 
     def statement(self, indent, depth=0):
         pad = "  " * indent
-        k = self.r.randrange(12 if depth < 1 else 7)
+        k = self.r.randrange(15 if depth < 1 else 7)
         if k <= 2:
             return [pad + "%s %s %s" % (self.place(0), self.assign_op(), self.expr())]
         if k == 3:
@@ -166,7 +167,18 @@ class Gen:
             step = self.pick(["", " step 2", " step ((%s) & 1) + 1" % self.expr(1)])
             return ([pad + "repeat i from %s to (%s) & 3%s" % (self.pick(["0", "1"]), self.expr(1), step)] +
                     self.statement(indent + 1, depth + 1))
-        return [pad + "repeat while (%s) and i++ < 3" % self.expr()] + self.statement(indent + 1, depth + 1)
+        if k == 11:
+            return [pad + "repeat while (%s) and i++ < 3" % self.expr()] + self.statement(indent + 1, depth + 1)
+        if k == 12:
+            return ([pad + "repeat"] + self.statement(indent + 1, depth + 1) +
+                    [pad + "while (%s) and i++ < 3" % self.expr()])
+        if k == 13:
+            word = self.pick(["next", "quit"])
+            return ([pad + "repeat (%s) & 3" % self.expr(), pad + "  if %s" % self.expr(), pad + "    " + word] +
+                    self.statement(indent + 1, depth + 1))
+        lines = [pad + "ifnot %s" % self.expr()] + self.statement(indent + 1, depth + 1)
+        lines += [pad + "elseif %s" % self.expr()] + self.statement(indent + 1, depth + 1)
+        return lines
 
 
 SUM = ("g0 + g1 * 3 + g2 * 5 + arr[0] * 7 + arr[1] * 11 + arr[2] * 13 + arr[3] * 17 + bt[0] * 19 + "
