@@ -37,7 +37,6 @@ struct Writer {
     Statement& st;
     const ExprParser& p;
     int base;            // input index of the expression's first token
-    int last = 0;        // index of the expression's last token, from `base`
     std::vector<char> effect;     // by node: evaluating it has an effect
     std::vector<char> foldable;   // by node: only literals, names and operators
     std::vector<char> constant;   // by node: only literals, constants and operators
@@ -769,21 +768,13 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     OutList target = Slice(w.st, from);
     Put(w, "=");
     if (form == AF_LOGIC) {
-        // x := x or y: both sides evaluated when the right one has an effect.
-        bool both = HasEffect(w, node.b);
+        // x := x or y, where neither side has an effect (else SPIN_ASSIGN).
         bool isOr = Same(node.tok, "or=");
-        if (both) {
-            Put(w, isOr ? "SPIN_OR" : "SPIN_AND");
-            Put(w, "(");
-            Put(w, "{");
-        } else {
-            Put(w, "-");
-            Put(w, "(");
-        }
+        Put(w, "-");
+        Put(w, "(");
         for (const char* tok : target) Put(w, tok);
-        Put(w, both ? "," : isOr ? "||" : "&&");
-        Write(w, node.b, CTX_TEST, both ? 0 : CppRank(isOr ? "||" : "&&"), true);
-        if (both) Put(w, "}");
+        Put(w, isOr ? "||" : "&&");
+        Write(w, node.b, CTX_TEST, CppRank(isOr ? "||" : "&&"), true);
         Put(w, ")");
         return;
     }
@@ -1158,7 +1149,6 @@ bool WriteStatementExpression(Statement& st, int start) {
     if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
         cx = CTX_TEST;
     Writer w(st, p, start);
-    w.last = end - start - 1;
     if (plain && cx == CTX_VALUE) w.unused = root;
     Classify(w);
     Sequence(w);
