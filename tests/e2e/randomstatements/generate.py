@@ -14,7 +14,9 @@
 
 The cases are deterministic (a fixed seed): each method sets every variable
 from its two parameters, runs a few random statements over them and returns a
-weighted sum of all of them, so that a difference anywhere shows. The
+weighted sum of all of them, so that a difference anywhere shows. A table of
+methods beside them takes every assignment operator inside an expression on a
+long, a byte and a word view, and with a blank before "=". The
 statements take every assignment operator (with and without a blank before
 "="), the write-back operators before and after their places, byte, word and
 long places, views and memory access with masked indexes, lookups, traps of an
@@ -181,6 +183,21 @@ class Gen:
         return lines
 
 
+# Every assignment operator inside an expression, on a long, a byte and a word
+# view, and with a blank before "=" where the reference compiler joins it.
+TARGETS = ["l0", "bt[1]", "g1.word[1]"]
+
+
+def table_cases():
+    cases = []
+    for op in ASSIGN:
+        for target in TARGETS:
+            cases.append((target, op))
+        if op not in (":=", "==="):
+            cases.append(("l0", op[:-1] + " ="))
+    return cases
+
+
 SUM = ("g0 + g1 * 3 + g2 * 5 + arr[0] * 7 + arr[1] * 11 + arr[2] * 13 + arr[3] * 17 + bt[0] * 19 + "
        "bt[1] * 23 + bt[2] * 29 + bt[3] * 31 + wd[0] * 37 + wd[1] * 41 + l0 * 43 + l1 * 47 + i * 53")
 
@@ -199,6 +216,9 @@ def spin_object(seed=SEED):
         for _ in range(g.r.randrange(3, 7)):
             out += g.statement(1)
         out += ["  return " + SUM, ""]
+    for k, (target, op) in enumerate(table_cases()):
+        out += ["PUB a%d(p, q) | l0, l1" % k, "  l0 := p", "  g1 := p", "  bt[1] := p",
+                "  l1 := (%s %s q) + 1" % (target, op), "  return (l1 * 1000 + %s) * 3 + l0" % target, ""]
     return "\n".join(out) + "\n"
 
 
@@ -235,10 +255,14 @@ PUB num(v) | d, s
 def top():
     out = ["CON", "  _clkmode = xtal1 + pll16x", "  _xinfreq = 5_000_000", "OBJ", '  pr : "printer"',
            '  s : "statements"', "PUB main", "  pr.start"]
-    for k in range(METHODS):
+    for name in names():
         for p, q in ARGS:
-            out.append("  pr.num(s.r%d(%d, %d))" % (k, p, q))
+            out.append("  pr.num(s.%s(%d, %d))" % (name, p, q))
     return "\n".join(out) + "\n"
+
+
+def names():
+    return ["r%d" % k for k in range(METHODS)] + ["a%d" % k for k in range(len(table_cases()))]
 
 
 def driver(values):
@@ -248,9 +272,9 @@ def driver(values):
            "// and the simulator running the chip's ROM interpreter, then written here).",
            '#include "spin.h"', '#include "statements.h"', '#include "check.h"', "", "int main() {",
            "    statements_Class& s = spin_host::New<statements_Class>();"]
-    for k in range(METHODS):
+    for name in names():
         for p, q in ARGS:
-            out.append("    EXPECT(s.r%d(%d, %d), %s);" % (k, p, q, next(want)))
+            out.append("    EXPECT(s.%s(%d, %d), %s);" % (name, p, q, next(want)))
     out += ["    return Summary();", "}"]
     return "\n".join(out) + "\n"
 
@@ -270,8 +294,8 @@ def main():
         return
     with open(sys.argv[2]) as f:
         values = [line.strip() for line in f if line.strip()]
-    if len(values) != METHODS * len(ARGS):
-        sys.exit("expected %d values, read %d" % (METHODS * len(ARGS), len(values)))
+    if len(values) != len(names()) * len(ARGS):
+        sys.exit("expected %d values, read %d" % (len(names()) * len(ARGS), len(values)))
     with open(os.path.join(HERE, "driver.cpp"), "w") as f:
         f.write(driver(values))
 

@@ -1838,3 +1838,717 @@ PUB r59(p, q) | l0, l1, i
   -g1.word[0]
   return g0 + g1 * 3 + g2 * 5 + arr[0] * 7 + arr[1] * 11 + arr[2] * 13 + arr[3] * 17 + bt[0] * 19 + bt[1] * 23 + bt[2] * 29 + bt[3] * 31 + wd[0] * 37 + wd[1] * 41 + l0 * 43 + l1 * 47 + i * 53
 
+PUB a0(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 := q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a1(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] := q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a2(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] := q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a3(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 += q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a4(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] += q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a5(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] += q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a6(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 + = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a7(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 -= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a8(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] -= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a9(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] -= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a10(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 - = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a11(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 *= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a12(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] *= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a13(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] *= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a14(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 * = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a15(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 **= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a16(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] **= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a17(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] **= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a18(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ** = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a19(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 /= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a20(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] /= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a21(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] /= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a22(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 / = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a23(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 //= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a24(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] //= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a25(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] //= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a26(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 // = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a27(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 #>= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a28(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] #>= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a29(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] #>= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a30(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 #> = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a31(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <#= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a32(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] <#= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a33(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] <#= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a34(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <# = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a35(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 &= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a36(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] &= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a37(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] &= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a38(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 & = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a39(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 |= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a40(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] |= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a41(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] |= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a42(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 | = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a43(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ^= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a44(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] ^= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a45(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] ^= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a46(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ^ = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a47(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <<= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a48(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] <<= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a49(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] <<= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a50(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 << = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a51(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 >>= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a52(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] >>= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a53(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] >>= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a54(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 >> = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a55(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ~>= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a56(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] ~>= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a57(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] ~>= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a58(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ~> = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a59(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ->= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a60(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] ->= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a61(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] ->= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a62(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 -> = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a63(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <-= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a64(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] <-= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a65(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] <-= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a66(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <- = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a67(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 ><= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a68(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] ><= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a69(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] ><= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a70(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 >< = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a71(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a72(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] <= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a73(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] <= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a74(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 < = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a75(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 >= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a76(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] >= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a77(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] >= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a78(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 > = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a79(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 === q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a80(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] === q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a81(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] === q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a82(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <>= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a83(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] <>= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a84(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] <>= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a85(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 <> = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a86(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 =<= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a87(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] =<= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a88(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] =<= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a89(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 =< = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a90(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 =>= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a91(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] =>= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a92(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] =>= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a93(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 => = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a94(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 and= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a95(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] and= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a96(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] and= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a97(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 and = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a98(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 or= q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
+PUB a99(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (bt[1] or= q) + 1
+  return (l1 * 1000 + bt[1]) * 3 + l0
+
+PUB a100(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (g1.word[1] or= q) + 1
+  return (l1 * 1000 + g1.word[1]) * 3 + l0
+
+PUB a101(p, q) | l0, l1
+  l0 := p
+  g1 := p
+  bt[1] := p
+  l1 := (l0 or = q) + 1
+  return (l1 * 1000 + l0) * 3 + l0
+
