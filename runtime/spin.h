@@ -311,6 +311,24 @@ inline int32_t SPIN_ASSIGN(V&& v, int32_t (*op)(int32_t, int32_t), int32_t y) {
 }
 
 // ---------------------------------------------------------------------------
+// Helpers of the method-code writer.
+// "x and= y", "x or= y" as operator functions of two values, for
+// SPIN_ASSIGN(x, SPIN_AND, y): y is computed first, then x is read, as on the chip.
+constexpr int32_t SPIN_AND(int32_t a, int32_t b) { return a && b ? -1 : 0; }
+constexpr int32_t SPIN_OR(int32_t a, int32_t b) { return a || b ? -1 : 0; }
+
+// a << b as an operator function (x <<= y on a byte: SPIN_ASSIGN(x, SPIN_SHL, y)).
+constexpr int32_t SPIN_SHL(int32_t a, int32_t b) { return spin_rt::Sx32(spin_rt::U32(a) << spin_rt::Count5(b)); }
+
+// "x := y" inside an expression whose target keeps fewer than 32 bits (a byte,
+// a word, a view): the value is y's 32 bits, as on the chip, not what x keeps.
+template <class V>
+inline int32_t SPIN_STORE(V&& v, int32_t y) {
+    v = y;
+    return y;
+}
+
+// ---------------------------------------------------------------------------
 // The random operators: "?x" is RAND_FWD(x), "x?" is RAND_REV(x), the Propeller's
 // own generator. Forward: 32 times, c := parity of (x & $17), x := (x >> 1) |
 // (c << 31). Backward: 32 times, c := parity of (x & $8000_000B), x := (x << 1) |
@@ -349,7 +367,7 @@ template <class V>
 inline int32_t RandStep(V&& x, int32_t next) {
     if constexpr (std::is_assignable_v<V&, int32_t>) {
         x = next;
-        return static_cast<int32_t>(x);  // what the variable holds (a byte: the low byte)
+        return next;  // the 32-bit value, also where x keeps only its low byte or word
     } else {
         return next;
     }
@@ -536,48 +554,84 @@ constexpr void LookdownItem(LookWalk& w, spin_range r) {
     w.pos += RangeCount(r);
 }
 
-template <class... Items>
-constexpr int32_t Lookup(long long position, const Items&... items) {
+// The walks over a list whose items are functions giving their value or
+// their spin_range: each is called in the list's order only up to the item
+// that holds the match (the chip evaluates no item after it).
+template <class F>
+constexpr bool LookupStep(LookWalk& w, const F& item) {
+    LookupItem(w, item());
+    return w.want >= 1 && w.pos >= w.want;
+}
+template <class F>
+constexpr bool LookdownStep(LookWalk& w, const F& item) {
+    LookdownItem(w, item());
+    return w.found != 0;
+}
+template <class... F>
+constexpr int32_t LookupEach(long long position, const F&... items) {
     LookWalk w;
     w.want = position;
-    (LookupItem(w, items), ...);
+    (LookupStep(w, items) || ...);
+    return static_cast<int32_t>(w.found);
+}
+template <class... F>
+constexpr int32_t LookdownEach(int32_t value, const F&... items) {
+    LookWalk w;
+    w.want = value;
+    (LookdownStep(w, items) || ...);
     return static_cast<int32_t>(w.found);
 }
 
-template <class... Items>
-constexpr int32_t Lookdown(int32_t value, const Items&... items) {
-    LookWalk w;
-    w.want = value;
-    (LookdownItem(w, items), ...);
-    return static_cast<int32_t>(w.found);
-}
+// lookupz's position from its 0-based index; lookdownz's index from the
+// 1-based position, 0 when absent; a position past 2^31 - 1 wraps to 32 bits,
+// as on the chip.
+constexpr long long FromZero(int32_t index) { return index < 0 ? 0 : static_cast<long long>(index) + 1; }
+constexpr int32_t ToZero(int32_t n) { return n != 0 ? Sx32(U32(n) - 1u) : 0; }
 
 }  // namespace spin_rt
 
+// The lists of values given as the walks' functions ([&items] { return items; }).
 // lookup(i, list...): the i-th item (1-based), 0 when i is out of range.
 template <class... Items>
 constexpr int32_t lookup(int32_t index, const Items&... items) {
-    return spin_rt::Lookup(index, items...);
+    return spin_rt::LookupEach(index, [&items]() -> const Items& { return items; }...);
 }
 
 // lookupz(i, list...): the same, 0-based.
 template <class... Items>
 constexpr int32_t lookupz(int32_t index, const Items&... items) {
-    int32_t i = index;
-    return i < 0 ? 0 : spin_rt::Lookup(static_cast<long long>(i) + 1, items...);
+    return spin_rt::LookupEach(spin_rt::FromZero(index), [&items]() -> const Items& { return items; }...);
 }
 
 // lookdown(v, list...): the 1-based position of the first item equal to v, 0 when absent.
 template <class... Items>
 constexpr int32_t lookdown(int32_t value, const Items&... items) {
-    return spin_rt::Lookdown(value, items...);
+    return spin_rt::LookdownEach(value, [&items]() -> const Items& { return items; }...);
 }
 
 // lookdownz(v, list...): the 0-based position, and 0 when absent (as in Spin).
 template <class... Items>
 constexpr int32_t lookdownz(int32_t value, const Items&... items) {
-    int32_t n = spin_rt::Lookdown(value, items...);
-    return n > 0 ? n - 1 : 0;
+    return spin_rt::ToZero(spin_rt::LookdownEach(value, [&items]() -> const Items& { return items; }...));
+}
+
+// The same four for a list whose items have effects, each item a function:
+// lookup(i: x++, x++) is lookup_each(i, [&] { return x ++; }, [&] { return x ++; }).
+template <class... F>
+constexpr int32_t lookup_each(int32_t index, const F&... items) {
+    return spin_rt::LookupEach(index, items...);
+}
+template <class... F>
+constexpr int32_t lookupz_each(int32_t index, const F&... items) {
+    return spin_rt::LookupEach(spin_rt::FromZero(index), items...);
+}
+template <class... F>
+constexpr int32_t lookdown_each(int32_t value, const F&... items) {
+    return spin_rt::LookdownEach(value, items...);
+}
+template <class... F>
+constexpr int32_t lookdownz_each(int32_t value, const F&... items) {
+    return spin_rt::ToZero(spin_rt::LookdownEach(value, items...));
 }
 
 // The Propeller's registers, clock, cogs and locks on a host.

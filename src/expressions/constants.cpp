@@ -248,14 +248,15 @@ uint32_t Reverse(uint32_t u, unsigned bits) {
 
 // Three operators fold otherwise than they compute at run time (the chip's
 // answers). "a >< b" takes b bits one by one from a, shifted right with its
-// sign: a count of 0 or less gives 0; beyond 32 the reversed value moves up,
-// filled with a's sign bits.
+// sign: a count of 0 gives 0; beyond 32 the reversed value moves up, filled
+// with a's sign bits. The count is unsigned: a negative one is beyond 64, so
+// -5 >< -3 is -1.
 long FoldedReverse(long a, long b) {
-    if (b <= 0) return 0;
+    if (b == 0) return 0;
     uint32_t u = U32(a);
-    if (b <= 32) return Sx32(Reverse(u, static_cast<unsigned>(b)));
+    if (b > 0 && b <= 32) return Sx32(Reverse(u, static_cast<unsigned>(b)));
     uint32_t fill = a < 0 ? 0xFFFFFFFFu : 0u;
-    if (b >= 64) return Sx32(fill);
+    if (b < 0 || b >= 64) return Sx32(fill);
     unsigned up = static_cast<unsigned>(b - 32);
     return Sx32((Reverse(u, 32) << up) | (fill >> (32 - up)));
 }
@@ -360,13 +361,14 @@ ConstValue MadeNaN(ConstValue v, float a, float b) {
     return v;
 }
 
-// float(), trunc() and round(): trunc toward zero, round half up (round(-2.5)
-// is -2), both to a 32-bit integer; a value beyond its range gives $8000_0000.
+// float(), trunc() and round(): trunc toward zero; round adds 0.5 and truncates
+// toward zero (round(-2.5) is -2, round(-2.75) is -2, round(-1.0) is 0), both
+// to a 32-bit integer; a value beyond its range gives $8000_0000.
 ConstValue Function(const char* name, const ConstValue& a) {
     if (!a.ok) return ConstValue();
     if (Is(name, "float")) return a.isFloat ? ConstValue() : FloatValue(static_cast<float>(a.i));
     if (!a.isFloat) return ConstValue();
-    double d = Is(name, "trunc") ? std::trunc(static_cast<double>(a.f)) : std::floor(static_cast<double>(a.f) + 0.5);
+    double d = Is(name, "trunc") ? std::trunc(static_cast<double>(a.f)) : std::trunc(static_cast<double>(a.f) + 0.5);
     if (!(d >= -2147483648.0 && d < 2147483648.0)) return IntValue(-0x7FFFFFFF - 1);  // NaN too, as on the chip
     return IntValue(static_cast<long>(d));
 }

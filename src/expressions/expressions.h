@@ -27,7 +27,7 @@ enum NodeKind {
     NK_CALL,      // a ( args ): b is the first argument, `end` the ")"
     NK_INDEX,     // a [ b ]: `end` is the "]"
     NK_MEMORY,    // byte/word/long [ a ]: `end` is the "]"
-    NK_VIEW,      // a .byte / a .word
+    NK_VIEW,      // a .byte / a .word / a .long
     NK_MEMBER,    // a .m (the method of an object array element)
     NK_POSTFIX,   // a followed by `tok` (~ ~~ ++ -- ?)
     NK_ASSIGN,    // target a, operator `tok`, value b

@@ -208,7 +208,7 @@ int ParseMethodPrimary(ExprParser& p) {
         at = Here(p);
         if (Is(t, "[")) {
             n = ParseIndex(p, n, NK_INDEX);
-        } else if (Is(t, ".byte") || Is(t, ".word")) {
+        } else if (Is(t, ".byte") || Is(t, ".word") || Is(t, ".long")) {
             ++p.i;
             n = Add(p, NK_VIEW, t, at, n);
         } else if (t[0] == '.' && IsWord(t + 1) && p.nodes[static_cast<size_t>(n)].kind == NK_INDEX) {
@@ -262,7 +262,11 @@ int ParseUnary(ExprParser& p) {
     if (p.failed) return -1;
     int at = Here(p);
     int n;
-    if (tok && (InList(tok, kUnary) || (p.method && InList(tok, kMethodUnary)))) {
+    if (Is(tok, "not")) {
+        // "not" inside a tighter operand (a #> not b) takes the operand at its
+        // own rank, as in front of an expression.
+        n = ParseLevel(p, kNotLevel);
+    } else if (tok && (InList(tok, kUnary) || (p.method && InList(tok, kMethodUnary)))) {
         ++p.i;
         n = Add(p, NK_UNARY, tok, at, ParseUnary(p));
     } else if (p.method && Is(tok, "\\")) {

@@ -28,10 +28,11 @@ static const char* const kReserved[] = {
     "RAND_FWD", "RAND_REV", "REV", "ROL", "ROR", "SAR", "SEXB", "SEXB_SET", "SEXW", "SEXW_SET", "SHR",
     "SPIN_ADD", "SPIN_AND", "SPIN_ASSIGN", "SPIN_BITAND", "SPIN_BITOR", "SPIN_BITXOR", "SPIN_COG",
     "SPIN_DIV", "SPIN_EQ", "SPIN_GE", "SPIN_GT", "SPIN_LE", "SPIN_LT", "SPIN_MOD", "SPIN_MUL", "SPIN_NE",
-    "SPIN_OR", "SPIN_SEQ", "SPIN_STR", "SPIN_SUB", "SPIN_TRAP", "SQRT", "WORD",
+    "SPIN_OR", "SPIN_SEQ", "SPIN_SHL", "SPIN_STORE", "SPIN_STR", "SPIN_SUB", "SPIN_TRAP", "SQRT", "WORD",
     "byte", "envbuf", "hub_byte", "hub_bytes", "hub_long", "hub_longs", "hub_word", "hub_words", "offsetof",
     "repeat_count", "repeat_from", "spin_abort", "spin_base", "spin_case", "spin_case_in", "spin_frame",
-    "spin_host", "spin_range", "spin_rt", "spin_value", "word",
+    "lookdown_each", "lookdownz_each", "lookup_each", "lookupz_each", "spin_from", "spin_host",
+    "spin_range", "spin_rt", "spin_step", "spin_to", "spin_v", "spin_value", "word",
     // macros of the C library, which no scope hides
     "EOF", "NULL",
     // names the C library declares at global scope

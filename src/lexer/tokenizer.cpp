@@ -138,6 +138,13 @@ static const char* TokenEnd(const char* line, const char* p) {
     // end keeps the split of a long line in time proportional to its length.
     const char* dot = std::find(p + 1, end, '.');
     if (dot < end && IsViewSuffix(dot)) end = dot;
+    // A name whose "." a blank follows takes the name behind the blank, as the
+    // reference compiler reads "gps. distance(x)": gps.distance(x).
+    if (IsNameStart(p[0]) && end[-1] == '.' && (*end == ' ' || *end == '\t')) {
+        const char* next = end;
+        while (*next == ' ' || *next == '\t') ++next;
+        if (IsNameStart(*next)) end = WordEnd(next);
+    }
     return end;
 }
 

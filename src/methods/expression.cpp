@@ -12,9 +12,10 @@
 // Every leaf (names, literals, brackets, memory access and views, "@", string,
 // constant, the list separators of a lookup) is written by the operand rules
 // (operands.cpp) at its own input position, so the leaves come out exactly as
-// the token loop writes them. The walk first runs dry: a statement whose tree
-// would be written as the token loop writes it is left to the token loop, so the
-// output of every statement that already computed Spin's value stays as it was.
+// the token loop writes them. The tree writes every statement the reader reads
+// but an operator alone on an operand that is no place, which the token loop
+// keeps. A statement made of an operator and its place stores back as Spin
+// does (x = - x, x = 0 for x~), naming a place that has an effect once.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -36,16 +37,14 @@ struct Writer {
     Statement& st;
     const ExprParser& p;
     int base;            // input index of the expression's first token
-    int last = 0;        // index of the expression's last token, from `base`
     std::vector<char> effect;     // by node: evaluating it has an effect
     std::vector<char> foldable;   // by node: only literals, names and operators
     std::vector<char> constant;   // by node: only literals, constants and operators
     std::vector<char> folded;     // by node: `value` holds its constant value
     std::vector<ConstValue> value;
     std::vector<char> ordered;    // by node: its operands are evaluated in Spin's order by the runtime
-    bool dry = true;     // only decide whether the tree writes anything new
-    bool changed = false;
     bool withinFolded = false;  // inside a node already folded: its parts are not folded again
+    int unused = -1;     // the root of a statement whose value nobody uses
     Writer(Statement& s, const ExprParser& parser, int first) : st(s), p(parser), base(first) {}
     const Node& N(int n) const { return p.nodes[static_cast<size_t>(n)]; }
 };
@@ -53,19 +52,18 @@ struct Writer {
 bool Same(const char* a, const char* b) { return StrCompNoCase(a, b) == 0; }
 
 void Put(Writer& w, const char* text) {
-    if (!w.dry) Emit(w.st, text);
+    Emit(w.st, text);
 }
 
 // The operand rules write the input token at `at` (they may take more tokens).
 void Leaf(Writer& w, int at) {
-    if (w.dry) return;
     w.st.i = w.base + at;
     TranslateOperand(w.st);
 }
 
 // Whether the operand rule of the token at `at` took the tokens behind it as
 // well (as the string constructor takes its list): then they are written.
-bool Consumed(const Writer& w, int at) { return !w.dry && w.st.i > w.base + at; }
+bool Consumed(const Writer& w, int at) { return w.st.i > w.base + at; }
 
 // C++ ranks of the operators written in place; anything else binds as a primary.
 int CppRank(const char* op) {
@@ -82,14 +80,6 @@ const char* InPlace(const char* tok) {
 bool IsCall(const char* tok, int kind) {
     const OperatorEntry* row = OperatorRow(tok);
     return row && row->kind == kind;
-}
-
-// A word operator not spelled in small letters.
-bool IsWordOperator(const char* tok) {
-    if (!Same(tok, "and") && !Same(tok, "or") && !Same(tok, "not")) return false;
-    for (const char* c = tok; *c; ++c)
-        if (*c >= 'A' && *c <= 'Z') return true;
-    return false;
 }
 
 bool IsAndOr(const char* tok) { return Same(tok, "and") || Same(tok, "or"); }
@@ -154,6 +144,13 @@ void Classify(Writer& w) {
         // A name or literal is a constant when it has a value alone; an operator
         // node when its operands are constants.
         bool constant = foldable && (node.kind != NK_ATOM || EvaluateValue(w.st.t, {node.tok}).ok);
+        // The reference compiler leaves "^^" outside constant() to the chip,
+        // which takes the unsigned root at run time: of a negative value
+        // (^^-4 is 65535) that is not constant()'s fold.
+        if (constant && node.kind == NK_UNARY && Same(node.tok, "^^")) {
+            ConstValue v = Folded(w, node.a);
+            constant = v.ok && !v.isFloat && v.i >= 0;
+        }
         for (int child : {node.a, node.b}) {
             if (child < 0) continue;
             effect = effect || w.effect[static_cast<size_t>(child)];
@@ -288,6 +285,7 @@ bool IsAndOr(const char* tok);
 bool IsTarget(const Writer& w, int n);
 enum AssignForm { AF_IN_PLACE, AF_DIVIDE, AF_SHIFT, AF_CALL, AF_COMPARE, AF_LOGIC };
 AssignForm FormOf(Writer& w, const Node& node);
+bool NarrowValue(const Writer& w, int n);
 void BareStore(Uses& u, const Writer& w, int n);
 int Rank(Writer& w, int n, Context cx);
 
@@ -306,6 +304,23 @@ bool IsPureFunction(const Node& callee) {
     for (const char* name : kPure)
         if (Same(callee.tok, name)) return true;
     return IsFoldedFunction(callee.tok);
+}
+
+// The fills and moves: plain C++ calls, whose arguments C++ leaves unsequenced.
+bool IsFillOrMove(const Node& callee) {
+    if (callee.kind != NK_ATOM) return false;
+    static const char* const kFills[] = {"bytefill", "wordfill", "longfill", "bytemove", "wordmove", "longmove"};
+    for (const char* name : kFills)
+        if (Same(callee.tok, name)) return true;
+    return false;
+}
+
+bool IsLookupList(const Node& callee) {
+    if (callee.kind != NK_ATOM) return false;
+    static const char* const kLists[] = {"lookup", "lookupz", "lookdown", "lookdownz"};
+    for (const char* name : kLists)
+        if (Same(callee.tok, name)) return true;
+    return false;
 }
 
 bool IsStringFunction(const Node& callee) { return Same(callee.tok, "strsize") || Same(callee.tok, "strcomp"); }
@@ -352,7 +367,8 @@ void Sequence(Writer& w) {
                 Merge(before, arg);
                 first = false;
             }
-            if (w.ordered[n] && (!IsMethodCall(w, node.a) || w.st.cogArg[static_cast<size_t>(w.base + node.first)]))
+            if (w.ordered[n] && (!(IsMethodCall(w, node.a) || IsFillOrMove(w.N(node.a))) ||
+                                 w.st.cogArg[static_cast<size_t>(w.base + node.first)]))
                 w.ordered[n] = 0;
             break;
         }
@@ -364,9 +380,8 @@ void Sequence(Writer& w) {
             const Uses& target = uses[static_cast<size_t>(node.a)];
             const Uses& value = uses[static_cast<size_t>(node.b)];
             AssignForm form = FormOf(w, node);
-            bool inPlace = form == AF_IN_PLACE || form == AF_SHIFT;
-            if (form != AF_LOGIC &&
-                (inPlace ? BareStoreNamed(target, value) || BareStoreNamed(value, target) : Interfere(target, value)))
+            bool inPlace = (form == AF_IN_PLACE || form == AF_SHIFT) && !NarrowValue(w, static_cast<int>(n));
+            if (inPlace ? BareStoreNamed(target, value) || BareStoreNamed(value, target) : Interfere(target, value))
                 w.ordered[n] = 1;
             StoreInto(u, w, node.a);
             if (!w.ordered[n]) BareStore(u, w, node.a);
@@ -409,6 +424,34 @@ bool IsTarget(const Writer& w, int n) {
     return kind == NK_ATOM || kind == NK_INDEX || kind == NK_MEMORY || kind == NK_VIEW;
 }
 
+// A place that keeps fewer than 32 bits: a byte or word variable, DAT label or
+// element, byte[...] and word[...], a .byte or .word view, a register's bit
+// field (outa[7..0]).
+bool IsNarrow(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    switch (node.kind) {
+    case NK_VIEW: return !Same(node.tok, ".long");
+    case NK_MEMORY: return !Same(node.tok, "long");
+    case NK_INDEX: return w.N(node.b).kind == NK_RANGE || IsNarrow(w, node.a);
+    case NK_ATOM: {
+        int sym = FindSymbol(w.st.t.syms, node.tok);
+        int type = GetSymbolType(w.st.t.syms, sym);
+        if (type != SYM_VAR && type != SYM_DAT) return false;
+        int size = w.st.t.syms.symbol[static_cast<size_t>(sym)].size;
+        return size == 0 || size == 1;
+    }
+    default: return false;
+    }
+}
+
+// An assignment whose value is used and whose target keeps fewer than 32 bits:
+// Spin's value is the 32 bits before they are stored, which C++'s "=" and "+="
+// do not give.
+bool NarrowValue(const Writer& w, int n) {
+    const Node& node = w.N(n);
+    return n != w.unused && node.kind == NK_ASSIGN && IsNarrow(w, node.a);
+}
+
 AssignForm FormOf(Writer& w, const Node& node) {
     const char* t = node.tok;
     if (Same(t, "or=") || Same(t, "and=")) return AF_LOGIC;
@@ -428,7 +471,6 @@ const char* CompareOf(const char* t) {
     return OperatorRow(t)->replacement;
 }
 
-bool IsPlainBinary(Writer& w, int n);
 
 int Rank(Writer& w, int n, Context cx) {
     const Node& node = w.N(n);
@@ -450,12 +492,6 @@ int Rank(Writer& w, int n, Context cx) {
     }
     default: return kPrimary;
     }
-}
-
-bool IsPlainBinary(Writer& w, int n) {
-    const Node& node = w.N(n);
-    return node.kind == NK_ASSIGN || (node.kind == NK_BINARY && Rank(w, n, CTX_VALUE) < kPrimary) ||
-           (node.kind == NK_UNARY && Same(node.tok, "not"));
 }
 
 void Write(Writer& w, int n, Context cx, int outer, bool right);
@@ -484,7 +520,6 @@ void Call1(Writer& w, const char* name, int a) {
 
 // "-(" ... ")": a C++ truth value (1) as Spin's TRUE (-1).
 void OpenTruth(Writer& w) {
-    w.changed = true;
     Put(w, "-");
     Put(w, "(");
 }
@@ -497,7 +532,8 @@ const char* OperatorFunction(const char* t) {
     } kFunctions[] = {{"+", "SPIN_ADD"},    {"-", "SPIN_SUB"},   {"*", "SPIN_MUL"},   {"&", "SPIN_BITAND"},
                       {"|", "SPIN_BITOR"},  {"^", "SPIN_BITXOR"}, {"/", "SPIN_DIV"},  {"//", "SPIN_MOD"},
                       {"==", "SPIN_EQ"},    {"<>", "SPIN_NE"},   {"<", "SPIN_LT"},    {">", "SPIN_GT"},
-                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"}};
+                      {"=<", "SPIN_LE"},    {"=>", "SPIN_GE"},   {"and", "SPIN_AND"}, {"or", "SPIN_OR"},
+                      {"<<", "SPIN_SHL"}};
     for (const auto& f : kFunctions)
         if (std::strcmp(t, f.op) == 0) return f.function;
     return OperatorRow(t)->replacement;  // a runtime operator: SHR, ROL, LIM_MAX, ...
@@ -513,7 +549,6 @@ const char* AssignFunction(const char* t) {
 // Operands evaluated left to right: SPIN_SEQ(SPIN_ADD, { x, x ++ }) evaluates
 // the braced list in order, then applies the operator to the two values.
 void SequencedBinary(Writer& w, const Node& node) {
-    w.changed = true;
     Put(w, "SPIN_SEQ");
     Put(w, "(");
     Put(w, OperatorFunction(node.tok));
@@ -534,14 +569,10 @@ void WriteBinary(Writer& w, int n, Context cx) {
         return;
     }
     if (IsCall(t, OPK_BINARY_CALL)) {
-        // The token loop takes the operands next to the operator only.
-        if (IsPlainBinary(w, node.a) || w.N(node.b).kind == NK_BINARY || w.N(node.b).kind == NK_ASSIGN)
-            w.changed = true;
         Call2(w, OperatorRow(t)->replacement, node.a, node.b);
         return;
     }
     if (IsAndOr(t) && HasEffect(w, node.b)) {
-        w.changed = true;
         Put(w, Same(t, "and") ? "SPIN_AND" : "SPIN_OR");
         Put(w, "(");
         Put(w, "{");
@@ -553,7 +584,6 @@ void WriteBinary(Writer& w, int n, Context cx) {
         return;
     }
     if ((Same(t, "/") || Same(t, "//")) && !SafeDivisor(w, node.b)) {
-        w.changed = true;
         Call2(w, Same(t, "/") ? "SPIN_DIV" : "SPIN_MOD", node.a, node.b);
         return;
     }
@@ -566,7 +596,6 @@ void WriteBinary(Writer& w, int n, Context cx) {
     Put(w, op);
     if (Same(t, "<<") && !SafeCount(w, node.b)) {
         // Spin takes the count's low 5 bits.
-        w.changed = true;
         Put(w, "(");
         Value(w, node.b, CppRank("&"), false);
         Put(w, "&");
@@ -583,7 +612,6 @@ void WriteUnary(Writer& w, int n, Context cx) {
     const char* t = node.tok;
     if ((Same(t, "~") || Same(t, "~~")) && IsTarget(w, node.a)) {
         // Inside an expression the sign-extended value is stored back.
-        w.changed = true;
         Call1(w, Same(t, "~") ? "SEXB_SET" : "SEXW_SET", node.a);
         return;
     }
@@ -637,7 +665,7 @@ void AddressSuffixes(Writer& w, int n) {
 // The ")" the address rule owes behind its operand's index (ADDR(&d0[i])):
 // the token loop writes them when it gets there, the tree here.
 void CloseOwed(Writer& w, int at) {
-    if (!w.dry) EmitOwed(w.st, w.base + at);
+    EmitOwed(w.st, w.base + at);
 }
 
 // "\\bytefill(...)": a built-in's call, which the trap leaves as it is.
@@ -656,14 +684,14 @@ void WriteArguments(Writer& w, const Node& call) {
     Leaf(w, call.at);  // "("
     for (int k = call.b; k >= 0; k = w.N(k).next) {
         const Node& arg = w.N(k);
-        bool cog = !w.dry && w.st.cogArg[static_cast<size_t>(w.base + arg.first)];
+        bool cog = w.st.cogArg[static_cast<size_t>(w.base + arg.first)];
         if (cog) {
             Put(w, "SPIN_COG");
             Put(w, "(");
         }
         Value(w, k);
         if (cog) Put(w, ")");
-        if (!w.dry) StackBytes(w.st, w.base + arg.sep);
+        StackBytes(w.st, w.base + arg.sep);
         Leaf(w, arg.sep);  // ",", ":" or the ")"
     }
     if (call.b < 0) Leaf(w, call.end);
@@ -673,10 +701,9 @@ void WriteArguments(Writer& w, const Node& call) {
 // lambda that copies them into int32_t values in order and then calls:
 // [&] { int32_t spin_arg0 = x ++; int32_t spin_arg1 = x ++; return f(spin_arg0, spin_arg1); }()
 void SequencedCall(Writer& w, const Node& call) {
-    w.changed = true;
     std::vector<const char*> names;
     for (int k = call.b; k >= 0; k = w.N(k).next) {
-        const char* name = w.dry ? "" : CopyString(w.st.t.syms, "spin_arg" + std::to_string(names.size()));
+        const char* name = CopyString(w.st.t.syms, "spin_arg" + std::to_string(names.size()));
         names.push_back(name);
     }
     Put(w, "[&]");
@@ -701,6 +728,34 @@ void SequencedCall(Writer& w, const Node& call) {
     Put(w, "}()");
 }
 
+// A lookup list whose items have effects: lookup_each(i, [&] { return x ++; }, ...)
+// calls the items in order up to the match, as the chip evaluates them.
+bool LazyList(const Writer& w, const Node& call) {
+    if (!IsLookupList(w.N(call.a)) || call.b < 0) return false;
+    for (int k = w.N(call.b).next; k >= 0; k = w.N(k).next)
+        if (HasEffect(w, k)) return true;
+    return false;
+}
+
+void WriteLazyList(Writer& w, const Node& call) {
+    Put(w, CopyString(w.st.t.syms, std::string(w.N(call.a).tok) + "_each"));
+    Leaf(w, call.at);  // "("
+    for (int k = call.b; k >= 0; k = w.N(k).next) {
+        bool item = k != call.b;
+        if (item) {
+            Put(w, "[&]");
+            Put(w, "{");
+            Put(w, "return");
+        }
+        Value(w, k);
+        if (item) {
+            Put(w, ";");
+            Put(w, "}");
+        }
+        Leaf(w, w.N(k).sep);  // ",", ":" or the ")"
+    }
+}
+
 // The copy form of an assignment that C++ has no operator for: the target is
 // written twice (x = SHR ( x , ( y ) ), x = - ( x == y )), the right side in
 // brackets when it is more than one token. The second copy repeats the written
@@ -710,30 +765,20 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     bool wrap = w.N(node.b).first < node.last;
     int from = w.st.size();
     Value(w, node.a, kPrimary);
-    OutList target = w.dry ? OutList() : Slice(w.st, from);
+    OutList target = Slice(w.st, from);
     Put(w, "=");
     if (form == AF_LOGIC) {
-        // x := x or y: both sides evaluated when the right one has an effect.
-        w.changed = true;
-        bool both = HasEffect(w, node.b);
+        // x := x or y, where neither side has an effect (else SPIN_ASSIGN).
         bool isOr = Same(node.tok, "or=");
-        if (both) {
-            Put(w, isOr ? "SPIN_OR" : "SPIN_AND");
-            Put(w, "(");
-            Put(w, "{");
-        } else {
-            Put(w, "-");
-            Put(w, "(");
-        }
+        Put(w, "-");
+        Put(w, "(");
         for (const char* tok : target) Put(w, tok);
-        Put(w, both ? "," : isOr ? "||" : "&&");
-        Write(w, node.b, CTX_TEST, both ? 0 : CppRank(isOr ? "||" : "&&"), true);
-        if (both) Put(w, "}");
+        Put(w, isOr ? "||" : "&&");
+        Write(w, node.b, CTX_TEST, CppRank(isOr ? "||" : "&&"), true);
         Put(w, ")");
         return;
     }
     if (form == AF_COMPARE) {
-        w.changed = true;
         Put(w, "-");
         Put(w, "(");
         for (const char* tok : target) Put(w, tok);
@@ -744,9 +789,6 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
         Put(w, ")");
         return;
     }
-    // The token loop closes the bracket of the right side at the end of the
-    // statement: right only when the right side runs to the end.
-    if (form == AF_DIVIDE || node.last != w.last) w.changed = true;
     Put(w, AssignFunction(node.tok));
     Put(w, "(");
     for (const char* tok : target) Put(w, tok);
@@ -754,6 +796,16 @@ void CopyForm(Writer& w, const Node& node, AssignForm form) {
     if (wrap) Put(w, "(");
     Value(w, node.b);
     if (wrap) Put(w, ")");
+    Put(w, ")");
+}
+
+// name ( target , value ): the value is a written name.
+void Call1Value(Writer& w, const char* name, int a, const char* value) {
+    Put(w, name);
+    Put(w, "(");
+    Argument(w, a);
+    Put(w, ",");
+    Put(w, value);
     Put(w, ")");
 }
 
@@ -774,8 +826,8 @@ void AssignCall(Writer& w, const Node& node, const char* value) {
 // value first: a lambda that copies the value into an int32_t, then stores it:
 // [&]() -> int32_t { int32_t spin_value = i; return arr[i ++] = spin_value; }().
 // A call form on a variable is SPIN_ASSIGN(x, SHR, value), which reads x last.
-void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
-    w.changed = true;
+void SequencedAssign(Writer& w, int n, AssignForm form) {
+    const Node& node = w.N(n);
     if (form != AF_IN_PLACE && form != AF_SHIFT && w.N(node.a).kind == NK_ATOM) {
         // A variable named once is read by SPIN_ASSIGN after the value is computed.
         AssignCall(w, node, nullptr);
@@ -791,7 +843,10 @@ void SequencedAssign(Writer& w, const Node& node, AssignForm form) {
     Value(w, node.b);
     Put(w, ";");
     Put(w, "return");
-    if (form == AF_IN_PLACE || form == AF_SHIFT) {
+    bool narrow = NarrowValue(w, n);
+    if (narrow && Same(node.tok, ":=")) {
+        Call1Value(w, "SPIN_STORE", node.a, "spin_value");
+    } else if (!narrow && (form == AF_IN_PLACE || form == AF_SHIFT)) {
         Value(w, node.a, kPrimary);
         Put(w, InPlace(node.tok));
         if (form == AF_SHIFT) {
@@ -814,7 +869,19 @@ void WriteAssign(Writer& w, int n) {
     const Node& node = w.N(n);
     AssignForm form = FormOf(w, node);
     if (Ordered(w, n)) {
-        SequencedAssign(w, node, form);
+        SequencedAssign(w, n, form);
+        return;
+    }
+    if (NarrowValue(w, n)) {
+        // The value before it is stored truncated: SPIN_STORE(b, v), SPIN_ASSIGN(w, SPIN_ADD, v).
+        if (Same(node.tok, ":=")) Call2(w, "SPIN_STORE", node.a, node.b);
+        else AssignCall(w, node, nullptr);
+        return;
+    }
+    if (form == AF_LOGIC && (HasEffect(w, node.a) || HasEffect(w, node.b))) {
+        // The right side first, then the target is read, as on the chip; the
+        // target is named once.
+        AssignCall(w, node, nullptr);
         return;
     }
     switch (form) {
@@ -824,7 +891,6 @@ void WriteAssign(Writer& w, int n) {
         Value(w, node.b, kAssign, true);
         return;
     case AF_SHIFT:
-        w.changed = true;
         Value(w, node.a, kPrimary);
         Put(w, InPlace(node.tok));
         Put(w, "(");
@@ -839,7 +905,6 @@ void WriteAssign(Writer& w, int n) {
             return;
         }
         // A target with an effect is named once.
-        w.changed = true;
         AssignCall(w, node, nullptr);
         return;
     }
@@ -854,8 +919,7 @@ bool WriteWrapped(Writer& w, int n) {
         return false;
     ConstValue v = Folded(w, n);
     if (!v.ok || v.isFloat || !v.wraps) return false;
-    w.changed = true;
-    if (!w.dry) Put(w, CopyString(w.st.t.syms, IntText(v.i)));
+    Put(w, CopyString(w.st.t.syms, IntText(v.i)));
     return true;
 }
 
@@ -872,11 +936,8 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
     int rank = Rank(w, n, cx);
     bool paren = rank < outer || (rank == outer && right && rank != kAssign);
     if (paren) {
-        w.changed = true;
         Put(w, "(");
     }
-    // The token loop knows the word operators in small letters only.
-    if ((node.kind == NK_BINARY || node.kind == NK_UNARY) && IsWordOperator(node.tok)) w.changed = true;
     switch (node.kind) {
     case NK_ATOM:
     case NK_STRING: Leaf(w, node.at); break;
@@ -890,6 +951,10 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
         if (!Consumed(w, node.at)) Write(w, node.a, CTX_VALUE, 0, false);
         break;
     case NK_CALL:
+        if (LazyList(w, node)) {
+            WriteLazyList(w, node);
+            break;
+        }
         if (Ordered(w, n)) {
             SequencedCall(w, node);
             break;
@@ -923,12 +988,12 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
         CloseOwed(w, node.last + 1);
         break;
     case NK_TRAP:
-        if (TrapsBuiltin(w, node)) Value(w, node.a, cx);
+        // A trap right in front of another traps nothing more; a built-in never aborts.
+        if (TrapsBuiltin(w, node) || w.N(node.a).kind == NK_TRAP) Value(w, node.a, cx);
         else Call1(w, "SPIN_TRAP", node.a);
         break;
     case NK_POSTFIX:
         if (Same(node.tok, "~") || Same(node.tok, "~~")) {
-            w.changed = true;
             Call1(w, Same(node.tok, "~") ? "POST_CLEAR" : "POST_SET", node.a);
         } else if (Same(node.tok, "?")) {
             Call1(w, "RAND_REV", node.a);
@@ -947,15 +1012,68 @@ void WriteNode(Writer& w, int n, Context cx, int outer, bool right) {
 
 void WriteRoot(Writer& w, int root, Context cx) { Write(w, root, cx, 0, false); }
 
-// The statement's own forms the token loop keeps: an operator alone on its
-// operand (-x, x~, ++x, ~x) and an abort trap as the statement or as the whole
-// right side of an assignment other than a division (x /= \\f divides as Spin).
+// A statement made of an operator and its place stores the operator's value
+// back. A place without an effect is named twice, as target and operand (x = -
+// x, a[1] = ~ a[1], x = SEXB(x), x = 0 for x~); the second copy repeats the
+// written tokens, which the operand rules write once. A place with an effect
+// (-a[i++], ++a[i~]) is evaluated once: the operators that store themselves
+// write their expression form (++ a[POST_CLEAR(i)], POST_CLEAR(a[i ++])), the
+// others store through a reference to the place:
+// [&] (auto&& spin_v) { spin_v = - spin_v; } (a[i ++]).
+void Operation(Writer& w, const char* t, const OutList& operand) {
+    if (Same(t, "not")) {
+        Put(w, "-");
+        Put(w, "(");
+        Put(w, "!");
+    } else {
+        Put(w, IsCall(t, OPK_UNARY_CALL) ? OperatorRow(t)->replacement : InPlace(t));
+        if (IsCall(t, OPK_UNARY_CALL)) Put(w, "(");
+    }
+    for (const char* tok : operand) Put(w, tok);
+    if (Same(t, "not") || IsCall(t, OPK_UNARY_CALL)) Put(w, ")");
+}
+
+void WriteBackStatement(Writer& w, int root) {
+    const Node& node = w.N(root);
+    const char* t = node.tok;
+    bool once = HasEffect(w, node.a);
+    if (node.kind == NK_POSTFIX && !once && (Same(t, "~") || Same(t, "~~"))) {
+        Value(w, node.a, kPrimary);
+        Put(w, "=");
+        Put(w, Same(t, "~") ? "0" : "-1");
+        return;
+    }
+    if (node.kind == NK_POSTFIX || Same(t, "++") || Same(t, "--") || Same(t, "?") ||
+        (once && (Same(t, "~") || Same(t, "~~")))) {
+        WriteRoot(w, root, CTX_TEST);
+        return;
+    }
+    if (!once) {
+        int from = w.st.size();
+        Value(w, node.a, kPrimary);
+        OutList target = Slice(w.st, from);
+        Put(w, "=");
+        Operation(w, t, target);
+        return;
+    }
+    for (const char* text : {"[&]", "(", "auto&&", "spin_v", ")", "{", "spin_v", "="}) Put(w, text);
+    Operation(w, t, {"spin_v"});
+    for (const char* text : {";", "}", "("}) Put(w, text);
+    Value(w, node.a);
+    Put(w, ")");
+}
+
+// A statement made of an operator and a place.
+bool WritesBack(const Writer& w, int root, bool plain) {
+    const Node& node = w.N(root);
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && IsTarget(w, node.a);
+}
+
+// The statement the token loop keeps: an operator alone on an operand that is
+// no place (-(x)).
 bool KeptByTokenLoop(const Writer& w, int root, bool plain) {
     const Node& node = w.N(root);
-    if (node.kind == NK_TRAP) return true;
-    if (node.kind == NK_ASSIGN && w.N(node.b).kind == NK_TRAP)
-        return !Same(node.tok, "/=") && !Same(node.tok, "//=");
-    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX);
+    return plain && (node.kind == NK_UNARY || node.kind == NK_POSTFIX) && !IsTarget(w, node.a);
 }
 
 // A ":" outside brackets: a case label's line.
@@ -991,11 +1109,22 @@ std::string StatementText(const std::string& text) {
     return last == std::string::npos || last < from ? std::string() : text.substr(from, last + 1 - from);
 }
 
+bool PartHasEffect(Statement& st, int from, int to) {
+    if (from >= to) return false;
+    TokenView view(st.in.begin() + from, st.in.begin() + to);
+    ExprParser p(view, true);
+    int root = ParseExpression(p);
+    if (root < 0) return false;
+    Writer w(st, p, from);
+    Classify(w);
+    return HasEffect(w, root);
+}
+
 // The expression of a statement from input index `start` on, written from the
-// tree when that changes what the statement computes. Returns false when the
-// token loop is to write the statement: the tree would be written alike, the
-// statement is of a form the token loop keeps, or the reader cannot read it (then
-// with a warning naming the line).
+// tree. Returns false when the token loop is to write the statement: the line
+// holds no expression there (a case label, a repeat-from header, "quit"), the
+// statement is of a form the token loop keeps, or the reader cannot read it
+// (then with a warning naming the line).
 bool WriteStatementExpression(Statement& st, int start) {
     // A case label's line: the statement behind the label's ":" only.
     bool afterLabel = st.caseLabel && st.labelColon >= 0 && start == st.labelColon + 1;
@@ -1020,15 +1149,13 @@ bool WriteStatementExpression(Statement& st, int start) {
     if (IsConditionWord(first) || (Same(first, "repeat") && st.count() > 1 && IsConditionWord(st.in[1])))
         cx = CTX_TEST;
     Writer w(st, p, start);
-    w.last = end - start - 1;
+    if (plain && cx == CTX_VALUE) w.unused = root;
     Classify(w);
     Sequence(w);
     if (KeptByTokenLoop(w, root, plain)) return false;
     if (plain && w.N(root).kind != NK_ASSIGN) cx = CTX_TEST;  // a value nobody uses
-    WriteRoot(w, root, cx);
-    if (!w.changed) return false;
-    w.dry = false;
-    WriteRoot(w, root, cx);
+    if (WritesBack(w, root, plain)) WriteBackStatement(w, root);
+    else WriteRoot(w, root, cx);
     st.i = end;
     if (end < st.count()) TrailingComment(st);
     return true;

@@ -219,7 +219,9 @@ void FindFramedMethods(Translation& t) {
             bool at = line[j][0] == '@' && !line[j][1];
             bool index = line[j + 1][0] == '[' || IsViewWord(line[j + 1]);
             if (!at && !index) continue;
-            auto it = names.find(UpperKey(line[at ? j + 1 : j]));
+            const char* name = line[at ? j + 1 : j];
+            if (name[0] == '?') ++name;  // "?x.byte[0]": the lexer keeps "?" on the name
+            auto it = names.find(UpperKey(name));
             if (it != names.end() && (at || it->second || IsViewWord(line[j + 1]))) {
                 m.framed.back() = 1;
                 open = false;

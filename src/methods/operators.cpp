@@ -369,12 +369,18 @@ void TranslateToken(Statement& st) {
 }
 
 // A statement made of an operator and its operand assigns the result back:
-// -x gives x = - x, ||x gives x = ABS ( x ).
+// -x gives x = - x, ||x gives x = ABS ( x ), not x gives x = - ( ! x ) (TRUE
+// is -1).
 void LeadingOperatorForm(Statement& st) {
     const OperatorEntry& op = OpsList[st.leadingOperator];
     OutList target = Slice(st, 0);
     Emit(st, "=");
-    if (op.kind == OPK_UNARY_CALL) {
+    bool isNot = StrCompNoCase(op.text, "not") == 0;
+    if (isNot) {
+        Emit(st, "-");
+        Emit(st, "(");
+        Emit(st, op.replacement);
+    } else if (op.kind == OPK_UNARY_CALL) {
         Emit(st, op.replacement);
         Emit(st, "(");
     } else if (op.kind == OPK_COPY || !op.replacement) {
@@ -383,5 +389,5 @@ void LeadingOperatorForm(Statement& st) {
         Emit(st, op.replacement);
     }
     EmitAll(st, target);
-    if (op.kind == OPK_UNARY_CALL) Emit(st, ")");
+    if (op.kind == OPK_UNARY_CALL || isNot) Emit(st, ")");
 }

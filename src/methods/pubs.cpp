@@ -75,7 +75,7 @@ static bool IsRepeatCondition(const MethodState& m, const char* first) {
 
 // Writes the loop closer that the current level needs after the "}" of the
 // block below it: "while (1);" for a plain repeat (unless the line is its
-// condition), the stored "while(repeat_from(" text for a repeat-from loop.
+// condition), "while(" and the stored repeat_from text for a repeat-from loop.
 static void WriteLoopCloser(PubsPass& p, const char* first) {
     MethodState& m = p.t.method;
     int kind = LevType(m, m.level);
@@ -93,7 +93,7 @@ static void WriteLoopCloser(PubsPass& p, const char* first) {
     } else if (kind == BLK_REPEAT_FROM) {
         if (write) {
             PrintBlanks(LevInd(m, m.level), p.out);
-            Write(p.out, "while(repeat_from(");
+            Write(p.out, "while(");
             Write(p.out, m.levstr[static_cast<size_t>(m.level)]);
             Write(p.out, "\n");
         }

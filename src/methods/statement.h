@@ -63,6 +63,9 @@ struct Statement {
     bool commentSeen = false;
     const char* comment = nullptr;  // trailing comment text after its "'"
     int loopState = LOOP_NONE;
+    // Output positions in a repeat-from header: its "=" behind the variable,
+    // and where the bound and the step begin once "to" and "step" are read.
+    int loopEquals = 1, loopBound = -1, loopStep = -1;
     int leadingOperator = -1;  // OpsList row of an operator that begins the statement
     bool caseLabel = false;    // a case-label line takes no leading-operator form
     int labelColon = -1;       // input index of a case label's ":" (-1: none)
@@ -168,6 +171,10 @@ void FindGroups(Statement& st);
 void EmitOwed(Statement& st, int j);
 void TranslateToken(Statement& st);
 void LeadingOperatorForm(Statement& st);
+
+// Whether the input tokens from `from` to `to` are an expression whose
+// evaluation has an effect (a call, an assignment, a write-back operator).
+bool PartHasEffect(Statement& st, int from, int to);
 
 // The expression of a statement from input index `start` on, written from the
 // expression reader's tree when that changes what the statement computes

@@ -163,6 +163,28 @@ int LabelColon(const std::vector<char*>& tokens) {
     return -1;
 }
 
+// The index of the loop word `word` outside brackets from `from` on, before
+// a comment; -1 when there is none.
+static int LoopWord(Statement& st, int from, const char* word) {
+    int depth = 0;
+    for (int j = 1; j < st.count(); ++j) {
+        const char* tok = st.in[static_cast<size_t>(j)];
+        if (tok[0] == '\'') break;
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        else if (tok[0] == ')' || tok[0] == ']') --depth;
+        else if (depth == 0 && j >= from && IsWord(tok, word)) return j;
+    }
+    return -1;
+}
+
+// The input arrays of a line that the token loop and the parts read.
+static void PrepareLine(Statement& st) {
+    st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
+    st.cogArg.assign(static_cast<size_t>(st.count()), 0);
+    st.stackBytes.assign(static_cast<size_t>(st.count()), nullptr);
+    FindGroups(st);
+}
+
 // The "repeat" forms. Returns false when the line is complete ("do").
 static bool RepeatStart(Statement& st, int& start) {
     int n = st.count();
@@ -194,16 +216,25 @@ static bool RepeatStart(Statement& st, int& start) {
         st.pendingParens = 2;
         st.needSemicolon = false;
         start = 2;
-    } else if (n > 3 && IsWord(st.in[2], "from")) {
+    } else if (int from = LoopWord(st, 2, "from"); from > 1) {
         SetBlockKind(st, BLK_REPEAT_FROM);
         st.loopState = LOOP_FROM;
-        // The loop variable; an array named bare is its first element.
-        int sym = FindSymbol(st.t.syms, st.in[1]);
-        std::string name = DefinedName(st.t.syms, st.in[1]);
-        if (GetSymbolArray(st.t.syms, sym) > 1) name += "[0]";
-        Append(st, CopyString(st.t.syms, name));
+        if (from == 2) {
+            // The loop variable; an array named bare is its first element.
+            int sym = FindSymbol(st.t.syms, st.in[1]);
+            std::string name = DefinedName(st.t.syms, st.in[1]);
+            if (GetSymbolArray(st.t.syms, sym) > 1) name += "[0]";
+            Append(st, CopyString(st.t.syms, name));
+        } else {
+            // An element or a memory place (a[1], x.byte[1], byte[p][1]), written
+            // as a part; as it stands where no part can be written.
+            PrepareLine(st);
+            if (!WritePart(st, 1, from))
+                for (int j = 1; j < from; ++j) Append(st, st.in[static_cast<size_t>(j)]);
+        }
+        st.loopEquals = st.size();
         Append(st, "=");
-        start = 3;
+        start = from + 1;
     } else {
         SetBlockKind(st, BLK_LOOP);
         st.loopState = LOOP_COUNT;
@@ -404,18 +435,6 @@ static int ItemEnd(const Statement& st, int from) {
     return st.count();
 }
 
-// Spin case ranges run either way (12..10); a C++ case range must ascend, so
-// two decimal bounds in descending order change places.
-static void AscendingCaseRange(Statement& st) {
-    if (st.size() == 0 || st.i + 1 >= st.count()) return;
-    const char* lo = st.list.back();
-    char* hi = st.in[static_cast<size_t>(st.i + 1)];
-    if (!IsDecimalNumber(lo) || !IsDecimalNumber(hi) || std::strtoll(lo, nullptr, 10) <= std::strtoll(hi, nullptr, 10))
-        return;
-    st.list.back() = hi;
-    st.in[static_cast<size_t>(st.i + 1)] = const_cast<char*>(lo);  // read, never written in place
-}
-
 // "a..b": spin_range ( a , b ) inside brackets (a lookup list, a register
 // index); the GCC/Clang case range "a ... b" in a case label; as it stands
 // anywhere else.
@@ -425,7 +444,6 @@ void Range(Statement& st) {
         Append(st, ",");
         st.owed[static_cast<size_t>(ItemEnd(st, st.i + 1))] += 1;
     } else if (st.caseLabel && st.i < st.labelColon) {
-        AscendingCaseRange(st);
         Append(st, "...");
     } else {
         Append(st, "..");
@@ -449,13 +467,46 @@ void LoopBound(Statement& st) {
     PrintTokens(Slice(st, 0), st.t.method.indent, st.out);
     WriteLine(st, "do");
     Truncate(st, st.size() - 1);
-    if (st.size() >= 2) st.list[1] = ",";  // "=" and "," are no brackets
+    if (st.size() > st.loopEquals) st.list[static_cast<size_t>(st.loopEquals)] = ",";  // "=" and "," are no brackets
     Append(st, ",");
+    st.loopBound = st.size();
 }
 
 void LoopStep(Statement& st) {
     Append(st, ",");
     st.loopState = LOOP_FROM_STEP;
+    st.loopStep = st.size();
+}
+
+// The printed text of the output tokens from `from` to `to`.
+static std::string OutText(const Statement& st, int from, int to) {
+    return PrintTokensToString(OutList(st.list.begin() + from, st.list.begin() + to));
+}
+
+// The loop test of a repeat-from header (behind "while("). The chip evaluates
+// the step, the start and the bound, in that order, after every pass: where
+// one of them has an effect they are copied in that order before the test.
+static std::string LoopTest(Statement& st) {
+    int last = 1;
+    while (last < st.count() && st.in[static_cast<size_t>(last)][0] != '\'') ++last;  // the comment, or the end
+    int from = LoopWord(st, 2, "from"), to = LoopWord(st, from + 1, "to"), step = LoopWord(st, to + 1, "step");
+    bool ordered = to > from && st.loopBound >= 0 &&
+                   (PartHasEffect(st, from + 1, to) || PartHasEffect(st, to + 1, step > 0 ? step : last) ||
+                    (step > 0 && PartHasEffect(st, step + 1, last)));
+    if (!ordered) {
+        if (st.loopStep < 0) {
+            Append(st, ",");
+            Append(st, "1");
+        }
+        Append(st, "));");
+        return "repeat_from(" + PrintTokensToString(Slice(st, 0));
+    }
+    int boundEnd = st.loopStep > 0 ? st.loopStep - 1 : st.size();
+    std::string stepText = st.loopStep > 0 ? OutText(st, st.loopStep, st.size()) : std::string("1");
+    return "[&] { int32_t spin_step = " + stepText + "; int32_t spin_from = " +
+           OutText(st, st.loopEquals + 1, st.loopBound - 1) + "; int32_t spin_to = " +
+           OutText(st, st.loopBound, boundEnd) + "; return repeat_from(" + OutText(st, 0, st.loopEquals) +
+           ", spin_from, spin_to, spin_step); }());";
 }
 
 // A "'" comment runs to the end of the line and ends the token loop.
@@ -470,13 +521,8 @@ static void FinishStatement(Statement& st) {
         Append(st, ";");
         Append(st, "repeat_count != 0; repeat_count--)");
     } else if (st.loopState == LOOP_FROM || st.loopState == LOOP_FROM_STEP) {
-        if (st.loopState == LOOP_FROM) {
-            Append(st, ",");
-            Append(st, "1");
-        }
-        Append(st, "));");
         // Written by the method pass after the loop's body.
-        m.levstr[static_cast<size_t>(m.level)] = PrintTokensToString(Slice(st, 0));
+        m.levstr[static_cast<size_t>(m.level)] = LoopTest(st);
         return;
     } else {
         if (st.chainHead) Append(st, "; true");
@@ -522,15 +568,38 @@ static int PartEnd(const Statement& st, int from) {
     return st.count();
 }
 
+// The folded value of the input tokens from `from` to `to`.
+static ConstValue PartValue(Statement& st, int from, int to) {
+    return EvaluateValue(st.t, TokenView(st.in.begin() + from, st.in.begin() + to));
+}
+
+// Spin case ranges run either way (12..10, 0..-3); a C++ case range must
+// ascend, so a range whose bounds fold and descend is written with its bounds
+// changed places. `from` begins the low bound, `end` is its "..", and `part`
+// becomes the part after the range.
+static bool DescendingCaseRange(Statement& st, int from, int end, int& part) {
+    if (!st.caseLabel || part < 0 || std::strcmp(st.in[static_cast<size_t>(end)], "..") != 0) return false;
+    int hiEnd = PartEnd(st, part);
+    ConstValue lo = PartValue(st, from, end), hi = PartValue(st, part, hiEnd);
+    if (!lo.ok || !hi.ok || lo.isFloat || hi.isFloat || lo.i <= hi.i) return false;
+    int size = st.size();
+    if (!WritePart(st, part, hiEnd)) return false;
+    Append(st, "...");
+    if (!WritePart(st, from, end)) {
+        Truncate(st, size);
+        return false;
+    }
+    st.i = hiEnd - 1;
+    part = hiEnd < st.count() && EndsPart(st, st.in[static_cast<size_t>(hiEnd)]) ? hiEnd + 1 : -1;
+    return true;
+}
+
 // The token loop: every token from `start` on is rewritten by the operator
 // and operand rules; a part of the line is written on its own.
 static void TokenLoop(Statement& st, int start) {
     st.commentSeen = false;
     st.leadingOperator = -1;
-    st.owed.assign(static_cast<size_t>(st.count()) + 1, 0);
-    st.cogArg.assign(static_cast<size_t>(st.count()), 0);
-    st.stackBytes.assign(static_cast<size_t>(st.count()), nullptr);
-    FindGroups(st);
+    PrepareLine(st);
     if (WriteStatementExpression(st, start)) return;
     int part = FirstPart(st, start);
     for (st.i = start; st.i <= st.count(); ++st.i) {
@@ -539,6 +608,7 @@ static void TokenLoop(Statement& st, int start) {
         if (st.i == part) {
             int end = PartEnd(st, st.i);
             part = end < st.count() && EndsPart(st, st.in[static_cast<size_t>(end)]) ? end + 1 : -1;
+            if (DescendingCaseRange(st, st.i, end, part)) continue;
             if (WritePart(st, st.i, end)) {
                 st.i = end - 1;
                 continue;

@@ -409,7 +409,8 @@ static void TestRandomOnRegisters() {
     EXPECT(outa, -805306367);
     EXPECT(RAND_REV(outa), 1);
     outa[spin_range(7, 0)] = 2;
-    EXPECT(RAND_FWD(outa[spin_range(7, 0)]), 1879048195 & 0xFF);  // the field keeps its low bits
+    EXPECT(RAND_FWD(outa[spin_range(7, 0)]), 1879048195);  // the chip's value: all 32 bits
+    EXPECT(outa[spin_range(7, 0)], 1879048195 & 0xFF);      // the field keeps its low bits
     outa = 0;
 }
 

@@ -528,17 +528,21 @@ static void TestRandom() {
     }
     EXPECT(ok, 2 * 1000 * static_cast<int32_t>(sizeof seeds / sizeof seeds[0]));
 
-    // a byte variable keeps the low byte; a view is updated in place
+    // a byte variable keeps the low byte; a view is updated in place; the
+    // value is the 32-bit one before it is stored (the chip's, recorded with
+    // the reference compiler and the simulator)
     byte b = 0;
-    EXPECT(RAND_FWD(b), 0x01);  // $D000_0001
+    EXPECT(RAND_FWD(b), -805306367);  // $D000_0001
     EXPECT(b, 0x01);
     word w = 2;
-    EXPECT(RAND_FWD(w), 1879048195 & 0xFFFF);
+    EXPECT(RAND_FWD(w), 1879048195);
+    EXPECT(w, 1879048195 & 0xFFFF);
     hub_longs<2>& cell = spin_host::New<hub_longs<2>>();
     cell[1] = 1;
     EXPECT(RAND_FWD(LONG(ADDR(cell))[1]), -805306367);
     EXPECT(cell[1], -805306367);
-    EXPECT(RAND_REV(BYTE(ADDR(cell))[0]), -1555657445 & 0xFF);
+    EXPECT(RAND_REV(BYTE(ADDR(cell))[0]), -1555657445);
+    EXPECT(BYTE(ADDR(cell))[0], -1555657445 & 0xFF);
 
     // a value that takes no assignment gives the next value and keeps its own
     struct ReadOnly {

@@ -73,6 +73,7 @@ TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
         {"$FFFF >< 40", -0x1000000},        // $FF00_0000
         {"$8000_0001 >< 63", -1},
         {"5 >< NEGX", 0},
+        {"-5 >< -3", -1},                   // a negative count is beyond 64: a's sign bits
         {"$FFFF_FFFF ** 1", 0},
         {"-7 ** 3", 2},
         {"-1 ** -1", -0x10002},             // $FFFE_FFFE
@@ -97,7 +98,7 @@ TEST(EvaluateValue, IntegersAsSpinFoldsThem) {
         {"trunc(2.7)", 2},
         {"round(2.5)", 3},
         {"round(-2.5)", -2},
-        {"round(-2.7)", -3},
+        {"round(-2.7)", -2},  // trunc(x + 0.5), as the reference compiler folds it
         {"trunc(1.0e30)", -0x7FFFFFFF - 1},  // beyond the range: the chip's $8000_0000
         {"round(0.0 / 0.0)", -0x7FFFFFFF - 1},
     };

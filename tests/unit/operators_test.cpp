@@ -132,7 +132,7 @@ TEST_F(Operators, WorkedExamples) {
         {"x === y + 1", "x = - ( x == ( y + 1 ) ) ;"},
         {"-x", "x = - x ;"},
         {"!x", "x = ~ x ;"},
-        {"not x", "x = ! x ;"},
+        {"not x", "x = - ( ! x ) ;"},
         {"++x", "++ x ;"},
         {"quit", "break ;"},
         // The three whose operators contain a bar.

@@ -57,20 +57,20 @@ TEST_F(Statements, ExamplesAtColumnTwo) {
 TEST_F(Statements, RepeatFromWritesTheStartAndStoresTheCondition) {
     EXPECT_EQ(Text("repeat i from 0 to 9"), "  i = 0;\n  do\n");
     EXPECT_EQ(Kind(), BLK_REPEAT_FROM);
-    EXPECT_EQ(t.method.levstr[1], "i, 0, 9, 1));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(i, 0, 9, 1));");
 
     EXPECT_EQ(Text("repeat i from 1 to 9 step 2"), "  i = 1;\n  do\n");
-    EXPECT_EQ(t.method.levstr[1], "i, 1, 9, 2));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(i, 1, 9, 2));");
 
     EXPECT_EQ(Text("repeat i from y + 1 to y << 2 step -x ' loop"), "  i = y + 1;\n  do\n");
-    EXPECT_EQ(t.method.levstr[1], "i, y + 1, y << 2, - x));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(i, y + 1, y << 2, - x));");
 
     // The loop variable as declared; start value with a runtime call.
     EXPECT_EQ(Text("repeat idx from x >> 1 to 9"), "  Idx = SHR(x, 1);\n  do\n");
-    EXPECT_EQ(t.method.levstr[1], "Idx, SHR(x, 1), 9, 1));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(Idx, SHR(x, 1), 9, 1));");
 
     EXPECT_EQ(Text("REPEAT i FROM 0 TO y >> 1 STEP 2"), "  i = 0;\n  do\n");
-    EXPECT_EQ(t.method.levstr[1], "i, 0, SHR(y, 1), 2));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(i, 0, SHR(y, 1), 2));");
 }
 
 TEST_F(Statements, KeywordsIgnoreLetterCase) {
@@ -85,7 +85,7 @@ TEST_F(Statements, TrailingComments) {
     // Dropped on loop headers that are rewritten.
     EXPECT_EQ(Text("repeat 3 ' thrice"), "  for (uint32_t repeat_count =  3; repeat_count != 0; repeat_count--)\n");
     EXPECT_EQ(Text("repeat i from 0 to 2 ' count"), "  i = 0;\n  do\n");
-    EXPECT_EQ(t.method.levstr[1], "i, 0, 2, 1));");
+    EXPECT_EQ(t.method.levstr[1], "repeat_from(i, 0, 2, 1));");
     // The rest of an "else" line is not written.
     EXPECT_EQ(Text("else ' otherwise"), "  else\n");
     // After the ";" everywhere else.
@@ -193,5 +193,5 @@ TEST_F(Statements, BlockStackGrowsWithTheLevel) {
     t.method.indent = 80;
     EXPECT_EQ(Text("repeat i from 0 to 1"), std::string(80, ' ') + "i = 0;\n" + std::string(80, ' ') + "do\n");
     EXPECT_EQ(t.method.levtype[40], BLK_REPEAT_FROM);
-    EXPECT_EQ(t.method.levstr[40], "i, 0, 1, 1));");
+    EXPECT_EQ(t.method.levstr[40], "repeat_from(i, 0, 1, 1));");
 }

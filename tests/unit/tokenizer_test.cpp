@@ -52,6 +52,9 @@ TEST(Tokenize, SplitsLinesByTheTokenRules) {
         {"movd :ptr, x", {"movd", ":ptr", ",", "x"}},
         // A colon right after an operand is a lookup's or a label's own.
         {"lookup(i:pll1x, 0)", {"lookup", "(", "i", ":", "pll1x", ",", "0", ")"}},
+        // a member call with a blank after its ".", which the reference compiler reads
+        {"b := gps. dist(x)", {"b", ":=", "gps.dist", "(", "x", ")"}},
+        {"x := 1. + y", {"x", ":=", "1.", "+", "y"}},
         {"f(x):y", {"f", "(", "x", ")", ":", "y"}},
         {"\"#\"..\"~\":", {"\"#\"", "..", "\"~\"", ":"}},
         // Characters outside the delimiter set do not end a word.

@@ -17,6 +17,6 @@ int main() {
     EXPECT(c.fill(), 7);
     // A float literal stores the bits of the 32-bit float, as in Spin.
     EXPECT(c.floatbits(), 0x3FC00000);
-    DIFFERS(c.notstatement(0), 1, -1);   // not x as a statement: x = ! x
+    EXPECT(c.notstatement(0), -1);       // not x as a statement stores TRUE (-1), as on the chip
     return Summary();
 }

@@ -26,7 +26,7 @@ int main() {
     // down one place, so warr[1] takes warr[2] ($FFFF)
     EXPECT(v.words(), 0xFFFF + 4464 + 0xFFFF);
     EXPECT(v.wordviewarray(2), 30);
-    EXPECT(v.storedvalue(), 44);             // the value of a store is what was stored
+    EXPECT(v.storedvalue(), 300);            // the value of a store is the 32-bit one (the chip's)
     EXPECT(v.elementaddress(2), 4 / 2 + 30 / 2);  // 4 bytes to the next long, 3 to buf[3]
     return Summary();
 }

@@ -34,7 +34,7 @@ int32_t Ops_Class::calc( int32_t a,  int32_t b)
   y = - y;
   y = ABS(y);
   y = ~ y;
-  y = ! y;
+  y = - (! y);
   ++ y;
   y = 0;
   x = y; // comment

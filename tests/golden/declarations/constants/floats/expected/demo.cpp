@@ -12,7 +12,7 @@
 #define T2 2
 #define R1 3
 #define R2 (-2)
-#define R3 (-3)
+#define R3 (-2)
 #define R4 5
 #define SCALE 1501
 #define FP 0x3FC00000

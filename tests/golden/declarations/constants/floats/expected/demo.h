@@ -14,7 +14,7 @@
 #define demo_T2 2
 #define demo_R1 3
 #define demo_R2 (-2)
-#define demo_R3 (-3)
+#define demo_R3 (-2)
 #define demo_R4 5
 #define demo_SCALE 1501
 #define demo_FP 0x3FC00000
