@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Found_Dat {};
 static Found_Dat& Found_dat = spin_host::New<Found_Dat>();
-static const int32_t spin_base = ADDR(&Found_dat);
+static const int32_t spin_base = ADDR(&Found_dat) - 8;
 
 
 // Forms whose C++ text follows the chip's evaluation: a write-back statement on
