@@ -149,6 +149,7 @@ struct CogStopped {};
 inline thread_local jmp_buf cog_exit;  // where a stopped cog thread jumps without exceptions
 
 [[noreturn]] inline void EndMain();
+inline void FinishBridge();  // spin_bridge.h: ends the serial bridge and the waveform
 
 // Whether the calling cog has been stopped (or restarted) since it started.
 inline bool StopPending() {
@@ -173,7 +174,7 @@ inline void CheckStop() {
 // high when any of those cogs has the outa bit set), else the host input.
 inline std::uint32_t PinLevels(int port) {
     HostState& h = Host();
-    if (port == 0) return spin_pins::PinLevels(static_cast<std::uint32_t>(Ticks()));
+    if (port == 0) return spin_pins::PinLevelsReal(Self().id, Ticks());
     std::uint32_t driven = 0, high = 0;
     for (CogSlot& c : h.cog) {
         std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_acquire);
@@ -237,8 +238,8 @@ inline void WriteReg(int r, std::uint32_t v) {
     // that reads the pin (ina, waitpeq), which loads with acquire.
     c.reg[r].store(v, std::memory_order_release);
     if (r == R_OUTA || r == R_DIRA)
-        spin_pins::SetPinOutputs(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
-                                 c.reg[R_DIRA].load(std::memory_order_relaxed), static_cast<std::uint32_t>(Ticks()));
+        spin_pins::SetPinOutputsReal(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
+                                     c.reg[R_DIRA].load(std::memory_order_relaxed), Ticks());
 }
 
 // ---------------------------------------------------------------------------
@@ -397,7 +398,8 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
     c.reg[R_PAR].store(par, std::memory_order_relaxed);
     for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
-    spin_pins::SetPinOutputs(static_cast<int>(&c - Host().cog), 0, 0, static_cast<std::uint32_t>(now));
+    spin_pins::SetRealLag(static_cast<int>(&c - Host().cog), 0);
+    spin_pins::SetPinOutputsReal(static_cast<int>(&c - Host().cog), 0, 0, now ? now : Ticks());
 }
 
 // The hub stack a cog was given: from its address, stack_bytes long or (< 0,
@@ -521,7 +523,10 @@ inline spin_rt::ClockValue clkmode{true};
 // (std::_Exit), so that no static destructor runs under a running cog.
 [[noreturn]] inline void reboot() {
     std::fflush(nullptr);
-    if (spin_rt::Self().cog_thread) std::_Exit(0);
+    if (spin_rt::Self().cog_thread) {
+        spin_rt::FinishBridge();
+        std::_Exit(0);
+    }
     std::exit(0);
 }
 
@@ -617,15 +622,24 @@ inline void waitcnt(int32_t target) {
     std::uint64_t now = spin_rt::Ticks();
     std::uint32_t freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
     std::uint64_t end = now + spin_rt::WaitTicks(spin_rt::U32(target), static_cast<std::uint32_t>(now), freq);
+    std::uint32_t late = static_cast<std::uint32_t>(now) - spin_rt::U32(target);
+    spin_pins::SetRealWait(spin_rt::Self().id, end == now ? now - (late <= freq / 4 ? late : 0) : end);
     spin_rt::WaitNode me;
     spin_rt::BeginWait(me, end);
-    // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed.
+    // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed;
+    // the last 200 us are waited without sleeping, as a host's sleep may end
+    // 50 us or more late and a Spin-timed serial line needs its bit times.
     while ((now = spin_rt::Ticks()) < end && !spin_rt::StopPending()) {
         freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
         std::uint64_t ns = freq ? (end - now) * 1000000000u / freq : 10000000u;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
+        if (ns <= 200000u) std::this_thread::yield();
+        else std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10200000u ? ns - 200000u : 10000000u));
     }
     spin_rt::EndWait(me);
+    // The cog's pins go on from the target, not from when the host woke it.
+    late = static_cast<std::uint32_t>(spin_rt::Ticks()) - spin_rt::U32(target);
+    spin_pins::SetRealLag(spin_rt::Self().id, late <= freq / 4 ? late : 0);
+    spin_pins::SetRealWait(spin_rt::Self().id, 0);
 }
 
 namespace spin_rt {
@@ -642,8 +656,9 @@ inline void WaitPins(std::uint32_t state, std::uint32_t mask, int32_t port, bool
     };
     CheckStop();
     if ((U32(port) & 1u) == 0) {
-        std::uint32_t when;
-        spin_pins::WaitPins(state, mask, equal, when, give_up);
+        std::uint64_t when;
+        spin_pins::WaitPins(state, mask, equal, when, give_up, [] { return Ticks(); });
+        spin_pins::SetRealLag(Self().id, 0);  // the cog goes on from the change it saw
     } else {
         while (((PinLevels(1) & mask) == state) != equal && !give_up())
             std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -782,7 +797,7 @@ namespace spin_host {
 inline void SetInputs(int32_t levels, int32_t port = 0) {
     spin_rt::Host().inputs[spin_rt::U32(port) & 1u].store(spin_rt::U32(levels), std::memory_order_relaxed);
     if ((spin_rt::U32(port) & 1u) == 0)
-        spin_pins::SetPinInputs(spin_rt::U32(levels), static_cast<std::uint32_t>(spin_rt::Ticks()));
+        spin_pins::SetPinInputs(spin_rt::U32(levels), spin_rt::Ticks());
 }
 
 // The pins that some cog drives (its dira bit set), and which of them are high.
@@ -907,6 +922,9 @@ constexpr ClockSetting BootClock(int32_t mode, int32_t xinfreq, int32_t clkfreq)
 
 }  // namespace spin_rt
 
+// The serial bridge and the waveform of a whole program (started by RunProgram).
+#include "spin_bridge.h"
+
 // ---------------------------------------------------------------------------
 // A whole program: the <top>_main.cpp that `spinxlat --main` writes calls
 // RunProgram with the top object's first PUB method, as the chip runs it at boot.
@@ -919,8 +937,10 @@ namespace spin_host {
 // standard error).
 template <class F>
 inline int RunProgram(F first) {
+    spin_rt::StartBridge();
     first();
     WaitCogs();
+    spin_rt::FinishBridge();
     std::fflush(nullptr);
     return 0;
 }

@@ -2,11 +2,19 @@
 //
 // Each cog drives the pins through its OUTA and DIRA; a pin's level is high
 // when some cog that has its DIRA bit set has its OUTA bit set, and an undriven
-// pin reads the level the host gives it (SetPinInputs). Every change of the
-// levels carries a stamp `when`: the cnt of the cog that made it, so that a
-// later module can decode a line from the stamps, whatever the host's load.
-// Spin cogs (spin_host.h) and emulated assembly cogs (spin_cog.cpp) both report
-// here; ina, waitpeq and waitpne read here.
+// pin reads the level the host gives it (SetPinInputs), or, for the one pin a
+// host line is attached to (AttachLine: the serial bridge's input), that
+// line's level at the reader's clock. Every change of the levels carries a
+// stamp `when`: the cnt of the cog that made it, so that the serial bridge
+// decodes a line from the stamps, whatever the host's load. Spin cogs
+// (spin_host.h) and emulated assembly cogs (spin_cog.cpp) both report here;
+// ina, waitpeq and waitpne read here.
+//
+// Stamps are 32-bit cnt values; each cog's are unwrapped into a 64-bit count
+// against that cog's last stamp (so a cog must show its clock at least every
+// 2^31 clocks: any pin access or NoteClock does), a cog never shown against
+// the last stamp of a cog that runs on the host's real-time clock (Spin cogs
+// give those as 64-bit counts). The observer and the bridge see 64-bit stamps.
 #ifndef SPINXLAT_SPIN_PINS_H
 #define SPINXLAT_SPIN_PINS_H
 
@@ -15,22 +23,38 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
+
+#include "spin_serial.h"
 
 namespace spin_pins {
 
-// Sees every change of the levels, in order, with its stamp. It runs while
-// the pins are locked: it must not call back into this module.
-using PinObserver = void (*)(std::uint32_t levels, std::uint32_t when);
+// Sees every change of the levels, in the order they were made (not always
+// the order of their stamps: cogs run on clocks of their own), with the
+// unwrapped stamp. It runs while the pins are locked: it must not call back
+// into this module.
+using PinObserver = void (*)(std::uint32_t levels, std::uint64_t when);
 
 struct PinState {
     std::mutex m;                      // everything below but the atomics
     std::condition_variable changed;   // a change of the levels, for waiters
     std::uint32_t outa[8] = {}, dira[8] = {};
     std::uint32_t inputs = 0;          // what undriven pins read
-    std::uint32_t when = 0;            // the stamp of the last change
+    std::uint64_t when = 0;            // the stamp of the last change
     int waiters = 0;
     std::atomic<std::uint32_t> levels{0};  // read without the lock
+    std::atomic<std::uint32_t> driven{0};  // the OR of the cogs' DIRA
     std::atomic<PinObserver> observer{nullptr};
+    // Each cog's clock as last shown (unwrapped), and whether the cog runs on
+    // the host's real-time clock (a Spin cog) or on a clock of its own.
+    std::atomic<std::uint64_t> clock[8] = {};
+    std::atomic<bool> real_time[8] = {};
+    std::atomic<std::uint64_t> lag[8] = {};         // see SetRealLag
+    std::atomic<std::uint64_t> wait_until[8] = {};  // see SetRealWait
+    std::atomic<std::uint64_t> real_clock{0};  // the last real-time stamp of any cog
+    // The host line attached to one undriven pin (nullptr: none).
+    std::atomic<spin_rt::SerialSender*> line{nullptr};
+    std::atomic<std::uint32_t> line_mask{0};
 };
 
 inline PinState& Pins() {
@@ -38,9 +62,55 @@ inline PinState& Pins() {
     return *pins;
 }
 
+// The 64-bit count of the 32-bit stamp `when` near `near`.
+constexpr std::uint64_t Unwrap(std::uint64_t near, std::uint32_t when) {
+    return near + static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(
+                      when - static_cast<std::uint32_t>(near))));
+}
+
+// Cog `cog` (0-7; -1: not known) shows its clock: the 32-bit stamp `when`,
+// unwrapped. Returns the 64-bit stamp.
+inline std::uint64_t NoteClock(int cog, std::uint32_t when) {
+    PinState& s = Pins();
+    if (cog < 0) return Unwrap(s.real_clock.load(std::memory_order_relaxed), when);
+    std::uint64_t last = s.clock[cog & 7].load(std::memory_order_relaxed);
+    std::uint64_t t = Unwrap(last ? last : s.real_clock.load(std::memory_order_relaxed), when);
+    s.clock[cog & 7].store(t, std::memory_order_relaxed);
+    s.real_time[cog & 7].store(false, std::memory_order_relaxed);
+    return t;
+}
+
+// A Spin cog's pins change at the clock its code gives them: a waitcnt that
+// the host ended `lag` clocks after its target (a sleep that ended late, a
+// cog the host did not run) sets the cog's pin clock back by that much until
+// its next waitcnt, so that a line timed by waitcnt keeps its bit times.
+inline void SetRealLag(int cog, std::uint64_t lag) { Pins().lag[cog & 7].store(lag, std::memory_order_relaxed); }
+
+// A Spin cog waits in waitcnt for the 64-bit count `target` (0: it does not
+// wait): its next change is stamped at it or later.
+inline void SetRealWait(int cog, std::uint64_t target) {
+    Pins().wait_until[cog & 7].store(target, std::memory_order_release);
+}
+
+// The pin clock of a cog on the real-time clock at the 64-bit count `now`.
+inline std::uint64_t RealPinClock(int cog, std::uint64_t now) {
+    std::uint64_t lag = Pins().lag[cog & 7].load(std::memory_order_relaxed);
+    return now > lag ? now - lag : 0;
+}
+
+// A cog on the host's real-time clock shows it: `when` is the 64-bit count.
+inline void NoteRealClock(int cog, std::uint64_t now) {
+    PinState& s = Pins();
+    std::uint64_t when = RealPinClock(cog, now);
+    s.clock[cog & 7].store(when, std::memory_order_relaxed);
+    s.real_time[cog & 7].store(true, std::memory_order_relaxed);
+    if (now > s.real_clock.load(std::memory_order_relaxed)) s.real_clock.store(now, std::memory_order_relaxed);
+}
+
 // The levels from the cogs' outputs and the inputs (m held).
-inline std::uint32_t Resolve(const PinState& s) {
-    std::uint32_t driven = 0, high = 0;
+inline std::uint32_t Resolve(const PinState& s, std::uint32_t& driven) {
+    std::uint32_t high = 0;
+    driven = 0;
     for (int i = 0; i < 8; i++) {
         driven |= s.dira[i];
         high |= s.dira[i] & s.outa[i];
@@ -49,8 +119,10 @@ inline std::uint32_t Resolve(const PinState& s) {
 }
 
 // Publishes new levels, if they changed, to readers, the observer and waiters (m held).
-inline void Publish(PinState& s, std::uint32_t when) {
-    std::uint32_t now = Resolve(s);
+inline void Publish(PinState& s, std::uint64_t when) {
+    std::uint32_t driven;
+    std::uint32_t now = Resolve(s, driven);
+    s.driven.store(driven, std::memory_order_relaxed);
     if (now == s.levels.load(std::memory_order_relaxed)) return;
     s.when = when;
     // Release: what a cog wrote to the hub before it changed a pin is seen
@@ -60,9 +132,7 @@ inline void Publish(PinState& s, std::uint32_t when) {
     if (s.waiters) s.changed.notify_all();
 }
 
-// Cog `cog` now drives outa on the pins whose dira bits are set; `when` is
-// that cog's cnt at the change.
-inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::uint32_t when) {
+inline void SetOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t when) {
     PinState& s = Pins();
     std::lock_guard<std::mutex> g(s.m);
     s.outa[cog & 7] = outa;
@@ -70,47 +140,109 @@ inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::
     Publish(s, when);
 }
 
-// The levels undriven pins read from now on (what the outside world drives).
-inline void SetPinInputs(std::uint32_t inputs, std::uint32_t when) {
+// Cog `cog` now drives outa on the pins whose dira bits are set; `when` is
+// that cog's cnt at the change.
+inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::uint32_t when) {
+    SetOutputsAt(cog, outa, dira, NoteClock(cog, when));
+}
+
+// The same from a cog on the real-time clock, `when` its 64-bit count.
+inline void SetPinOutputsReal(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t when) {
+    NoteRealClock(cog, when);
+    SetOutputsAt(cog, outa, dira, RealPinClock(cog, when));
+}
+
+// The levels undriven pins read from now on (what the outside world drives);
+// `when` is the 64-bit count of the host's clock.
+inline void SetPinInputs(std::uint32_t inputs, std::uint64_t when) {
     PinState& s = Pins();
     std::lock_guard<std::mutex> g(s.m);
     s.inputs = inputs;
     Publish(s, when);
 }
 
-// The levels of the 32 pins (what ina reads) at the cnt `when` of the reader;
-// today the levels now, whatever the stamp.
-inline std::uint32_t PinLevels(std::uint32_t /*when*/) {
-    return Pins().levels.load(std::memory_order_acquire);
+// The levels with the attached line's at the 64-bit stamp t.
+inline std::uint32_t LevelsAt(PinState& s, std::uint64_t t) {
+    std::uint32_t v = s.levels.load(std::memory_order_acquire);
+    std::uint32_t mask = s.line_mask.load(std::memory_order_relaxed);
+    if (!(mask & ~s.driven.load(std::memory_order_relaxed))) return v;
+    spin_rt::SerialSender* line = s.line.load(std::memory_order_acquire);
+    if (!line) return v;
+    return line->Level(t) ? v | mask : v & ~mask;
+}
+
+// The levels of the 32 pins (what ina reads) at the cnt `when` of cog `cog`
+// (-1: a reader whose cog is not known).
+inline std::uint32_t PinLevels(std::uint32_t when, int cog = -1) {
+    return LevelsAt(Pins(), NoteClock(cog, when));
+}
+
+// The same for a cog on the real-time clock, `when` its 64-bit count.
+inline std::uint32_t PinLevelsReal(int cog, std::uint64_t when) {
+    NoteRealClock(cog, when);
+    return LevelsAt(Pins(), RealPinClock(cog, when));
 }
 
 // The pins some cog drives (the OR of the cogs' DIRA).
-inline std::uint32_t PinsDriven() {
-    PinState& s = Pins();
-    std::lock_guard<std::mutex> g(s.m);
-    std::uint32_t driven = 0;
-    for (std::uint32_t d : s.dira) driven |= d;
-    return driven;
-}
+inline std::uint32_t PinsDriven() { return Pins().driven.load(std::memory_order_relaxed); }
 
 inline void SetPinObserver(PinObserver observer) {
     Pins().observer.store(observer, std::memory_order_release);
 }
 
+// Attaches `line` to the pins of `mask` (one pin; 0 or nullptr: none): an
+// undriven pin there reads the line's level at the reader's clock.
+inline void AttachLine(spin_rt::SerialSender* line, std::uint32_t mask) {
+    PinState& s = Pins();
+    s.line_mask.store(line ? mask : 0, std::memory_order_relaxed);
+    s.line.store(line, std::memory_order_release);
+}
+
 // Waits until (levels & mask) == state (equal) or != state (!equal). Returns
 // true when it holds, with `when` the stamp of the change that made it hold
 // (the last change when it held already), or false as soon as give_up()
-// returns true; give_up is asked at least every millisecond.
-template <class GiveUp>
-inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint32_t& when, GiveUp give_up) {
+// returns true; give_up is asked at least every millisecond. `now()` gives
+// the waiter's real-time clock: a wait on the attached line reads the line
+// at it, and while the line has a frame under way it looks without sleeping.
+template <class GiveUp, class Now>
+inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint64_t& when, GiveUp give_up,
+                     Now now) {
     PinState& s = Pins();
+    auto on_line = [&s, mask] {
+        return (s.line_mask.load(std::memory_order_relaxed) & mask & ~s.driven.load(std::memory_order_relaxed)) &&
+               s.line.load(std::memory_order_acquire);
+    };
     std::unique_lock<std::mutex> g(s.m);
     s.waiters++;
     bool held;
-    while (!(held = ((s.levels.load(std::memory_order_relaxed) & mask) == state) == equal) && !give_up())
-        s.changed.wait_for(g, std::chrono::milliseconds(1));
+    for (;;) {
+        std::uint64_t t = now();
+        held = ((LevelsAt(s, t) & mask) == state) == equal;
+        if (held || give_up()) {
+            when = on_line() ? t : s.when;
+            break;
+        }
+        spin_rt::SerialSender* line = on_line() ? s.line.load(std::memory_order_acquire) : nullptr;
+        if (line && line->Busy(t)) {
+            g.unlock();
+            std::this_thread::yield();
+            g.lock();
+        } else {
+            s.changed.wait_for(g, std::chrono::milliseconds(1));
+        }
+    }
     s.waiters--;
-    when = s.when;
+    return held;
+}
+
+// The same for a waiter that gives no clock: the line is read at the last
+// real-time stamp, and `when` is the 32-bit stamp.
+template <class GiveUp>
+inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint32_t& when, GiveUp give_up) {
+    std::uint64_t at = 0;
+    bool held = WaitPins(state, mask, equal, at, give_up,
+                         [] { return Pins().real_clock.load(std::memory_order_relaxed); });
+    when = static_cast<std::uint32_t>(at);
     return held;
 }
 
