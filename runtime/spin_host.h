@@ -213,7 +213,11 @@ inline std::uint32_t ReadReg(int r) {
     CheckStop();
     CogSlot& c = OwnSlot();
     switch (r) {
-    case R_CNT: return static_cast<std::uint32_t>(Ticks());
+    case R_CNT:
+        // A time read from cnt is real time: the cog's pins go on from it
+        // (see spin_pins::SetRealLag), so a line timed from it keeps its bits.
+        spin_pins::SetRealLag(Self().id, 0);
+        return static_cast<std::uint32_t>(Ticks());
     case R_INA: return PinLevels(0);
     case R_INB: return PinLevels(1);
     case R_PHSA:

@@ -82,8 +82,9 @@ inline std::uint64_t NoteClock(int cog, std::uint32_t when) {
 
 // A Spin cog's pins change at the clock its code gives them: a waitcnt that
 // the host ended `lag` clocks after its target (a sleep that ended late, a
-// cog the host did not run) sets the cog's pin clock back by that much until
-// its next waitcnt, so that a line timed by waitcnt keeps its bit times.
+// cog the host did not run) sets the cog's pin clock back by that much, so
+// that a line timed by waitcnt keeps its bit times; the cog's next read of
+// cnt, waitpeq or waitpne (which go on from real time) sets it to 0 again.
 inline void SetRealLag(int cog, std::uint64_t lag) { Pins().lag[cog & 7].store(lag, std::memory_order_relaxed); }
 
 // A Spin cog waits in waitcnt for the 64-bit count `target` (0: it does not
