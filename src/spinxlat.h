@@ -502,7 +502,8 @@ struct DatMember {
     long count = 0;       // elements; 0: a zero-length array, which takes no room
     long offset = 0;      // bytes from the image's start
     int startLine = 0;    // the DAT line (counted from 0) whose text opens the declaration
-    bool assembly = false;  // an assembly label's one long
+    bool code = false;    // holds assembled instructions: always declared as an array
+    bool padding = false; // zeros where org, res or fit aligned the next data
 };
 // Where a label lies: in `member`, as its type, or, for a member of no element
 // (a zero-length array), as a scalar of the label's own size over whatever
@@ -512,8 +513,19 @@ struct DatPlace {
     int member = -1;
     bool overlay = false;
     int size = 0;
+    long hub = 0;  // bytes from the image's start, as the chip places the label
+    long cog = 0;  // cog address in bytes, counted from the last org
+};
+// A DAT line as the counting read placed it, for the writing read.
+struct DatLineInfo {
+    long cog = 0;    // cog address (bytes) of its first element or instruction
+    int scope = -1;  // the global label before it (slot), for local labels
 };
 struct DatLayout {
+    long table = 0;  // bytes of the object's method and object table, which lie before the image
+    std::vector<DatLineInfo> lines;                 // by DAT line, from 0
+    std::unordered_map<std::string, long> locals;   // "<scope slot>:<LOCAL>" -> cog address (bytes)
+    std::unordered_map<int, std::vector<char>> files;  // DAT line of a `file` directive -> its bytes
     std::vector<DatMember> members;
     std::vector<std::pair<int, DatPlace>> labels;  // label slot and place, in source order
     std::unordered_map<int, size_t> bySlot;        // label slot -> index into labels
@@ -556,6 +568,7 @@ struct Translation {
     int line = 0;           // the source line a pass is translating, for warnings
     std::unordered_set<std::string> warned;  // warnings given (the header and .cpp runs read CON twice)
     DatLayout dat;  // the DAT image, laid out by the DAT pass
+    bool errors = false;  // an error was reported: the run ends with status 1
 };
 // Adds "<file>:<line>: warning: <message>" for the current line to t.warnings,
 // once however often a pass reads the line (src/driver/output.cpp).
@@ -646,15 +659,13 @@ struct ValueContext {
     Translation* t;
     const char* prefix = nullptr;  // header run: this object's constants get "<prefix>_"
     bool dat = false;              // DAT data: labels are offsets into the image (t->dat)
+    const struct AsmHere* here = nullptr;  // DAT data and assembly: where "$" and local labels are
     bool primary = false;  // set: the expression is one operand, perhaps behind unary operators
     const std::vector<ConstValue>* values = nullptr;  // while written: the value of each node
 };
 using TokenView = std::vector<const char*>;
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
 ConstValue EvaluateValue(Translation& t, const TokenView& tokens);
-// The same for DAT data, where "@label" is the label's offset in the image
-// (t.dat) and a label named bare its cog address, the offset in longs.
-ConstValue EvaluateDatValue(Translation& t, const TokenView& tokens);
 std::string JoinItems(const std::vector<ValueItem>& items);
 // A token of a value converted alone: literals, this object's constants (with the
 // prefix when given), "inst#NAME", built-ins, Spin operators with a C++ spelling,
@@ -679,9 +690,61 @@ bool FoldNegatedFloat(Translation& t, const char* operand, std::string& text);
 // one that has no value at translation time.
 std::string SpinTokensText(const TokenView& tokens);
 void WarnNotEvaluated(Translation& t, const TokenView& tokens);
-// True for a Propeller 1 assembly instruction, directive or condition word
-// (src/declarations/assembly.cpp).
+// Where a line of assembly or DAT data stands, for the values that depend on
+// it: "$" (the cog address, in longs) and the local labels (":loop") of the
+// global label before it.
+struct AsmHere {
+    long cog = 0;    // cog address in bytes
+    int scope = -1;  // symbol slot of the global label before the line, -1 before any
+};
+// The value of a constant expression in DAT data and assembly operands: "@label" is the label's offset
+// from the start of the object, a label named bare its cog address; with
+// `here`, "$", local labels and the special registers have their values too.
+ConstValue EvaluateAsmValue(Translation& t, const TokenView& tokens, const AsmHere& here);
+
+// ---------------------------------------------------------------------------
+// The assembler (src/assembler/): the Propeller 1 instruction set.
+enum AsmOperands {
+    ASM_NONE,  // nop, ret
+    ASM_D,     // a destination; the source is the row's (the hub operations)
+    ASM_S,     // a source (jmp)
+    ASM_DS,    // a destination and a source
+    ASM_CALL,  // call #label: jmpret label_ret, #label
+};
+struct AsmInstruction {
+    const char* name;
+    unsigned opcode;    // bits 31-26
+    unsigned zcri;      // default effects and immediate bit, bits 25-22
+    int operands;       // AsmOperands
+    unsigned source;    // ASM_D: the fixed source field
+};
+const AsmInstruction* FindInstruction(const char* token);
+// A condition prefix's code (if_always 15, if_never 0), -1 for another word.
+int ConditionCode(const char* token);
+// Any word of the form "if_x": taken for a condition, reported when unknown.
+bool IsConditionPrefix(const char* token);
+// wz, wc, wr: their bit of zcri; nr 0; -1 for another word.
+int EffectBits(const char* token);
+// par ... vscl: $1F0-$1FF; -1 for another word.
+int SpecialRegister(const char* token);
+enum AsmDirectiveCode { ASMD_FILE = 0, ASMD_FIT, ASMD_ORG, ASMD_RES };
+int AsmDirective(const char* token);
+// True for a Propeller 1 assembly instruction, directive or condition word.
 bool IsAssemblyWord(const char* token);
+// One assembled long: its value, or the C++ expression that computes it (an
+// operand that only C++ knows: another object's constant); `error` when the
+// line cannot be assembled.
+struct AsmLong {
+    uint32_t value = 0;
+    std::string text;
+    std::string error;
+};
+// Assembles the instruction whose tokens begin at `first` (a condition or the
+// mnemonic), standing at `here`.
+AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here);
+// Adds "<file>:<line>: error: <message>" for the current line, and the run ends
+// with status 1 (the object is still written).
+void AddError(Translation& t, const std::string& message);
 
 enum DatForm {
     DAT_NONE = 0,    // no declaration open

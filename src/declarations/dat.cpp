@@ -1,16 +1,17 @@
-// DAT emission: the object's DAT is one image, as Spin lays it out: a struct
+// DAT emission: the object's DAT is one image, as the chip lays it out: a struct
 // <object>_Dat whose members are the runs of data in the order written (a run is
 // the data of one size from a label, or from a change of size, up to the next),
 // each of the runtime's hub type of its size (which every cog reads and writes
 // atomically), an array of them when it has more than one element. C++ lays
 // the members out as Spin does: longs at multiples of 4, words of 2. The image
 // is placed in the hub once, shared by every instance of the object; each label is a
-// reference to its place in it, spin_base the image's hub address. Assembly
-// lines (a directive or instruction, after an optional label) write no data:
-// they are carried as comments in source order, and each of their labels is
-// one long of the image so that Spin code can take its address. A counting
-// read lays the image out; a writing read emits it, wrapping long initializer
-// lines by an estimated column.
+// reference to its place in it, spin_base the image's hub address. An
+// instruction is one long of data, the assembler's (src/assembler/), written
+// with its source line beside it; org, res and fit move the cog address
+// without taking hub bytes, and "file" includes a file's bytes. A counting
+// read lays the image out and gives every label its hub offset and its cog
+// address; a writing read emits it, wrapping long initializer lines by an
+// estimated column.
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -36,28 +37,41 @@ bool IsDatLine(const LineReader& lr) { return lr.mode == MODE_DAT && StrCompNoCa
 
 enum DatLineKind {
     DL_DATA,   // a size name (after the label, if any) and values
-    DL_ASM,    // a directive or instruction (after the label, if any)
+    DL_CODE,   // an instruction (after the label and a condition, if any)
+    DL_ORG,    // the directives
+    DL_RES,
+    DL_FIT,
+    DL_FILE,
     DL_LABEL,  // a label alone, perhaps with a comment
     DL_OTHER,  // a label and anything else
 };
 
 struct DatLine {
     int kind;
-    bool labeled;  // the first token is a label
-    int size;      // DL_DATA: index of the size name
+    bool labeled;     // the first token is a global label
+    bool local;       // the first token is a local label (":loop")
+    int size;         // DL_DATA: index of the size name
+    int at = 0;       // index of the size name, the condition, the mnemonic or the directive
 };
+
+int AssemblyKind(const char* word) {
+    static const int kDirective[] = {DL_FILE, DL_FIT, DL_ORG, DL_RES};
+    int d = AsmDirective(word);
+    return d >= 0 ? kDirective[d] : DL_CODE;
+}
 
 DatLine Classify(const TokenList& line) {
     const char* first = line[0];
-    if (SizeNameCode(first) >= 0) return {DL_DATA, false, 0};
+    if (SizeNameCode(first) >= 0) return {DL_DATA, false, false, 0, 0};
     // ":loop" is a local label of assembly code. A word of the instruction set
     // followed by a size name is a data label all the same ("neg long -1").
     bool sized = line.count() > 1 && SizeNameCode(line[1]) >= 0;
-    if (first[0] == ':' || (IsAssemblyWord(first) && !sized)) return {DL_ASM, false, 0};
-    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, true, 0};
-    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, true, 1};
-    if (line[1][0] == ':' || IsAssemblyWord(line[1])) return {DL_ASM, true, 0};
-    return {DL_OTHER, true, 0};
+    bool local = first[0] == ':';
+    if (!local && IsAssemblyWord(first) && !sized) return {AssemblyKind(first), false, false, 0, 0};
+    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, !local, local, 0, 0};
+    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, !local, local, 1, 1};
+    if (IsAssemblyWord(line[1])) return {AssemblyKind(line[1]), !local, local, 0, 1};
+    return {DL_OTHER, !local, local, 0, 1};
 }
 
 int SizeBytes(int code) { return 1 << code; }
@@ -176,18 +190,6 @@ void CountLine(Translation& t, const TokenList& line, int sizePos, LabelCount& c
     }
 }
 
-void MarkAssembly(Translation& t, int slot) {
-    SymbolEntry& e = t.syms.symbol[static_cast<size_t>(slot)];
-    e.value = 1;  // an assembly label
-    e.size = 2;
-    e.array = 2;  // declared as hub_longs<1>: an array to the method pass
-}
-
-bool IsAssemblyLabel(const Translation& t, int slot) {
-    const SymbolEntry& e = t.syms.symbol[static_cast<size_t>(slot)];
-    return e.type == SYM_DAT && e.value == 1;
-}
-
 // A DAT label is a variable at namespace scope: a name C++ declares there
 // ("main") is renamed on this object's side, in every place it is written.
 int AddDatLabel(Translation& t, const char* name) {
@@ -205,35 +207,63 @@ long Align(long offset, int size) {
 struct Pending {
     int slot;
     int line;
+    long hub, cog;  // where the label lies: where the data before it ended
 };
 
-// The counting read's position in the image.
+// The counting read's position in the image: the hub offset is where the
+// members end, the cog address moves with the data and instructions and is
+// set by org and moved on by res, neither of which takes hub bytes.
 struct Layout {
     Translation& t;
     long offset = 0;
+    long cog = 0;   // bytes
     int size = 0;   // of the data before: a label alone takes it (byte at the start)
     int open = -1;  // the member that a next data line of its size continues
+    int scope = -1; // the last global label, whose local labels follow it
     std::vector<Pending> pending;
 };
 
-int AddMember(Layout& l, int size, int line, int slot, bool assembly) {
+DatMember& NewMember(Layout& l, int size, int line, const std::string& name) {
+    DatMember m;
+    m.name = name;
+    m.size = size;
+    m.startLine = line;
+    l.t.dat.members.push_back(m);
+    return l.t.dat.members.back();
+}
+
+// The bytes that org, res or fit left between the last member and the next,
+// which C++ would not leave: a member of zeros fills them.
+void AddPadding(Layout& l, int size, int line) {
+    std::vector<DatMember>& members = l.t.dat.members;
+    if (members.empty()) return;
+    const DatMember& last = members.back();
+    long end = last.offset + last.count * SizeBytes(last.size);
+    long at = Align(l.offset, size);
+    if (at <= Align(end, size)) return;
+    DatMember& pad = NewMember(l, 0, line, "spin_dat" + std::to_string(members.size()));
+    pad.offset = end;
+    pad.count = at - end;
+    pad.padding = true;
+}
+
+int AddMember(Layout& l, int size, int line, int slot) {
+    AddPadding(l, size, line);
     DatMember m;
     size_t index = l.t.dat.members.size();
     m.name = slot >= 0 ? SymbolName(l.t.syms, slot) : "spin_dat" + std::to_string(index);
     m.size = size;
     m.offset = Align(l.offset, size);
     m.startLine = line;
-    m.assembly = assembly;
-    m.count = assembly ? 1 : 0;
     l.t.dat.members.push_back(m);
-    l.offset = m.offset + (assembly ? 4 : 0);
+    l.offset = m.offset;
     return static_cast<int>(index);
 }
 
-void Place(Layout& l, int slot, int member, bool overlay, int size) {
+void Place(Layout& l, int slot, int member, bool overlay, int size, long hub, long cog) {
     if (slot < 0) return;
     l.t.dat.bySlot[slot] = l.t.dat.labels.size();
-    l.t.dat.labels.push_back({slot, DatPlace{member, overlay, size}});
+    l.t.dat.labels.push_back({slot, DatPlace{member, overlay, size, hub, cog}});
 }
 
 void EndMember(Layout& l) { l.open = -1; }
@@ -248,103 +278,233 @@ void EndMember(Layout& l) { l.open = -1; }
 int PlacePending(Layout& l, int size, int line) {
     if (l.pending.empty()) return -1;
     bool same = size == l.size;
-    int member = AddMember(l, l.size, same ? line : l.pending[0].line, l.pending[0].slot, false);
-    for (const Pending& p : l.pending) Place(l, p.slot, member, !same, l.size);
+    int member = AddMember(l, l.size, same ? line : l.pending[0].line, l.pending[0].slot);
+    for (const Pending& p : l.pending) Place(l, p.slot, member, !same, l.size, p.hub, p.cog);
     l.pending.clear();
     return same ? member : -1;
 }
 
-void LayAssembly(Layout& l, int slot, int line) {
-    for (const Pending& p : l.pending) {
-        MarkAssembly(l.t, p.slot);
-        Place(l, p.slot, AddMember(l, 2, p.line, p.slot, true), false, 2);
+// `elements` items of `size` from the line `number`, labelled with `slot`
+// (-1: none): in the open member when it continues it, else in a new one. The
+// label lies at the aligned place of the first item.
+void LayItems(Layout& l, int size, long elements, bool labeled, int slot, int number) {
+    if (elements == 0 && !labeled && l.pending.empty()) {
+        l.offset = Align(l.offset, size);
+        l.cog = Align(l.cog, size);
+        return;
     }
-    l.pending.clear();
-    if (slot >= 0) {
-        MarkAssembly(l.t, slot);
-        Place(l, slot, AddMember(l, 2, line, slot, true), false, 2);
-    }
-    l.size = 2;
-}
-
-void LayData(Layout& l, const TokenList& line, DatLine dl, int slot, int number) {
-    int size = SizeNameCode(line[dl.size]);
     int member = PlacePending(l, size, number);
-    if (member < 0 && (dl.labeled || l.open < 0 || l.t.dat.members[static_cast<size_t>(l.open)].size != size)) {
+    if (member < 0 && (labeled || l.open < 0 || l.t.dat.members[static_cast<size_t>(l.open)].size != size)) {
         EndMember(l);
-        member = AddMember(l, size, number, slot, false);
+        member = AddMember(l, size, number, slot);
     }
+    l.offset = Align(l.offset, size);
+    l.cog = Align(l.cog, size);
     if (member >= 0) {
         l.open = member;
-        Place(l, slot, member, false, size);
+        Place(l, slot, member, false, size, l.offset, l.cog);
     }
-    LabelCount c;
-    CountLine(l.t, line, dl.size, c);
-    long elements = c.plain;
-    for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
     l.t.dat.members[static_cast<size_t>(l.open)].count += elements;
     l.offset += elements * SizeBytes(size);
+    l.cog += elements * SizeBytes(size);
     l.size = size;
 }
 
-// Counting read: registers each label once (a second label of the same name gets
-// -1) and lays the image out into t.dat; a label alone on its line followed by
-// assembly is an assembly label. Returns the slots of the label lines in source
-// order.
+long DataElements(Translation& t, const TokenList& line, int sizePos) {
+    int size = SizeNameCode(line[sizePos]);
+    LabelCount c;
+    CountLine(t, line, sizePos, c);
+    long elements = c.plain;
+    for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
+    return elements;
+}
+
+// The operand of org, res or fit, `fallback` when the line has none.
+long DirectiveValue(Layout& l, const TokenList& line, int at, long fallback) {
+    TokenView value;
+    for (int k = at + 1; k < line.count() && line[k][0] != '\''; ++k) value.push_back(line[k]);
+    if (value.empty()) return fallback;
+    AsmHere here{l.cog, l.scope};
+    ConstValue v = EvaluateAsmValue(l.t, value, here);
+    if (v.ok && !v.isFloat) return v.i;
+    AddError(l.t, "no constant value: " + SpinTokensText(value));
+    return fallback;
+}
+
+constexpr long kCogLimit = 0x1F0;  // longs: the special registers follow
+
+// org, res and fit: a label on the line is a long of no element here, the cog
+// address aligned; then the cog address moves. The hub does not.
+void LayDirective(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
+    LayItems(l, 2, 0, dl.labeled, slot, number);
+    EndMember(l);
+    long value = DirectiveValue(l, line, dl.at, dl.kind == DL_FIT ? kCogLimit : 0);
+    if (dl.kind == DL_ORG) {
+        if (value < 0 || value > kCogLimit) AddError(l.t, "org beyond $1F0: " + std::to_string(value));
+        else l.cog = value * 4;
+    } else if (dl.kind == DL_RES) {
+        if (value < 0) value = 0;
+        l.cog += value * 4;
+        if (l.cog > kCogLimit * 4) AddError(l.t, "res beyond $1F0");
+    } else if (l.cog > value * 4) {
+        AddError(l.t, "fit " + std::to_string(value) + " exceeded: the code reaches " + std::to_string(l.cog / 4));
+    }
+}
+
+// "file": the named file's bytes, looked for beside the source, then in the
+// library folders.
+bool ReadDatFile(Translation& t, const TokenList& line, int at, std::vector<char>& bytes) {
+    if (at + 1 >= line.count() || line[at + 1][0] != '"') {
+        AddError(t, "file takes a quoted file name");
+        return false;
+    }
+    std::string name(line[at + 1] + 1);
+    if (!name.empty() && name.back() == '"') name.pop_back();
+    std::vector<std::string> dirs{t.dir};
+    dirs.insert(dirs.end(), t.libraryDirs.begin(), t.libraryDirs.end());
+    for (const std::string& dir : dirs) {
+        std::string text;
+        std::string path = dir.empty() ? name : dir + (dir.back() == '/' ? "" : "/") + name;
+        if (ReadWholeFile(path, text)) {
+            bytes.assign(text.begin(), text.end());
+            return true;
+        }
+    }
+    AddError(t, "cannot read file \"" + name + "\"");
+    return false;
+}
+
+void LayFile(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
+    std::vector<char>& bytes = l.t.dat.files[number];
+    ReadDatFile(l.t, line, dl.at, bytes);
+    LayItems(l, 0, static_cast<long>(bytes.size()), dl.labeled, slot, number);
+    EndMember(l);
+}
+
+// The bytes of the object's method and object table, which the chip puts before
+// the image: a long of counts, a long per method and one per object instance.
+long TableBytes(Translation& t) {
+    long longs = 1;
+    LineReader lr(t.src);
+    while (NextCodeLine(lr))
+        if (lr.mode == MODE_PUB && (StrCompNoCase(lr.tokens[0], "pub") == 0 || StrCompNoCase(lr.tokens[0], "pri") == 0))
+            ++longs;
+    for (int slot = 0; slot < t.syms.numsym(); ++slot) {
+        if (GetSymbolType(t.syms, slot) != SYM_OBJECT) continue;
+        auto count = t.objectCounts.find(slot);
+        long n = 1;
+        if (count != t.objectCounts.end()) {
+            TokenView tokens;
+            for (const std::string& s : count->second) tokens.push_back(s.c_str());
+            ConstValue v = EvaluateValue(t, tokens);
+            n = v.ok && !v.isFloat && v.i > 0 ? v.i : 1;
+        }
+        longs += n;
+    }
+    return longs * 4;
+}
+
+// A local label: the cog address it names, in the scope of the global label
+// before it.
+void AddLocal(Layout& l, const char* name, long cog) {
+    auto [at, fresh] = l.t.dat.locals.emplace(std::to_string(l.scope) + UpperKey(name), cog);
+    if (!fresh) AddError(l.t, std::string("duplicate label: ") + name);
+    (void)at;
+}
+
+void LayLine(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
+    switch (dl.kind) {
+    case DL_DATA:
+        LayItems(l, SizeNameCode(line[dl.at]), DataElements(l.t, line, dl.at), dl.labeled, slot, number);
+        return;
+    case DL_CODE:
+        LayItems(l, 2, 1, dl.labeled, slot, number);
+        l.t.dat.members[static_cast<size_t>(l.open)].code = true;
+        return;
+    case DL_ORG:
+    case DL_RES:
+    case DL_FIT:
+        LayDirective(l, line, dl, slot, number);
+        return;
+    case DL_FILE:
+        LayFile(l, line, dl, slot, number);
+        return;
+    default:
+        if (dl.kind == DL_OTHER) AddError(l.t, std::string("unknown instruction: ") + line[dl.at]);
+        EndMember(l);
+        if (slot >= 0) l.pending.push_back({slot, number, l.offset, l.cog});
+    }
+}
+
+// The cog address at which the line's first item lies.
+long ItemCog(const Layout& l, const TokenList& line, const DatLine& dl) {
+    if (dl.kind == DL_DATA) return Align(l.cog, SizeNameCode(line[dl.at]));
+    if (dl.kind == DL_CODE || dl.kind == DL_ORG || dl.kind == DL_RES || dl.kind == DL_FIT) return Align(l.cog, 2);
+    return l.cog;
+}
+
+// Counting read: registers each label once (a second label of the same name is
+// an error, and gets -1) and lays the image out into t.dat. Returns the slots
+// of the label lines in source order.
 std::vector<int> LayOutDat(Translation& t) {
     std::vector<int> labels;
     std::unordered_set<std::string> names;
     t.dat = DatLayout();
-    Layout l{t, 0, 0, -1, {}};
+    t.dat.table = TableBytes(t);
+    Layout l{t, 0, 0, 0, -1, -1, {}};
     int number = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
+        t.line = lr.lineNumber;
         const TokenList& line = lr.tokens;
         DatLine dl = Classify(line);
         int slot = -1;
         if (dl.labeled) {
             if (names.insert(UpperKey(line[0])).second) slot = AddDatLabel(t, line[0]);
+            else AddError(t, std::string("duplicate label: ") + line[0]);
             labels.push_back(slot);
+            if (slot >= 0) l.scope = slot;
         }
-        if (dl.kind == DL_ASM || (dl.labeled && slot < 0)) {
-            EndMember(l);
-            if (dl.kind == DL_ASM) LayAssembly(l, slot, number);
-        } else if (dl.kind == DL_DATA) {
-            LayData(l, line, dl, slot, number);
-        } else {
-            EndMember(l);
-            l.pending.push_back({slot, number});
-        }
+        long cog = ItemCog(l, line, dl);
+        if (dl.local) AddLocal(l, line[0], cog);
+        t.dat.lines.push_back({cog, l.scope});
+        LayLine(l, line, dl, slot, number);
         ++number;
     }
     EndMember(l);
     PlacePending(l, -1, number);
     for (auto& [slot, place] : t.dat.labels) {
-        if (IsAssemblyLabel(t, slot)) continue;
-        long count = t.dat.members[static_cast<size_t>(place.member)].count;
+        const DatMember& m = t.dat.members[static_cast<size_t>(place.member)];
+        long count = m.count;
         place.overlay = place.overlay || count == 0;  // "byte 9[0]", "x long": no element either
         if (place.overlay) count = 1;
+        else if (m.code && count == 1) count = 2;  // declared as an array: one to the method pass too
         SetSymbolSize(t.syms, slot, place.size);
         SetSymbolArray(t.syms, slot, count > INT_MAX ? INT_MAX : static_cast<int>(count));
     }
     return labels;
 }
 
-// "hub_long" or "hub_longs<n>" for a member of n elements; an assembly label's
-// long is an array, as the method pass sees it.
+// "hub_long" or "hub_longs<n>" for a member of n elements; a member of code is
+// an array, one instruction too (its lines end in a comma and their comment).
+bool IsArray(const DatMember& m) { return m.count > 1 || m.code; }
+
 std::string MemberType(const DatMember& m) {
-    if (m.assembly) return "hub_longs<1>";
-    if (m.count <= 1) return hubTypes[m.size];
+    if (!IsArray(m)) return hubTypes[m.size];
     return std::string(hubTypes[m.size]) + "s<" + std::to_string(m.count) + ">";
 }
 
 void StartDeclaration(const DatMember& m, DatState& ds, Out& out) {
     CheckDatState(ds, 1, out);
-    std::string head = "    " + MemberType(m) + " " + m.name + (m.count > 1 ? " = {" : " = ");
+    std::string head = "    " + MemberType(m) + " " + m.name + (IsArray(m) ? " = {" : " = ");
     Write(out, head);
     ds.column = static_cast<int>(head.size());
-    ds.form = m.count > 1 ? DAT_ARRAY : DAT_SCALAR;
+    if (m.code) {  // the instructions one per line, below the declaration
+        Write(out, "\n");
+        ds.column = 0;
+    }
+    ds.form = IsArray(m) ? DAT_ARRAY : DAT_SCALAR;
     ds.written = 0;
     ds.elements = 0;
     ds.size = m.size;
@@ -417,20 +577,24 @@ void WriteString(Translation& t, const Element& e, int factor, DatState& ds, Out
     }
 }
 
-void WriteElement(Translation& t, const Element& e, DatState& ds, Out& out) {
+// `here` is where the element lies, for "$"; it moves past the element.
+void WriteElement(Translation& t, const Element& e, AsmHere& here, DatState& ds, Out& out) {
     if (e.empty) return;
     int size = ds.size;
     int factor = e.overridden ? Factor(e.size, size) : 1;
     if (e.stringOnly) {
         WriteString(t, e, factor, ds, out);
+        here.cog += StringChars(e.value[0]) * e.repeat * factor * SizeBytes(size);
         return;
     }
     ValueContext cx{&t};
     cx.dat = true;
+    cx.here = &here;
     std::string text = JoinItems(ConvertValue(cx, e.value));
     bool primary = cx.primary;
     int width = static_cast<int>(text.size()) + e.unwritten;
-    ConstValue v = EvaluateDatValue(t, e.value);
+    ConstValue v = EvaluateAsmValue(t, e.value, here);
+    here.cog += e.repeat * factor * SizeBytes(size);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = HexText(v.i);
         width = static_cast<int>(text.size());
@@ -464,21 +628,27 @@ void PrintComment(const char* token, DatState& ds, Out& out) {
     ds.written = 0;
 }
 
-// A source line carried as a comment: as written, less a "dat" keyword that the
-// line loop split off. A final backslash would join the next output line to the
-// comment, so such a line gets a closing "//".
-void CarryLine(const std::string& raw, Out& out) {
+// A source line as a comment shows it: as written, its blanks each one space,
+// less a "dat" keyword that the line loop split off. A final backslash would
+// join the next output line to the comment, so such a line gets a closing "//".
+std::string CommentText(const std::string& raw) {
     const char* p = SkipChars(raw.c_str(), " \t");
-    const char* text = raw.c_str();
     bool keyword = std::tolower(static_cast<unsigned char>(p[0])) == 'd' &&
                    std::tolower(static_cast<unsigned char>(p[1])) == 'a' &&
                    std::tolower(static_cast<unsigned char>(p[2])) == 't' && (p[3] == ' ' || p[3] == '\t');
-    if (keyword) text = SkipChars(p + 3, " \t");
-    std::string line(text);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (keyword) p = SkipChars(p + 3, " \t");
+    std::string line;
+    for (; *p; ++p) {
+        bool blank = *p == ' ' || *p == '\t';
+        if (blank && (line.empty() || line.back() == ' ')) continue;
+        line += blank ? ' ' : *p;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     if (!line.empty() && line.back() == '\\') line += " //";
-    Writef(out, "    // %s\n", line.c_str());
+    return line;
 }
+
+void CarryLine(const std::string& raw, Out& out) { Writef(out, "    // %s\n", CommentText(raw).c_str()); }
 
 }  // namespace
 
@@ -526,7 +696,7 @@ void StartMembers(Emission& em, Out& out) {
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
         const DatMember& m = members[em.next];
         CheckDatState(em.ds, 1, out);
-        if (m.assembly) Writef(out, "    %s %s = {0};\n", MemberType(m).c_str(), m.name.c_str());
+        if (m.padding) Writef(out, "    %s %s = %s;\n", MemberType(m).c_str(), m.name.c_str(), IsArray(m) ? "{}" : "0");
         else if (m.count == 0) Writef(out, "    %s %s[0];\n", hubTypes[m.size], m.name.c_str());
         else StartDeclaration(m, em.ds, out);
     }
@@ -536,17 +706,53 @@ void StartMembers(Emission& em, Out& out) {
 // open declaration, or on a line of its own.
 void WriteLine(Emission& em, const TokenList& line, int sizePos, Out& out) {
     int n = line.count();
-    if (sizePos >= 0 && em.ds.form != DAT_NONE)
-        for (const Element& e : Elements(em.t, line, sizePos)) WriteElement(em.t, e, em.ds, out);
+    if (sizePos >= 0 && em.ds.form != DAT_NONE) {
+        const DatLineInfo& info = em.t.dat.lines[static_cast<size_t>(em.line)];
+        AsmHere here{info.cog, info.scope};
+        for (const Element& e : Elements(em.t, line, sizePos)) WriteElement(em.t, e, here, em.ds, out);
+    }
     if (n == 0 || line[n - 1][0] != '\'') return;
     if (em.ds.form != DAT_NONE) PrintComment(line[n - 1], em.ds, out);
     else Writef(out, "    //%s\n", line[n - 1] + 1);
 }
 
+// Ends an element line of the open array with the source line as its comment.
+void EndWithSource(Emission& em, const std::string& raw, Out& out) {
+    Writef(out, ",  // %s\n", CommentText(raw).c_str());
+    em.ds.column = 0;
+    em.ds.written = 0;
+}
+
+// An instruction's long, assembled where the counting read put it.
+void WriteInstruction(Emission& em, const TokenList& line, const DatLine& dl, const std::string& raw, Out& out) {
+    const DatLineInfo& info = em.t.dat.lines[static_cast<size_t>(em.line)];
+    AsmLong a = AssembleInstruction(em.t, line, dl.at, AsmHere{info.cog, info.scope});
+    if (!a.error.empty()) AddError(em.t, a.error);
+    if (em.ds.form == DAT_NONE) return;
+    std::string text = a.text.empty() ? HexText(static_cast<long>(a.value)) : a.text;
+    WritePiece(em.ds, text, static_cast<int>(text.size()), out);
+    EndWithSource(em, raw, out);
+}
+
+// A file's bytes, with the "file" line as the comment of the last.
+void WriteFile(Emission& em, const std::string& raw, Out& out) {
+    auto bytes = em.t.dat.files.find(em.line);
+    if (em.ds.form == DAT_NONE || bytes == em.t.dat.files.end() || bytes->second.empty()) {
+        CarryLine(raw, out);
+        return;
+    }
+    for (char c : bytes->second) {
+        std::string text = std::to_string(static_cast<unsigned char>(c));
+        WritePiece(em.ds, text, static_cast<int>(text.size()), out);
+    }
+    if (em.ds.form == DAT_ARRAY) EndWithSource(em, raw, out);
+}
+
 void WriteReferences(Translation& t, Out& out) {
     const std::string image = t.name + "_dat";
     Writef(out, "static %s_Dat& %s = spin_host::New<%s_Dat>();\n", t.name.c_str(), image.c_str(), t.name.c_str());
-    Writef(out, "static const int32_t spin_base = ADDR(&%s);\n", image.c_str());
+    // The object's base, which "@@" adds to: its method and object table lies before the image.
+    Writef(out, "static const int32_t spin_base = ADDR(&%s) - %ld;\n", image.c_str(), t.dat.table);
     for (const auto& [slot, place] : t.dat.labels) {
         const DatMember& m = t.dat.members[static_cast<size_t>(place.member)];
         std::string name = SymbolName(t.syms, slot);
@@ -568,24 +774,23 @@ void WriteReferences(Translation& t, Out& out) {
 void ProcessDats(Translation& t, Out& out) {
     Write(out, "// DAT VARIABLES\n");
     CollectConstants(t);
-    std::vector<int> labels = LayOutDat(t);
+    LayOutDat(t);
     Writef(out, "struct alignas(4) %s_Dat {", t.name.c_str());
     size_t head = out.text.size();
     Write(out, "\n");
     Emission em{t, DatState(), 0, 0};
-    size_t next = 0;
     LineReader lr(t.src);
     while (NextCodeLine(lr)) {
         if (!IsDatLine(lr)) continue;
         t.line = lr.lineNumber;
         DatLine dl = Classify(lr.tokens);
-        int label = dl.labeled && next < labels.size() ? labels[next++] : -1;
-        // A second label of one name is declared once: its line is carried.
-        bool carried = dl.kind == DL_ASM || (dl.labeled && label < 0) || (label >= 0 && IsAssemblyLabel(t, label));
-        if (carried || (dl.labeled && dl.kind != DL_DATA)) CheckDatState(em.ds, 1, out);
+        bool writes = dl.kind == DL_DATA || dl.kind == DL_CODE || dl.kind == DL_FILE;
+        if (!writes) CheckDatState(em.ds, 1, out);
         StartMembers(em, out);
-        if (carried) CarryLine(lr.line, out);
-        else WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.size : -1, out);
+        if (dl.kind == DL_CODE) WriteInstruction(em, lr.tokens, dl, lr.line, out);
+        else if (dl.kind == DL_FILE) WriteFile(em, lr.line, out);
+        else if (dl.kind == DL_DATA || dl.kind == DL_LABEL) WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.size : -1, out);
+        else CarryLine(lr.line, out);
         ++em.line;
     }
     CheckDatState(em.ds, 1, out);

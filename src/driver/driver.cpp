@@ -267,6 +267,7 @@ struct WriteStep {
     std::string outBase, messages, warnings;
     bool top = false;
     bool failed = false;
+    bool errors = false;  // written, with errors reported: the run's status is 1
     std::exception_ptr thrown;  // raised again where the walk met it
 };
 
@@ -282,6 +283,7 @@ static void RunWrite(const Options& o, WriteStep& s, std::atomic<bool>& failed) 
     if (failed.load()) return;  // the run's text ends at the earlier failure
     try {
         s.failed = WriteObject(*s.t, s.outBase, s.messages) != 0;
+        s.errors = s.t->errors;
     } catch (...) {
         s.thrown = std::current_exception();
         s.failed = true;
@@ -302,6 +304,7 @@ static int FinishTree(TreeRun& run, int status, std::unique_ptr<Translation>& to
         warnings += s.walkWarnings + s.warnings;
         if (s.thrown) std::rethrow_exception(s.thrown);
         if (s.failed) return 1;
+        if (s.errors) status = 1;
         if (s.top) {
             top = std::move(s.t);
             top->sources = nullptr;  // the run's sources end with this walk

@@ -60,3 +60,9 @@ void AddWarning(Translation& t, const std::string& message) {
     std::string text = t.inputPath + ":" + std::to_string(t.line) + ": warning: " + message + "\n";
     if (t.warned.insert(text).second) t.warnings += text;
 }
+
+void AddError(Translation& t, const std::string& message) {
+    std::string text = t.inputPath + ":" + std::to_string(t.line) + ": error: " + message + "\n";
+    if (t.warned.insert(text).second) t.warnings += text;
+    t.errors = true;
+}

@@ -137,6 +137,7 @@ struct Evaluator {
     bool wide = false;
     bool wraps = false;
     bool dat = false;  // DAT data: labels have their places in the image
+    const AsmHere* here = nullptr;  // assembly operands and DAT data: "$", local labels, registers
     std::vector<ConstValue>* values = nullptr;  // set: every evaluated node's value, by node
 };
 
@@ -154,24 +155,44 @@ bool Wraps(const char* op, long a, long b) {
     return exact < INT32_MIN || exact > INT32_MAX;
 }
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat = false);
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat = false,
+                          const AsmHere* here = nullptr);
 
 // The place of a DAT label in the image, once the DAT pass has laid it out.
-const DatMember* LabelMember(const Translation& t, const char* name) {
+const DatPlace* LabelPlace(const Translation& t, const char* name) {
     int slot = FindSymbol(t.syms, name);
     if (GetSymbolType(t.syms, slot) != SYM_DAT) return nullptr;
     auto it = t.dat.bySlot.find(slot);
     if (it == t.dat.bySlot.end()) return nullptr;
-    return &t.dat.members[static_cast<size_t>(t.dat.labels[it->second].second.member)];
+    return &t.dat.labels[it->second].second;
 }
 
-// In DAT data "@label" is the label's offset in the image and a label named bare
-// its cog address: the offset in longs, as the chip's compiler counts it from
-// the start of DAT.
+// In DAT data "@label" is the label's offset from the start of the object (its
+// method and object table lies before the image) and a label named bare its
+// cog address, in longs counted from the last org, as the chip's compiler
+// gives them.
 ConstValue LabelValue(const Evaluator& ev, const char* name, bool address) {
-    const DatMember* m = ev.dat ? LabelMember(ev.t, name) : nullptr;
-    if (!m) return ConstValue();
-    return IntValue(address ? m->offset : m->offset / 4);
+    const DatPlace* place = ev.dat ? LabelPlace(ev.t, name) : nullptr;
+    if (!place) return ConstValue();
+    return IntValue(address ? ev.t.dat.table + place->hub : place->cog >> 2);
+}
+
+// "$" and the local labels of assembly and DAT data, and the special registers.
+bool HereValue(const Evaluator& ev, const char* token, ConstValue& v) {
+    if (!ev.here) return false;
+    long cog = -1;
+    if (std::strcmp(token, "$") == 0) {
+        cog = ev.here->cog;
+    } else if (token[0] == ':') {
+        auto it = ev.t.dat.locals.find(std::to_string(ev.here->scope) + UpperKey(token));
+        if (it != ev.t.dat.locals.end()) cog = it->second;
+    } else if (int reg = SpecialRegister(token); reg >= 0) {
+        v = IntValue(reg);
+        return true;
+    }
+    if (cog < 0) return false;
+    v = IntValue(cog >> 2);
+    return true;
 }
 
 ConstValue ConstantValue(Evaluator& ev, const char* name) {
@@ -212,7 +233,7 @@ ConstValue ConstantValue(Evaluator& ev, const char* name) {
 
 ConstValue Operand(Evaluator& ev, const char* token) {
     ConstValue v;
-    if (LiteralValue(token, v) || BuiltinValue(token, v)) return v;
+    if (HereValue(ev, token, v) || LiteralValue(token, v) || BuiltinValue(token, v)) return v;
     v = LabelValue(ev, token, false);
     return v.ok ? v : ConstantValue(ev, token);
 }
@@ -397,7 +418,8 @@ ConstValue EvaluateNode(Evaluator& ev, int n) {
     }
 }
 
-ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat) {
+ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bool& truncated, bool dat,
+                          const AsmHere* here) {
     ExprParser p(tokens);
     int root = ParseExpression(p);
     if (root < 0) {
@@ -412,6 +434,7 @@ ConstValue EvaluateTokens(Translation& t, const TokenView& tokens, int depth, bo
     Evaluator ev{t, p};
     ev.depth = depth;
     ev.dat = dat;
+    ev.here = here;
     ConstValue v = Evaluate(ev, root);
     v.wide = ev.wide;
     v.wraps = ev.wraps;
@@ -440,19 +463,26 @@ std::string IntText(long v) {
 
 namespace {
 
-// A DAT label in DAT data, as LabelValue gives it: "@x" the offset of x's member
-// in the image's struct, "x" that offset in longs. Both are constants that a
-// member's initializer may name, also of a member further down.
+// A DAT label in DAT data, as LabelValue gives it: "@x" x's offset from the
+// start of the object, "x" its cog address; the counting read knows both.
 bool LabelReference(const ValueContext& cx, const char* name, bool address, std::string& text) {
-    const DatMember* m = cx.dat ? LabelMember(*cx.t, name) : nullptr;
-    if (!m) return false;
-    text = "int32_t(offsetof(" + cx.t->name + "_Dat, " + m->name + ")" + (address ? ")" : " / 4)");
+    static const TokenView kNone;
+    ExprParser none(kNone);
+    Evaluator ev{*cx.t, none};
+    ev.dat = cx.dat;
+    ConstValue v = LabelValue(ev, name, address);
+    if (!v.ok) return false;
+    text = IntText(v.i);
     return true;
 }
 
 std::string OperandText(ValueContext& cx, const char* token) {
     std::string text;
     if (LabelReference(cx, token, false, text)) return text;
+    if (cx.here && (std::strcmp(token, "$") == 0 || token[0] == ':' || SpecialRegister(token) >= 0)) {
+        ConstValue v = EvaluateAsmValue(*cx.t, {token}, *cx.here);
+        if (v.ok) return IntText(v.i);
+    }
     return ConvertToken(cx, token);
 }
 
@@ -764,9 +794,9 @@ ConstValue EvaluateValue(Translation& t, const TokenView& tokens) {
     return EvaluateTokens(t, tokens, 0, truncated);
 }
 
-ConstValue EvaluateDatValue(Translation& t, const TokenView& tokens) {
+ConstValue EvaluateAsmValue(Translation& t, const TokenView& tokens, const AsmHere& here) {
     bool truncated = false;
-    return EvaluateTokens(t, tokens, 0, truncated, true);
+    return EvaluateTokens(t, tokens, 0, truncated, true, &here);
 }
 
 std::string JoinItems(const std::vector<ValueItem>& items) {

@@ -326,7 +326,9 @@ bool IsFoldedFunction(const char* token) { return Is(token, "float") || Is(token
 bool IsReaderAtom(const char* token) {
     unsigned char c = static_cast<unsigned char>(token[0]);
     if (Is(token, "or") || Is(token, "and") || Is(token, "not")) return false;
-    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"';
+    // ":loop", a local label of assembly.
+    bool local = c == ':' && (std::isalpha(static_cast<unsigned char>(token[1])) || token[1] == '_');
+    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"' || local;
 }
 
 bool IsLogicalOperator(const char* op) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Bad input: badinput.sh SPINXLAT CASE. Writes the case's source as obj.spin in
 # a scratch folder, runs the translator on it and checks that the run ended
-# normally: exit status 0, nothing on standard output, nothing but warnings on
-# standard error, and both obj.h and obj.cpp written. What the outputs hold is
+# normally: exit status 0 (1 with error messages), nothing on standard output,
+# nothing but warnings and errors on standard error, and both obj.h and obj.cpp
+# written. What the outputs hold is
 # the business of the golden tests; here only survival counts. Large inputs are
 # generated, not stored.
 # Each case_NAME function below is one CTest test (hardening/badinput/NAME).
@@ -244,12 +245,16 @@ if declare -F "setup_$name" >/dev/null; then (cd "$work" && "setup_$name"); fi
 status=$?
 
 fail=0
-if [ $status -ne 0 ]; then echo "--- exit status $status, expected 0"; fail=1; fi
+# Status 1 goes with an error message for a line (assembly the chip's assembler
+# refuses); the object is written all the same.
+expected=0
+LC_ALL=C grep -a -q -E '^obj\.spin:[0-9]+: error: ' "$work/stderr" && expected=1
+if [ $status -ne $expected ]; then echo "--- exit status $status, expected $expected"; fail=1; fi
 if [ -s "$work/stdout" ]; then echo "--- standard output not empty:"; head -c 2000 "$work/stdout"; fail=1; fi
-# Standard error holds the translator's warnings and nothing else.
-if LC_ALL=C grep -a -v -q -E '^obj\.spin:[0-9]+: warning: ' "$work/stderr"; then
-  echo "--- standard error holds more than warnings:"
-  LC_ALL=C grep -a -v -E '^obj\.spin:[0-9]+: warning: ' "$work/stderr" | head -c 4000
+# Standard error holds the translator's warnings and errors and nothing else.
+if LC_ALL=C grep -a -v -q -E '^obj\.spin:[0-9]+: (warning|error): ' "$work/stderr"; then
+  echo "--- standard error holds more than warnings and errors:"
+  LC_ALL=C grep -a -v -E '^obj\.spin:[0-9]+: (warning|error): ' "$work/stderr" | head -c 4000
   fail=1
 fi
 for out in obj.h obj.cpp; do

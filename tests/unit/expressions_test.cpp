@@ -270,19 +270,22 @@ TEST(Registration, EnumerationsListsAndObjectArrays) {
     }
 }
 
-TEST(Registration, AssemblyLabelsAreOneLongArrays) {
+// A label of code names its longs up to the next label; a member of code is
+// always declared as an array, one instruction too. A res label holds no
+// element: a long over what follows.
+TEST(Registration, AssemblyLabelsNameTheirCode) {
     auto t = WithConstants("DAT\n        org 0\nentry   mov a, b\n:loop   jmp #:loop\nmask    long $FF\n"
-                           "alone\n        nop\nbuf     res 4\n");
+                           "alone\n        nop\nbuf     res 4\na long 0\nb long 0\n");
     Out out;
     ProcessDats(*t, out);
-    for (const char* name : {"entry", "alone", "buf"}) {
+    for (auto [name, count] : {std::pair{"entry", 2}, {"alone", 2}, {"buf", 1}, {"mask", 1}}) {
         int slot = FindSymbol(t->syms, name);
         ASSERT_GE(slot, 0) << name;
         EXPECT_EQ(GetSymbolType(t->syms, slot), SYM_DAT) << name;
         EXPECT_EQ(t->syms.symbol[static_cast<size_t>(slot)].size, 2) << name;
-        EXPECT_EQ(GetSymbolArray(t->syms, slot), 2) << name;  // an array to the method pass
+        EXPECT_EQ(GetSymbolArray(t->syms, slot), count) << name;
     }
-    EXPECT_EQ(GetSymbolArray(t->syms, FindSymbol(t->syms, "mask")), 1);
+    EXPECT_FALSE(t->errors);
     EXPECT_EQ(FindSymbol(t->syms, ":loop"), -1);
     EXPECT_EQ(FindSymbol(t->syms, "org"), -1);
     EXPECT_EQ(FindSymbol(t->syms, "nop"), -1);

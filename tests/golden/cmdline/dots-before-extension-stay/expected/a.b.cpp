@@ -12,5 +12,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) a_b_Dat {};
 static a_b_Dat& a_b_dat = spin_host::New<a_b_Dat>();
-static const int32_t spin_base = ADDR(&a_b_dat);
+static const int32_t spin_base = ADDR(&a_b_dat) - 4;
 

@@ -19,7 +19,7 @@ struct alignas(4) Files_Dat {
     hub_long NULL_mark = EOF_;
 };
 static Files_Dat& Files_dat = spin_host::New<Files_Dat>();
-static const int32_t spin_base = ADDR(&Files_dat);
+static const int32_t spin_base = ADDR(&Files_dat) - 16;
 [[maybe_unused]] static hub_long& NULL_mark = Files_dat.NULL_mark;
 
 

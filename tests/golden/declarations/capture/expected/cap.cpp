@@ -23,11 +23,11 @@ public:
 // DAT VARIABLES
 struct alignas(4) cap_Dat {
     hub_longs<2> main_ = {7, width_};
-    hub_long other = int32_t(offsetof(cap_Dat, main_));
+    hub_long other = 28;
     hub_long read_ = 5;
 };
 static cap_Dat& cap_dat = spin_host::New<cap_Dat>();
-static const int32_t spin_base = ADDR(&cap_dat);
+static const int32_t spin_base = ADDR(&cap_dat) - 28;
 [[maybe_unused]] static hub_longs<2>& main_ = cap_dat.main_;
 [[maybe_unused]] static hub_long& other = cap_dat.other;
 [[maybe_unused]] static hub_long& read_ = cap_dat.read_;

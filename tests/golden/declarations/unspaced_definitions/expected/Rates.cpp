@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Rates_Dat {};
 static Rates_Dat& Rates_dat = spin_host::New<Rates_Dat>();
-static const int32_t spin_base = ADDR(&Rates_dat);
+static const int32_t spin_base = ADDR(&Rates_dat) - 12;
 
 
 // CON definitions written without blanks around "=".

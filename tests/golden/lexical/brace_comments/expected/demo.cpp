@@ -18,7 +18,7 @@ struct alignas(4) demo_Dat {
     hub_longs<3> table = {1, 2, 3};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_longs<3>& table = demo_dat.table;
 
 

@@ -22,7 +22,7 @@ struct alignas(4) splices_Dat {
     hub_long d2 = 6;
 };
 static splices_Dat& splices_dat = spin_host::New<splices_Dat>();
-static const int32_t spin_base = ADDR(&splices_dat);
+static const int32_t spin_base = ADDR(&splices_dat) - 8;
 [[maybe_unused]] static hub_long& d1 = splices_dat.d1;
 [[maybe_unused]] static hub_long& d2 = splices_dat.d2;
 

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Timer_Dat {};
 static Timer_Dat& Timer_dat = spin_host::New<Timer_Dat>();
-static const int32_t spin_base = ADDR(&Timer_dat);
+static const int32_t spin_base = ADDR(&Timer_dat) - 12;
 
 
 /*

@@ -16,10 +16,12 @@ public:
 
 // DAT VARIABLES
 struct alignas(4) demo_Dat {
-    //   mov x, #1
+    hub_longs<1> spin_dat0 = {
+        0x0,  // mov x, #1
+    };
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 12;
 
 
 int32_t demo_Class::f( int32_t m,  int32_t value,  int32_t char_)

@@ -20,7 +20,7 @@ struct alignas(4) demo_Dat {
     };
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_longs<3>& tbl = demo_dat.tbl;
 
 

@@ -27,7 +27,7 @@ struct alignas(4) top_Dat {
     hub_longs<3> Table = {1, 2, MaxLen};
 };
 static top_Dat& top_dat = spin_host::New<top_Dat>();
-static const int32_t spin_base = ADDR(&top_dat);
+static const int32_t spin_base = ADDR(&top_dat) - 32;
 [[maybe_unused]] static hub_longs<3>& Table = top_dat.Table;
 
 

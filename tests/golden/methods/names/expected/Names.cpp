@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Names_Dat {};
 static Names_Dat& Names_dat = spin_host::New<Names_Dat>();
-static const int32_t spin_base = ADDR(&Names_dat);
+static const int32_t spin_base = ADDR(&Names_dat) - 20;
 
 
 int32_t Names_Class::run(int32_t spin_param0)

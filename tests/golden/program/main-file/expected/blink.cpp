@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) blink_Dat {};
 static blink_Dat& blink_dat = spin_host::New<blink_Dat>();
-static const int32_t spin_base = ADDR(&blink_dat);
+static const int32_t spin_base = ADDR(&blink_dat) - 16;
 
 
 int32_t blink_Class::helper(void)

@@ -14,7 +14,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Parallax_Serial_Terminal_Dat {};
 static Parallax_Serial_Terminal_Dat& Parallax_Serial_Terminal_dat = spin_host::New<Parallax_Serial_Terminal_Dat>();
-static const int32_t spin_base = ADDR(&Parallax_Serial_Terminal_dat);
+static const int32_t spin_base = ADDR(&Parallax_Serial_Terminal_dat) - 12;
 
 
 int32_t Parallax_Serial_Terminal_Class::Start( int32_t baud)

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) hello_Dat {};
 static hello_Dat& hello_dat = spin_host::New<hello_Dat>();
-static const int32_t spin_base = ADDR(&hello_dat);
+static const int32_t spin_base = ADDR(&hello_dat) - 12;
 
 
 int32_t hello_Class::main(void)

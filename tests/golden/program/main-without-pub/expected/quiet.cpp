@@ -14,7 +14,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) quiet_Dat {};
 static quiet_Dat& quiet_dat = spin_host::New<quiet_Dat>();
-static const int32_t spin_base = ADDR(&quiet_dat);
+static const int32_t spin_base = ADDR(&quiet_dat) - 8;
 
 
 int32_t quiet_Class::hidden(void)

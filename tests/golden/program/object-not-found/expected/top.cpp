@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) top_Dat {};
 static top_Dat& top_dat = spin_host::New<top_Dat>();
-static const int32_t spin_base = ADDR(&top_dat);
+static const int32_t spin_base = ADDR(&top_dat) - 16;
 
 
 int32_t top_Class::go(void)

@@ -13,5 +13,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) I2C_driver_v1_Dat {};
 static I2C_driver_v1_Dat& I2C_driver_v1_dat = spin_host::New<I2C_driver_v1_Dat>();
-static const int32_t spin_base = ADDR(&I2C_driver_v1_dat);
+static const int32_t spin_base = ADDR(&I2C_driver_v1_dat) - 4;
 

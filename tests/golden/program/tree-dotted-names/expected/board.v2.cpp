@@ -13,5 +13,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) board_v2_Dat {};
 static board_v2_Dat& board_v2_dat = spin_host::New<board_v2_Dat>();
-static const int32_t spin_base = ADDR(&board_v2_dat);
+static const int32_t spin_base = ADDR(&board_v2_dat) - 4;
 

@@ -13,5 +13,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) lib_v2_Dat {};
 static lib_v2_Dat& lib_v2_dat = spin_host::New<lib_v2_Dat>();
-static const int32_t spin_base = ADDR(&lib_v2_dat);
+static const int32_t spin_base = ADDR(&lib_v2_dat) - 4;
 

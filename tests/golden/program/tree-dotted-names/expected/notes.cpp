@@ -13,5 +13,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) notes_Dat {};
 static notes_Dat& notes_dat = spin_host::New<notes_Dat>();
-static const int32_t spin_base = ADDR(&notes_dat);
+static const int32_t spin_base = ADDR(&notes_dat) - 4;
 

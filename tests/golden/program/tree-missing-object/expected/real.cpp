@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) real_Dat {};
 static real_Dat& real_dat = spin_host::New<real_Dat>();
-static const int32_t spin_base = ADDR(&real_dat);
+static const int32_t spin_base = ADDR(&real_dat) - 12;
 
 
 int32_t real_Class::x(void)

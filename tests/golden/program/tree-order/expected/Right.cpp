@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Right_Dat {};
 static Right_Dat& Right_dat = spin_host::New<Right_Dat>();
-static const int32_t spin_base = ADDR(&Right_dat);
+static const int32_t spin_base = ADDR(&Right_dat) - 16;
 
 
 int32_t Right_Class::value(void)

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) leaf_Dat {};
 static leaf_Dat& leaf_dat = spin_host::New<leaf_Dat>();
-static const int32_t spin_base = ADDR(&leaf_dat);
+static const int32_t spin_base = ADDR(&leaf_dat) - 8;
 
 
 int32_t leaf_Class::two(void)

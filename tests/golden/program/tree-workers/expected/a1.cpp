@@ -20,7 +20,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) a1_Dat {};
 static a1_Dat& a1_dat = spin_host::New<a1_Dat>();
-static const int32_t spin_base = ADDR(&a1_dat);
+static const int32_t spin_base = ADDR(&a1_dat) - 20;
 
 
 int32_t a1_Class::get(void)

@@ -20,7 +20,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) a2_Dat {};
 static a2_Dat& a2_dat = spin_host::New<a2_Dat>();
-static const int32_t spin_base = ADDR(&a2_dat);
+static const int32_t spin_base = ADDR(&a2_dat) - 20;
 
 
 int32_t a2_Class::get(void)

@@ -18,7 +18,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) b1_Dat {};
 static b1_Dat& b1_dat = spin_host::New<b1_Dat>();
-static const int32_t spin_base = ADDR(&b1_dat);
+static const int32_t spin_base = ADDR(&b1_dat) - 16;
 
 
 int32_t b1_Class::get(void)

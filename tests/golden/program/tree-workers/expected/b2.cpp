@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) b2_Dat {};
 static b2_Dat& b2_dat = spin_host::New<b2_Dat>();
-static const int32_t spin_base = ADDR(&b2_dat);
+static const int32_t spin_base = ADDR(&b2_dat) - 12;
 
 
 int32_t b2_Class::get(void)

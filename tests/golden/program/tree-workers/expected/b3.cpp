@@ -18,7 +18,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) b3_Dat {};
 static b3_Dat& b3_dat = spin_host::New<b3_Dat>();
-static const int32_t spin_base = ADDR(&b3_dat);
+static const int32_t spin_base = ADDR(&b3_dat) - 16;
 
 
 int32_t b3_Class::get(void)

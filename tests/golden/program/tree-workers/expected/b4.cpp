@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) b4_Dat {};
 static b4_Dat& b4_dat = spin_host::New<b4_Dat>();
-static const int32_t spin_base = ADDR(&b4_dat);
+static const int32_t spin_base = ADDR(&b4_dat) - 12;
 
 
 int32_t b4_Class::get(void)

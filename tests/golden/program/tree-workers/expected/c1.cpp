@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) c1_Dat {};
 static c1_Dat& c1_dat = spin_host::New<c1_Dat>();
-static const int32_t spin_base = ADDR(&c1_dat);
+static const int32_t spin_base = ADDR(&c1_dat) - 12;
 
 
 int32_t c1_Class::get(void)

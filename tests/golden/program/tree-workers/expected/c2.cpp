@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) c2_Dat {};
 static c2_Dat& c2_dat = spin_host::New<c2_Dat>();
-static const int32_t spin_base = ADDR(&c2_dat);
+static const int32_t spin_base = ADDR(&c2_dat) - 12;
 
 
 int32_t c2_Class::get(void)

@@ -14,7 +14,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) c3_Dat {};
 static c3_Dat& c3_dat = spin_host::New<c3_Dat>();
-static const int32_t spin_base = ADDR(&c3_dat);
+static const int32_t spin_base = ADDR(&c3_dat) - 8;
 
 
 int32_t c3_Class::get(void)

@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) d1_Dat {};
 static d1_Dat& d1_dat = spin_host::New<d1_Dat>();
-static const int32_t spin_base = ADDR(&d1_dat);
+static const int32_t spin_base = ADDR(&d1_dat) - 12;
 
 
 int32_t d1_Class::get(void)

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Trap_Dat {};
 static Trap_Dat& Trap_dat = spin_host::New<Trap_Dat>();
-static const int32_t spin_base = ADDR(&Trap_dat);
+static const int32_t spin_base = ADDR(&Trap_dat) - 12;
 
 
 int32_t Trap_Class::run( int32_t x)

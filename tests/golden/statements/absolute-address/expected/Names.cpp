@@ -14,12 +14,12 @@ public:
 
 // DAT VARIABLES
 struct alignas(4) Names_Dat {
-    hub_longs<2> table = {int32_t(offsetof(Names_Dat, one)), int32_t(offsetof(Names_Dat, two))};
+    hub_longs<2> table = {20, 24};
     hub_bytes<4> one = {'o', 'n', 'e', 0};
     hub_bytes<4> two = {'t', 'w', 'o', 0};
 };
 static Names_Dat& Names_dat = spin_host::New<Names_Dat>();
-static const int32_t spin_base = ADDR(&Names_dat);
+static const int32_t spin_base = ADDR(&Names_dat) - 12;
 [[maybe_unused]] static hub_longs<2>& table = Names_dat.table;
 [[maybe_unused]] static hub_bytes<4>& one = Names_dat.one;
 [[maybe_unused]] static hub_bytes<4>& two = Names_dat.two;

@@ -18,7 +18,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Pins_Dat {};
 static Pins_Dat& Pins_dat = spin_host::New<Pins_Dat>();
-static const int32_t spin_base = ADDR(&Pins_dat);
+static const int32_t spin_base = ADDR(&Pins_dat) - 12;
 
 
 int32_t Pins_Class::start(void)

@@ -22,7 +22,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Menu_Dat {};
 static Menu_Dat& Menu_dat = spin_host::New<Menu_Dat>();
-static const int32_t spin_base = ADDR(&Menu_dat);
+static const int32_t spin_base = ADDR(&Menu_dat) - 32;
 
 
 int32_t Menu_Class::val( int32_t x)

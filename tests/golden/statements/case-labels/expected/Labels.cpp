@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Labels_Dat {};
 static Labels_Dat& Labels_dat = spin_host::New<Labels_Dat>();
-static const int32_t spin_base = ADDR(&Labels_dat);
+static const int32_t spin_base = ADDR(&Labels_dat) - 12;
 
 
 int32_t Labels_Class::classify( int32_t n)

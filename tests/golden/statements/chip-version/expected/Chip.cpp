@@ -14,7 +14,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Chip_Dat {};
 static Chip_Dat& Chip_dat = spin_host::New<Chip_Dat>();
-static const int32_t spin_base = ADDR(&Chip_dat);
+static const int32_t spin_base = ADDR(&Chip_dat) - 12;
 
 
 // The chip's version number, written in any letter case, in a test and as a value.

@@ -18,7 +18,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Values_Dat {};
 static Values_Dat& Values_dat = spin_host::New<Values_Dat>();
-static const int32_t spin_base = ADDR(&Values_dat);
+static const int32_t spin_base = ADDR(&Values_dat) - 12;
 
 
 int32_t Values_Class::go( int32_t n)

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Ctl_Dat {};
 static Ctl_Dat& Ctl_dat = spin_host::New<Ctl_Dat>();
-static const int32_t spin_base = ADDR(&Ctl_dat);
+static const int32_t spin_base = ADDR(&Ctl_dat) - 12;
 
 
 int32_t Ctl_Class::run( int32_t n)

@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Order_Dat {};
 static Order_Dat& Order_dat = spin_host::New<Order_Dat>();
-static const int32_t spin_base = ADDR(&Order_dat);
+static const int32_t spin_base = ADDR(&Order_dat) - 20;
 
 
 // Operands and arguments in Spin's order, left to right, where an effect of one

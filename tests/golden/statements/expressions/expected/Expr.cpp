@@ -21,7 +21,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Expr_Dat {};
 static Expr_Dat& Expr_dat = spin_host::New<Expr_Dat>();
-static const int32_t spin_base = ADDR(&Expr_dat);
+static const int32_t spin_base = ADDR(&Expr_dat) - 32;
 
 
 // Method expressions written from the expression reader's tree.

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Kw_Dat {};
 static Kw_Dat& Kw_dat = spin_host::New<Kw_Dat>();
-static const int32_t spin_base = ADDR(&Kw_dat);
+static const int32_t spin_base = ADDR(&Kw_dat) - 8;
 
 
 int32_t Kw_Class::go( int32_t a,  int32_t b)

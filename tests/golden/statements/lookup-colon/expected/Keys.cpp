@@ -16,7 +16,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Keys_Dat {};
 static Keys_Dat& Keys_dat = spin_host::New<Keys_Dat>();
-static const int32_t spin_base = ADDR(&Keys_dat);
+static const int32_t spin_base = ADDR(&Keys_dat) - 20;
 
 
 // A lookup's value written against a string or a number after the colon ("k:"1"", "k :3").

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Lists_Dat {};
 static Lists_Dat& Lists_dat = spin_host::New<Lists_Dat>();
-static const int32_t spin_base = ADDR(&Lists_dat);
+static const int32_t spin_base = ADDR(&Lists_dat) - 8;
 
 
 int32_t Lists_Class::pick( int32_t i)

@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Parts_Dat {};
 static Parts_Dat& Parts_dat = spin_host::New<Parts_Dat>();
-static const int32_t spin_base = ADDR(&Parts_dat);
+static const int32_t spin_base = ADDR(&Parts_dat) - 16;
 
 
 // Parts of a statement written on their own: the start, bound and step of a

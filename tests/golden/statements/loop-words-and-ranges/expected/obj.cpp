@@ -14,7 +14,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) obj_Dat {};
 static obj_Dat& obj_dat = spin_host::New<obj_Dat>();
-static const int32_t spin_base = ADDR(&obj_dat);
+static const int32_t spin_base = ADDR(&obj_dat) - 8;
 
 
 int32_t obj_Class::m( int32_t x)

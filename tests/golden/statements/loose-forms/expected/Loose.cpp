@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Loose_Dat {};
 static Loose_Dat& Loose_dat = spin_host::New<Loose_Dat>();
-static const int32_t spin_base = ADDR(&Loose_dat);
+static const int32_t spin_base = ADDR(&Loose_dat) - 24;
 
 
 // Forms the reference compiler reads that a strict reading splits: blanks inside

@@ -22,7 +22,7 @@ struct alignas(4) Data_Dat {
     hub_long one = 7;
 };
 static Data_Dat& Data_dat = spin_host::New<Data_Dat>();
-static const int32_t spin_base = ADDR(&Data_dat);
+static const int32_t spin_base = ADDR(&Data_dat) - 16;
 [[maybe_unused]] static hub_bytes<3>& table = Data_dat.table;
 [[maybe_unused]] static hub_long& one = Data_dat.one;
 

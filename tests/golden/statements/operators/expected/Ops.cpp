@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Ops_Dat {};
 static Ops_Dat& Ops_dat = spin_host::New<Ops_Dat>();
-static const int32_t spin_base = ADDR(&Ops_dat);
+static const int32_t spin_base = ADDR(&Ops_dat) - 8;
 
 
 int32_t Ops_Class::calc( int32_t a,  int32_t b)

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Dice_Dat {};
 static Dice_Dat& Dice_dat = spin_host::New<Dice_Dat>();
-static const int32_t spin_base = ADDR(&Dice_dat);
+static const int32_t spin_base = ADDR(&Dice_dat) - 8;
 
 
 int32_t Dice_Class::roll(void)

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Bad_Dat {};
 static Bad_Dat& Bad_dat = spin_host::New<Bad_Dat>();
-static const int32_t spin_base = ADDR(&Bad_dat);
+static const int32_t spin_base = ADDR(&Bad_dat) - 8;
 
 
 // Expressions the reader cannot read are written token by token, as before.

@@ -14,6 +14,6 @@ struct alignas(4) demo_Dat {
     hub_long v = 1;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_long& v = demo_dat.v;
 

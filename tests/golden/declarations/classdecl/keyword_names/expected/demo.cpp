@@ -24,7 +24,7 @@ struct alignas(4) demo_Dat {
     hub_byte SHR_ = 1;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_longs<2>& static_ = demo_dat.static_;
 [[maybe_unused]] static hub_byte& SHR_ = demo_dat.SHR_;
 

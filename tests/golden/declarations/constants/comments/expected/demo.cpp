@@ -17,5 +17,5 @@ public:
 // DAT VARIABLES
 struct alignas(4) demo_Dat {};
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 

@@ -29,7 +29,7 @@ struct alignas(4) demo_Dat {
     hub_long remote = serial_GAIN * 0x3F000000;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_longs<3>& gains = demo_dat.gains;
 [[maybe_unused]] static hub_long& remote = demo_dat.remote;
 

@@ -12,21 +12,18 @@ public:
 
 // DAT VARIABLES
 struct alignas(4) demo_Dat {
-    hub_words<3> names = {int32_t(offsetof(demo_Dat, s0)), int32_t(offsetof(demo_Dat, s1)),
-        int32_t(offsetof(demo_Dat, s2))};
-    hub_bytes<2> sizes = {int32_t(offsetof(demo_Dat, s1)) - int32_t(offsetof(demo_Dat, s0)),
-        int32_t(offsetof(demo_Dat, s2)) - int32_t(offsetof(demo_Dat, s1))};
+    hub_words<3> names = {16, 20, 26};
+    hub_bytes<2> sizes = {20 - 16, 26 - 20};
     hub_bytes<4> s0 = {'o', 'n', 'e', 0};
     hub_bytes<6> s1 = {'t', 'h', 'r', 'e', 'e', 0};
     hub_bytes<5> s2 = {'f', 'i', 'v', 'e', 0};
     hub_long spin_dat5 = 0;
-    hub_longs<3> cog = {int32_t(offsetof(demo_Dat, s0) / 4), int32_t(offsetof(demo_Dat, names) / 4),
-        int32_t(offsetof(demo_Dat, cog) / 4)};
-    hub_long self = int32_t(offsetof(demo_Dat, self)) + 4;
-    hub_bytes<2> split = {0x12, 0x0};
+    hub_longs<3> cog = {2, 0, 7};
+    hub_long self = 48 + 4;
+    hub_bytes<2> split = {0x1A, 0x0};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_words<3>& names = demo_dat.names;
 [[maybe_unused]] static hub_bytes<2>& sizes = demo_dat.sizes;
 [[maybe_unused]] static hub_bytes<4>& s0 = demo_dat.s0;

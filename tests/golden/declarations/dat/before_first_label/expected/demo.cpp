@@ -19,7 +19,7 @@ struct alignas(4) demo_Dat {
     hub_long table = 10000;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_long& table = demo_dat.table;
 
 

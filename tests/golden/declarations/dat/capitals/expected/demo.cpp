@@ -18,7 +18,7 @@ struct alignas(4) demo_Dat {
     hub_word spin_dat4 = 5;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_longs<2>& Tbl = demo_dat.Tbl;
 [[maybe_unused]] static hub_byte& Flag = demo_dat.Flag;
 [[maybe_unused]] static hub_long& longest = demo_dat.longest;

@@ -18,11 +18,11 @@ struct alignas(4) demo_Dat {
     hub_long count = 7;
     hub_bytes<2> sio = {1, 2};
     hub_long first = 1;
-    hub_longs<2> second = {int32_t(offsetof(demo_Dat, first) / 4), 2};
-    hub_longs<2> spin_base_ = {ADDR_, int32_t(offsetof(demo_Dat, spin_base_))};
+    hub_longs<2> second = {2, 2};
+    hub_longs<2> spin_base_ = {ADDR_, 28};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_long& count = demo_dat.count;
 [[maybe_unused]] static hub_bytes<2>& sio = demo_dat.sio;
 [[maybe_unused]] static hub_long& first = demo_dat.first;

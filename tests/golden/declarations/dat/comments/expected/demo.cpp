@@ -20,7 +20,7 @@ struct alignas(4) demo_Dat {
     ;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_long& one = demo_dat.one;
 [[maybe_unused]] static hub_longs<3>& arr = demo_dat.arr;
 [[maybe_unused]] static hub_long& held = demo_dat.held;

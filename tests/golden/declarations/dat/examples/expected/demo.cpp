@@ -23,7 +23,7 @@ struct alignas(4) demo_Dat {
     hub_bytes<3> vals = {N, 2, 9};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_long& speed = demo_dat.speed;
 [[maybe_unused]] static hub_words<5>& table = demo_dat.table;
 [[maybe_unused]] static hub_bytes<2>& flags = demo_dat.flags;

@@ -23,7 +23,7 @@ struct alignas(4) demo_Dat {
     hub_longs<3> longs = {int32_t(0x80000000) | 1, serial_N, -(1 == 1)};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_longs<7>& vals = demo_dat.vals;
 [[maybe_unused]] static hub_bytes<5>& bytes = demo_dat.bytes;
 [[maybe_unused]] static hub_words<4>& words = demo_dat.words;

@@ -18,7 +18,7 @@ struct alignas(4) demo_Dat {
     hub_byte b = (byte)0x3F800000;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_longs<6>& f = demo_dat.f;
 [[maybe_unused]] static hub_long& t = demo_dat.t;
 [[maybe_unused]] static hub_byte& b = demo_dat.b;

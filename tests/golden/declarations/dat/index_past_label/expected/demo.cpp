@@ -18,7 +18,7 @@ struct alignas(4) demo_Dat {
     hub_byte c = 4;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 12;
 [[maybe_unused]] static hub_longs<2>& a = demo_dat.a;
 [[maybe_unused]] static hub_long& b = demo_dat.b;
 [[maybe_unused]] static hub_byte& c = demo_dat.c;

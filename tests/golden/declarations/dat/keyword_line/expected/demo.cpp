@@ -17,7 +17,7 @@ struct alignas(4) demo_Dat {
     hub_word y = 5;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_longs<2>& tbl = demo_dat.tbl;
 [[maybe_unused]] static hub_long& x = demo_dat.x;
 [[maybe_unused]] static hub_word& y = demo_dat.y;

@@ -26,7 +26,7 @@ struct alignas(4) demo_Dat {
     // at the end
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_bytes<3>& start = demo_dat.start;
 [[maybe_unused]] static hub_byte& gap = reinterpret_cast<hub_byte&>(demo_dat.gap);
 [[maybe_unused]] static hub_long& over = reinterpret_cast<hub_long&>(demo_dat.over);

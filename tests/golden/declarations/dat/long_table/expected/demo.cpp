@@ -17,6 +17,6 @@ struct alignas(4) demo_Dat {
         37, 38, 39};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_words<40>& tbl = demo_dat.tbl;
 

@@ -18,7 +18,7 @@ struct alignas(4) demo_Dat {
     hub_words<5> w = {1, 0x3344, 0x1122, 0x2, 0x0};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_byte& t = demo_dat.t;
 [[maybe_unused]] static hub_words<5>& w = demo_dat.w;
 

@@ -20,7 +20,7 @@ struct alignas(4) demo_Dat {
     hub_longs<3> mask = {int32_t(0xFFFFFFFF), 0x7FFFFFFF, 0};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_long& neg = demo_dat.neg;
 [[maybe_unused]] static hub_longs<2>& pair = demo_dat.pair;
 [[maybe_unused]] static hub_words<4>& mixed = demo_dat.mixed;

@@ -20,7 +20,7 @@ struct alignas(4) demo_Dat {
     hub_byte tail = 4;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_byte& alone = reinterpret_cast<hub_byte&>(demo_dat.alone);
 [[maybe_unused]] static hub_byte& marker = reinterpret_cast<hub_byte&>(demo_dat.alone);
 [[maybe_unused]] static hub_long& empty = reinterpret_cast<hub_long&>(demo_dat.empty);

@@ -29,7 +29,7 @@ struct alignas(4) demo_Dat {
     hub_byte huge = 1;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_bytes<8>& zeros = demo_dat.zeros;
 [[maybe_unused]] static hub_bytes<4>& ones = demo_dat.ones;
 [[maybe_unused]] static hub_words<4>& mixed = demo_dat.mixed;

@@ -24,7 +24,7 @@ struct alignas(4) demo_Dat {
     hub_byte spin_dat7 = 5;
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 8;
 [[maybe_unused]] static hub_bytes<5>& tbl = demo_dat.tbl;
 [[maybe_unused]] static hub_bytes<5>& longs = demo_dat.longs;
 [[maybe_unused]] static hub_bytes<4>& named = demo_dat.named;

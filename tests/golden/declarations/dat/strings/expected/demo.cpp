@@ -21,7 +21,7 @@ struct alignas(4) demo_Dat {
         0};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_bytes<8>& msg = demo_dat.msg;
 [[maybe_unused]] static hub_byte& one = demo_dat.one;
 [[maybe_unused]] static hub_byte& empty = reinterpret_cast<hub_byte&>(demo_dat.empty);

@@ -19,7 +19,7 @@ struct alignas(4) demo_Dat {
         1000000, 1000000, 1000000};
 };
 static demo_Dat& demo_dat = spin_host::New<demo_Dat>();
-static const int32_t spin_base = ADDR(&demo_dat);
+static const int32_t spin_base = ADDR(&demo_dat) - 4;
 [[maybe_unused]] static hub_longs<10>& big = demo_dat.big;
 [[maybe_unused]] static hub_longs<10>& med = demo_dat.med;
 [[maybe_unused]] static hub_longs<8>& u = demo_dat.u;

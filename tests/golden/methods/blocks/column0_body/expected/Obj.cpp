@@ -17,7 +17,7 @@ struct alignas(4) Obj_Dat {
     hub_long tbl = 1;
 };
 static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
-static const int32_t spin_base = ADDR(&Obj_dat);
+static const int32_t spin_base = ADDR(&Obj_dat) - 16;
 [[maybe_unused]] static hub_long& tbl = Obj_dat.tbl;
 
 

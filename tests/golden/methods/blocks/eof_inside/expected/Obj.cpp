@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Obj_Dat {};
 static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
-static const int32_t spin_base = ADDR(&Obj_dat);
+static const int32_t spin_base = ADDR(&Obj_dat) - 8;
 
 
 int32_t Obj_Class::run(void)

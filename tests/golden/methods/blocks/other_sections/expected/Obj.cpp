@@ -19,7 +19,7 @@ struct alignas(4) Obj_Dat {
     hub_byte more = 5;
 };
 static Obj_Dat& Obj_dat = spin_host::New<Obj_Dat>();
-static const int32_t spin_base = ADDR(&Obj_dat);
+static const int32_t spin_base = ADDR(&Obj_dat) - 12;
 [[maybe_unused]] static hub_longs<3>& tbl = Obj_dat.tbl;
 [[maybe_unused]] static hub_byte& more = Obj_dat.more;
 

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Mixed_Dat {};
 static Mixed_Dat& Mixed_dat = spin_host::New<Mixed_Dat>();
-static const int32_t spin_base = ADDR(&Mixed_dat);
+static const int32_t spin_base = ADDR(&Mixed_dat) - 8;
 
 
 int32_t Mixed_Class::which(void)

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) both_Dat {};
 static both_Dat& both_dat = spin_host::New<both_Dat>();
-static const int32_t spin_base = ADDR(&both_dat);
+static const int32_t spin_base = ADDR(&both_dat) - 8;
 
 
 int32_t both_Class::which(void)

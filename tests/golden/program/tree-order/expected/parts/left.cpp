@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) left_Dat {};
 static left_Dat& left_dat = spin_host::New<left_Dat>();
-static const int32_t spin_base = ADDR(&left_dat);
+static const int32_t spin_base = ADDR(&left_dat) - 12;
 
 
 int32_t left_Class::value(void)

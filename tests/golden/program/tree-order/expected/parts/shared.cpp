@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) shared_Dat {};
 static shared_Dat& shared_dat = spin_host::New<shared_Dat>();
-static const int32_t spin_base = ADDR(&shared_dat);
+static const int32_t spin_base = ADDR(&shared_dat) - 8;
 
 
 int32_t shared_Class::one(void)

@@ -13,7 +13,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) Serial_Dat {};
 static Serial_Dat& Serial_dat = spin_host::New<Serial_Dat>();
-static const int32_t spin_base = ADDR(&Serial_dat);
+static const int32_t spin_base = ADDR(&Serial_dat) - 8;
 
 
 int32_t Serial_Class::get(void)

@@ -15,7 +15,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) side_Dat {};
 static side_Dat& side_dat = spin_host::New<side_Dat>();
-static const int32_t spin_base = ADDR(&side_dat);
+static const int32_t spin_base = ADDR(&side_dat) - 12;
 
 
 int32_t side_Class::value(void)

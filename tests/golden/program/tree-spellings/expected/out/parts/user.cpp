@@ -17,7 +17,7 @@ public:
 // DAT VARIABLES
 struct alignas(4) user_Dat {};
 static user_Dat& user_dat = spin_host::New<user_Dat>();
-static const int32_t spin_base = ADDR(&user_dat);
+static const int32_t spin_base = ADDR(&user_dat) - 16;
 
 
 int32_t user_Class::value(void)
