@@ -436,9 +436,12 @@ inline int32_t Trap(F&& call) {
     return value;
 }
 
+inline void FinishBridge();  // spin_bridge.h: ends the serial bridge and the waveform
+
 // An abort that no trap of the main program catches ends the program: a
 // message on standard error, status 1.
 [[noreturn]] inline void Uncaught(int32_t value) {
+    FinishBridge();
     std::fprintf(stderr, "spin: abort %d reached no trap; the program ends\n", static_cast<int>(value));
     std::fflush(nullptr);
     std::_Exit(1);

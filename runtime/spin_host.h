@@ -149,7 +149,6 @@ struct CogStopped {};
 inline thread_local jmp_buf cog_exit;  // where a stopped cog thread jumps without exceptions
 
 [[noreturn]] inline void EndMain();
-inline void FinishBridge();  // spin_bridge.h: ends the serial bridge and the waveform
 
 // Whether the calling cog has been stopped (or restarted) since it started.
 inline bool StopPending() {
