@@ -5,7 +5,16 @@
 # regenerates. The folder of generated code is added as a quoted-include path
 # (-iquote), never -I, so that generated headers named like system headers
 # (string.h, math.h, time.h) do not shadow them. The runtime header comes from
-# the spinxlat::runtime target.
+# the spinxlat::runtime target; the runtime's emulated cog (spin_cog.cpp, for
+# cogs started on assembly code) is compiled into the target once.
+#
+# spinxlat_add_program's main file includes the emulated cog itself.
+# The installed package's configuration sets SPINXLAT_COG_SOURCE; in the
+# source tree it lies beside this folder.
+if(NOT SPINXLAT_COG_SOURCE)
+  get_filename_component(SPINXLAT_COG_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../runtime/spin_cog.cpp ABSOLUTE)
+endif()
+
 function(spinxlat_translate target)
   if(NOT TARGET spinxlat::spinxlat)
     message(FATAL_ERROR "spinxlat_translate: no spinxlat::spinxlat executable target")
@@ -23,6 +32,11 @@ function(spinxlat_translate target)
       VERBATIM)
     target_sources(${target} PRIVATE ${out_dir}/${name}.cpp ${out_dir}/${name}.h)
   endforeach()
+  get_target_property(cog_added ${target} SPINXLAT_COG_ADDED)
+  if(NOT cog_added)
+    target_sources(${target} PRIVATE ${SPINXLAT_COG_SOURCE})
+    set_target_properties(${target} PROPERTIES SPINXLAT_COG_ADDED ON)
+  endif()
   target_compile_options(${target} PRIVATE "-iquote${out_dir}")
   target_link_libraries(${target} PRIVATE spinxlat::runtime)
 endfunction()

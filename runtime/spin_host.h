@@ -52,6 +52,13 @@ struct CogSlot {
     std::atomic<unsigned> generation;
     bool running;  // a cog thread owns the slot, or a stand-in holds it (guarded by HostState::m)
     bool held;     // running, but held by a host stand-in for a driver: no thread (guarded by m)
+    bool assembly; // running an emulated assembly cog (spin_cog.cpp) (guarded by m)
+    // An assembly cog's report: quiet when it has made no hub write, pin change
+    // or cog/lock operation for a span of its clocks (the end of a program, see
+    // WaitCogs); ended, the generation of its last run once its thread has
+    // executed its last instruction.
+    std::atomic<bool> quiet;
+    std::atomic<unsigned> ended;
 };
 
 struct HostState {
@@ -414,6 +421,84 @@ inline CogStack GivenStack(std::uint32_t stack, int32_t stack_bytes, int id) {
     return CogStack{stack, static_cast<std::uint32_t>(end), id};
 }
 
+// Waits until the assembly cog that ran slot c in generation `generation` has
+// executed its last instruction, or the caller itself is stopped (two cogs
+// that stop each other).
+inline void WaitAssemblyEnded(CogSlot& c, unsigned generation) {
+    while (c.ended.load(std::memory_order_acquire) != generation && !StopPending())
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
+// Takes slot c for a new start (m held): bumps its generation and returns the
+// generation of an assembly cog that ran there and must be waited for (see
+// WaitAssemblyEnded), or of the slot itself when there is none.
+inline unsigned TakeSlot(CogSlot& c, bool* wait_assembly) {
+    unsigned old = c.generation.fetch_add(1, std::memory_order_acq_rel);
+    *wait_assembly = c.running && c.assembly && &c != &OwnSlot();
+    return old;
+}
+
+// Stops cog id of either kind (see cogstop).
+inline void StopCog(unsigned id) {
+    HostState& h = Host();
+    CogSlot& c = h.cog[id & 7u];
+    bool wait;
+    unsigned old;
+    {
+        std::lock_guard<std::mutex> g(h.m);
+        old = TakeSlot(c, &wait);
+        c.running = false;
+        c.held = false;
+        c.assembly = false;
+        ClearCog(c, 0, 0);
+        h.cog_ended.notify_all();
+    }
+    if (wait) WaitAssemblyEnded(c, old);
+}
+
+// Takes cog `want` (coginit) or the lowest free cog 1..7 (want < 0, cognew)
+// for a new start of a Spin cog or an assembly cog, its registers cleared and
+// PAR set; once an assembly cog that ran there has executed its last
+// instruction, returns the cog id and the generation of the new start, or -1
+// when no cog is free.
+inline int ClaimCog(int want, bool assembly, std::uint32_t par, std::uint64_t now, unsigned* generation) {
+    HostState& h = Host();
+    int id = want;
+    unsigned old;
+    bool wait_assembly;
+    {
+        std::lock_guard<std::mutex> g(h.m);
+        if (id < 0) {
+            for (int i = 1; i < 8 && id < 0; i++)
+                if (!h.cog[i].running) id = i;
+            if (id < 0) return -1;
+        }
+        CogSlot& c = h.cog[id];
+        old = TakeSlot(c, &wait_assembly);
+        *generation = old + 1;
+        c.running = true;
+        c.held = false;
+        c.assembly = assembly;
+        c.quiet.store(false, std::memory_order_relaxed);
+        ClearCog(c, par, now);
+    }
+    if (wait_assembly) WaitAssemblyEnded(h.cog[id], old);
+    return id;
+}
+
+// Gives back a cog whose start failed (no host thread), unless it has been
+// stopped or restarted since.
+inline void UnclaimCog(int id, unsigned generation) {
+    HostState& h = Host();
+    std::lock_guard<std::mutex> g(h.m);
+    CogSlot& c = h.cog[id];
+    if (c.generation.load(std::memory_order_relaxed) == generation) {
+        c.running = false;
+        c.assembly = false;
+        h.cog_ended.notify_all();
+    }
+}
+
 // A cog's start: StartCog waits until the new thread runs as the cog, so that
 // cogs begin their work in the order they were started, as on the chip (a host
 // thread may otherwise begin after one started later). The starter polls: a
@@ -455,34 +540,15 @@ inline void RunCog(int id, unsigned generation, CogStack stack, F work, CogStart
 template <class F>
 inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
     CheckStop();
-    HostState& h = Host();
-    std::uint64_t now = Ticks();
-    int id = want;
     unsigned generation;
-    {
-        std::lock_guard<std::mutex> g(h.m);
-        if (id < 0) {
-            for (int i = 1; i < 8 && id < 0; i++)
-                if (!h.cog[i].running) id = i;
-            if (id < 0) return -1;
-        }
-        CogSlot& c = h.cog[id];
-        generation = c.generation.fetch_add(1, std::memory_order_acq_rel) + 1;
-        c.running = true;
-        c.held = false;
-        ClearCog(c, stack.a, now);
-    }
+    int id = ClaimCog(want, false, stack.a, Ticks(), &generation);
+    if (id < 0) return -1;
     CogStart start;
 #if SPINXLAT_HOST_EXCEPTIONS
     try {
         std::thread(RunCog<F>, id, generation, GivenStack(stack.a, stack_bytes, id), std::move(work), &start).detach();
     } catch (const std::system_error&) {  // the host has no thread left to give
-        std::lock_guard<std::mutex> g(h.m);
-        CogSlot& c = h.cog[id];
-        if (c.generation.load(std::memory_order_relaxed) == generation) {
-            c.running = false;
-            h.cog_ended.notify_all();
-        }
+        UnclaimCog(id, generation);
         return -1;
     }
 #else
@@ -495,6 +561,22 @@ inline int32_t StartCog(int want, F work, Address stack, int32_t stack_bytes) {
 
 template <class F>
 using IfCallable = std::enable_if_t<std::is_invocable_v<F&>, int>;
+
+// Starts an assembly cog (spin_cog.cpp, which a program that starts one must
+// be built with): want < 0 takes the lowest free cog. Returns its id, or -1
+// when none is free. clock is the starter's cnt as 64 bits (0: a Spin cog's,
+// the real-time clock).
+int32_t StartAssemblyCog(int want, std::uint32_t code, std::uint32_t par, std::uint64_t clock)
+    __attribute__((weak));
+
+inline int32_t StartAssembly(int want, std::uint32_t code, std::uint32_t par) {
+    CheckStop();
+    if (!StartAssemblyCog)
+        HubFault("cognew/coginit of assembly code: the program was built without spin_cog.cpp of the runtime");
+    int32_t id = StartAssemblyCog(want, code, par, 0);
+    CheckStop();  // a coginit of the caller's own cog ends its work here
+    return id;
+}
 
 }  // namespace spin_rt
 
@@ -718,10 +800,11 @@ inline int32_t cognew(F work, spin_rt::Address stack, int32_t stack_bytes = -1) 
     return spin_rt::StartCog(-1, std::move(work), stack, stack_bytes);
 }
 
-// cognew(@asm, par): a host cannot run Propeller assembly; -1, and nothing starts.
-inline int32_t cognew(spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
-    spin_rt::CheckStop();
-    return -1;
+// cognew(@entry, par): starts an emulated assembly cog in the lowest free cog
+// (spin_cog.cpp): 496 longs from the hub at entry, PAR = par & $FFFC. Returns
+// its id, -1 when no cog is free.
+inline int32_t cognew(spin_rt::Address code, spin_rt::Address par) {
+    return spin_rt::StartAssembly(-1, code.a, par.a);
 }
 
 // coginit(id, work, stack, stack_bytes): (re)starts cog id & 7 with work, its
@@ -731,28 +814,20 @@ inline int32_t coginit(int32_t id, F work, spin_rt::Address stack, int32_t stack
     return spin_rt::StartCog(static_cast<int>(spin_rt::U32(id) & 7u), std::move(work), stack, stack_bytes);
 }
 
-// coginit(id, @asm, par): -1, nothing starts and cog id is left as it is.
-inline int32_t coginit(int32_t /*id*/, spin_rt::Address /*code*/, spin_rt::Address /*par*/) {
-    spin_rt::CheckStop();
-    return -1;
+// coginit(id, @entry, par): (re)starts cog id & 7 with assembly, as cognew's;
+// returns the id.
+inline int32_t coginit(int32_t id, spin_rt::Address code, spin_rt::Address par) {
+    return spin_rt::StartAssembly(static_cast<int>(spin_rt::U32(id) & 7u), code.a, par.a);
 }
 
 // cogstop(id): stops cog id & 7 at once (it is free for cognew again, its pins
-// are released); its thread ends its work at its next runtime call. Stopping
+// are released); a Spin cog's thread ends its work at its next runtime call, an
+// assembly cog has executed its last instruction when cogstop returns. Stopping
 // cog 0 stops the main thread there: it waits until no cog runs and ends the
 // program (exit status 0).
 inline void cogstop(int32_t id) {
     spin_rt::CheckStop();
-    spin_rt::HostState& h = spin_rt::Host();
-    {
-        std::lock_guard<std::mutex> g(h.m);
-        spin_rt::CogSlot& c = h.cog[spin_rt::U32(id) & 7u];
-        c.generation.fetch_add(1, std::memory_order_release);
-        c.running = false;
-        c.held = false;
-        spin_rt::ClearCog(c, 0, 0);
-        h.cog_ended.notify_all();
-    }
+    spin_rt::StopCog(spin_rt::U32(id) & 7u);
     spin_rt::CheckStop();  // a cog that stopped itself ends here
 }
 
@@ -816,16 +891,37 @@ inline int32_t Outputs(int32_t port = 0) {
     return spin_rt::Sx32(spin_rt::PinLevels(p) & spin_rt::U32(Driven(p)));
 }
 
-// Waits until no cog started by cognew/coginit runs any more. A cog that a
-// host stand-in holds (ReserveCog) runs no Spin method: it is not waited for.
+// Waits until no cog started by cognew/coginit runs a Spin method any more,
+// and then until every assembly cog is quiet: it has made no hub write, no pin
+// change and no cog or lock operation for a second of its own clocks (clkfreq
+// ticks of its cnt; a cog that waits for pins that do not change is quiet). On
+// the chip assembly cogs run on for ever; so a program on a host ends once
+// they have nothing left to hand over. A cog that a host stand-in holds
+// (ReserveCog) runs no Spin method: it is not waited for.
 inline void WaitCogs() {
     spin_rt::HostState& h = spin_rt::Host();
     std::unique_lock<std::mutex> g(h.m);
-    h.cog_ended.wait(g, [&h] {
+    auto done = [&h](bool assembly) {
         for (const spin_rt::CogSlot& c : h.cog)
-            if (c.running && !c.held) return false;
+            if (c.running && !c.held && (c.assembly ? assembly && !c.quiet.load(std::memory_order_acquire) : true))
+                return false;
         return true;
-    });
+    };
+    h.cog_ended.wait(g, [&] { return done(false); });
+    while (!done(true)) h.cog_ended.wait_for(g, std::chrono::milliseconds(1));
+}
+
+// Stops every assembly cog (the end of a program, once WaitCogs has returned):
+// no cog thread runs while the program's static objects are destroyed.
+inline void StopAssemblyCogs() {
+    for (unsigned i = 0; i < 8; i++) {
+        bool assembly;
+        {
+            std::lock_guard<std::mutex> g(spin_rt::Host().m);
+            assembly = spin_rt::Host().cog[i].running && spin_rt::Host().cog[i].assembly;
+        }
+        if (assembly && static_cast<int>(i) != spin_rt::Self().id) spin_rt::StopCog(i);
+    }
 }
 
 // waitpeq and waitpne return after this many milliseconds even when the
@@ -862,6 +958,7 @@ inline int32_t ReserveCog() {
         c.generation.fetch_add(1, std::memory_order_acq_rel);
         c.running = true;
         c.held = true;
+        c.assembly = false;
         spin_rt::ClearCog(c, 0, 0);
         return i;
     }
@@ -878,6 +975,7 @@ namespace spin_rt {
 
 [[noreturn]] inline void EndMain() {
     spin_host::WaitCogs();
+    spin_host::StopAssemblyCogs();
     std::fflush(nullptr);
     std::exit(0);
 }
@@ -943,6 +1041,7 @@ inline int RunProgram(F first) {
     spin_rt::StartBridge();
     first();
     WaitCogs();
+    StopAssemblyCogs();
     spin_rt::FinishBridge();
     std::fflush(nullptr);
     return 0;

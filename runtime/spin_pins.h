@@ -18,6 +18,7 @@
 #ifndef SPINXLAT_SPIN_PINS_H
 #define SPINXLAT_SPIN_PINS_H
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,13 +36,24 @@ namespace spin_pins {
 // into this module.
 using PinObserver = void (*)(std::uint32_t levels, std::uint64_t when);
 
+// A cog waiting in WaitPins, on its own stack: a change of the levels that
+// meets its condition marks it at once, so that a pulse shorter than a host
+// thread's wake-up is not missed.
+struct PinWaiter {
+    std::uint32_t state, mask;
+    bool equal;
+    bool met;
+    std::uint64_t when;
+    PinWaiter* next;
+};
+
 struct PinState {
     std::mutex m;                      // everything below but the atomics
     std::condition_variable changed;   // a change of the levels, for waiters
     std::uint32_t outa[8] = {}, dira[8] = {};
     std::uint32_t inputs = 0;          // what undriven pins read
     std::uint64_t when = 0;            // the stamp of the last change
-    int waiters = 0;
+    PinWaiter* waiters = nullptr;
     std::atomic<std::uint32_t> levels{0};  // read without the lock
     std::atomic<std::uint32_t> driven{0};  // the OR of the cogs' DIRA
     std::atomic<PinObserver> observer{nullptr};
@@ -99,6 +111,14 @@ inline std::uint64_t RealPinClock(int cog, std::uint64_t now) {
     return now > lag ? now - lag : 0;
 }
 
+// An emulated cog shows its 64-bit clock: no change of it will be stamped
+// before (the serial bridge reads the line up to there).
+inline void ShowClock(int cog, std::uint64_t clock) {
+    PinState& s = Pins();
+    s.clock[cog & 7].store(clock, std::memory_order_relaxed);
+    s.real_time[cog & 7].store(false, std::memory_order_relaxed);
+}
+
 // A cog on the host's real-time clock shows it: `when` is the 64-bit count.
 inline void NoteRealClock(int cog, std::uint64_t now) {
     PinState& s = Pins();
@@ -130,7 +150,14 @@ inline void Publish(PinState& s, std::uint64_t when) {
     // by a cog that reads the pin.
     s.levels.store(now, std::memory_order_release);
     if (PinObserver seen = s.observer.load(std::memory_order_acquire)) seen(now, when);
-    if (s.waiters) s.changed.notify_all();
+    bool woken = false;
+    for (PinWaiter* w = s.waiters; w; w = w->next) {
+        if (w->met || ((now & w->mask) == w->state) != w->equal) continue;
+        w->met = true;
+        w->when = when;
+        woken = true;
+    }
+    if (woken) s.changed.notify_all();
 }
 
 inline void SetOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t when) {
@@ -145,6 +172,12 @@ inline void SetOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::u
 // that cog's cnt at the change.
 inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::uint32_t when) {
     SetOutputsAt(cog, outa, dira, NoteClock(cog, when));
+}
+
+// The same from an emulated cog, `clock` its 64-bit clock.
+inline void SetPinOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t clock) {
+    ShowClock(cog, clock);
+    SetOutputsAt(cog, outa, dira, clock);
 }
 
 // The same from a cog on the real-time clock, `when` its 64-bit count.
@@ -178,6 +211,12 @@ inline std::uint32_t PinLevels(std::uint32_t when, int cog = -1) {
     return LevelsAt(Pins(), NoteClock(cog, when));
 }
 
+// The same for an emulated cog at its 64-bit clock.
+inline std::uint32_t PinLevelsAt(int cog, std::uint64_t clock) {
+    ShowClock(cog, clock);
+    return LevelsAt(Pins(), clock);
+}
+
 // The same for a cog on the real-time clock, `when` its 64-bit count.
 inline std::uint32_t PinLevelsReal(int cog, std::uint64_t when) {
     NoteRealClock(cog, when);
@@ -199,40 +238,96 @@ inline void AttachLine(spin_rt::SerialSender* line, std::uint32_t mask) {
     s.line.store(line, std::memory_order_release);
 }
 
-// Waits until (levels & mask) == state (equal) or != state (!equal). Returns
-// true when it holds, with `when` the stamp of the change that made it hold
-// (the last change when it held already), or false as soon as give_up()
-// returns true; give_up is asked at least every millisecond. `now()` gives
-// the waiter's real-time clock: a wait on the attached line reads the line
-// at it, and while the line has a frame under way it looks without sleeping.
-template <class GiveUp, class Now>
-inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint64_t& when, GiveUp give_up,
-                     Now now) {
+// The attached line if a wait on `mask` reads it (m held), else nullptr.
+inline spin_rt::SerialSender* LineIn(const PinState& s, std::uint32_t mask) {
+    if (!(s.line_mask.load(std::memory_order_relaxed) & mask & ~s.driven.load(std::memory_order_relaxed)))
+        return nullptr;
+    return s.line.load(std::memory_order_acquire);
+}
+
+// Waits until (levels & mask) == state (equal) or != state (!equal), looking
+// from the waiter's clock: at(t) is the levels at t, next(t) the clock the
+// waiter looks at next without sleeping (UINT64_MAX: none, wait for a change),
+// now() the clock to look at after a sleep. Returns true when the condition
+// holds, with `when` the stamp it held from, or false once give_up() (asked
+// at least every millisecond, with the pins locked) returns true.
+template <class At, class Next, class Now, class GiveUp>
+inline bool AwaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint64_t& when, At at, Next next,
+                      Now now, GiveUp give_up) {
     PinState& s = Pins();
-    auto on_line = [&s, mask] {
-        return (s.line_mask.load(std::memory_order_relaxed) & mask & ~s.driven.load(std::memory_order_relaxed)) &&
-               s.line.load(std::memory_order_acquire);
-    };
     std::unique_lock<std::mutex> g(s.m);
-    s.waiters++;
-    bool held;
-    for (;;) {
-        std::uint64_t t = now();
-        held = ((LevelsAt(s, t) & mask) == state) == equal;
-        if (held || give_up()) {
-            when = on_line() ? t : s.when;
+    PinWaiter me{state, mask, equal, false, 0, s.waiters};
+    s.waiters = &me;
+    bool held = false;
+    when = 0;
+    for (std::uint64_t t = now();;) {
+        if (((at(t) & mask) == state) == equal) {
+            held = true;
+            when = t;
             break;
         }
-        spin_rt::SerialSender* line = on_line() ? s.line.load(std::memory_order_acquire) : nullptr;
-        if (line && line->Busy(t)) {
+        if (me.met) {
+            held = true;
+            when = me.when;
+            break;
+        }
+        if (give_up()) break;
+        std::uint64_t later = next(t);
+        if (later != UINT64_MAX) {
+            t = later;
+            continue;
+        }
+        spin_rt::SerialSender* line = LineIn(s, mask);
+        if (line && line->Busy(now())) {  // a frame under way: look again at once
             g.unlock();
             std::this_thread::yield();
             g.lock();
         } else {
             s.changed.wait_for(g, std::chrono::milliseconds(1));
         }
+        t = std::max(t, now());
     }
-    s.waiters--;
+    PinWaiter** p = &s.waiters;
+    while (*p != &me) p = &(*p)->next;
+    *p = me.next;
+    return held;
+}
+
+// A Spin cog's waitpeq/waitpne: its clock is real time, now().
+template <class GiveUp, class Now>
+inline bool WaitPins(std::uint32_t state, std::uint32_t mask, bool equal, std::uint64_t& when, GiveUp give_up,
+                     Now now) {
+    PinState& s = Pins();
+    return AwaitPins(
+        state, mask, equal, when, [&s](std::uint64_t t) { return LevelsAt(s, t); },
+        [](std::uint64_t) { return UINT64_MAX; }, now, give_up);
+}
+
+// An emulated cog's waitpeq/waitpne from its clock `clock`: on the attached
+// line it goes from change to change of the frames queued; when nothing is
+// queued it waits for a change or a frame, and goes on from where the line
+// was last read. `when` is the clock the condition held from.
+template <class GiveUp>
+inline bool WaitPinsFrom(int cog, std::uint64_t clock, std::uint32_t state, std::uint32_t mask, bool equal,
+                         std::uint64_t& when, GiveUp give_up) {
+    PinState& s = Pins();
+    std::uint64_t from = clock;
+    when = clock;
+    bool held = AwaitPins(
+        state, mask, equal, when, [&s](std::uint64_t t) { return LevelsAt(s, t); },
+        [&s, mask](std::uint64_t t) {
+            spin_rt::SerialSender* line = LineIn(s, mask);
+            return line ? line->NextChange(t) : UINT64_MAX;
+        },
+        [&s, &from, mask] {
+            spin_rt::SerialSender* line = LineIn(s, mask);
+            if (line) from = std::max(from, line->LastReading());
+            return from;
+        },
+        give_up);
+    if (held && when < clock) when = clock;
+    s.clock[cog & 7].store(std::max(clock, when), std::memory_order_relaxed);
+    s.real_time[cog & 7].store(false, std::memory_order_relaxed);
     return held;
 }
 

@@ -281,6 +281,23 @@ struct SerialSender {
         }
     }
 
+    // The first clock after t at which the line changes; UINT64_MAX: none queued.
+    std::uint64_t NextChange(std::uint64_t t) {
+        std::lock_guard<std::mutex> g(m);
+        auto at = std::upper_bound(frames.begin() + static_cast<std::ptrdiff_t>(first), frames.end(), t,
+                                   [](std::uint64_t v, const Frame& f) { return v < f.start; });
+        if (at != frames.begin() + static_cast<std::ptrdiff_t>(first)) {
+            const Frame& f = *(at - 1);
+            std::uint64_t k = (t - f.start) / bit;
+            for (std::uint64_t j = k + 1; k < kFrameBits && j < kFrameBits; j++)
+                if (((f.bits >> j) & 1u) != ((f.bits >> k) & 1u)) return f.start + j * bit;
+        }
+        return at == frames.end() ? UINT64_MAX : at->start;  // a start bit (the line idles high)
+    }
+
+    // The latest clock a cog has read the line at (rounded up).
+    std::uint64_t LastReading() const { return seen.load(std::memory_order_seq_cst); }
+
     // Whether a frame is under way at t, or queued to start after it.
     bool Busy(std::uint64_t t) const { return t < idle_from.load(std::memory_order_acquire); }
 

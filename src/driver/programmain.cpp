@@ -3,7 +3,8 @@
 // parameters 0; the program goes on while any cog runs. The file's main() makes
 // the top object in the hub (so VAR starts at 0 and its addresses are hub
 // addresses) and hands the clock setting and the first method to the runtime's
-// spin_host::RunProgram.
+// spin_host::RunProgram. It also compiles the runtime's emulated cog into the
+// program, once.
 #include <cstring>
 
 #include "spinxlat.h"
@@ -43,7 +44,10 @@ void ProgramMain(Translation& t, const std::string& objectName, Out& out) {
     Writef(out, "// %s_main.cpp: runs the program as the chip does at boot.\n", leaf.c_str());
     // The top object's header stands on its own: it includes the headers of
     // the objects it uses.
-    Writef(out, "#include \"spin.h\"\n#include \"%s.h\"\n\n", leaf.c_str());
+    Writef(out, "#include \"spin.h\"\n#include \"%s.h\"\n", leaf.c_str());
+    // The emulated cog is compiled once per program, here: the program's cogs
+    // that cognew starts on assembly code run in it.
+    Write(out, "#include \"spin_cog.cpp\"  // the emulated cog, for cogs that run assembly\n\n");
     Write(out, "int main() {\n");
     Write(out, "    // The top object, in the hub: its VAR starts at 0.\n");
     Writef(out, "    %s_Class& spin_program = spin_host::New<%s_Class>();\n", t.name.c_str(), t.name.c_str());

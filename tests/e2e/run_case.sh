@@ -24,7 +24,8 @@
 # The generated code is compiled with -O2 -Wall -Wextra (optimised, so that cogs
 # sharing hub memory are checked as an optimising compiler treats them; further
 # compiler options come after these) and reached through -iquote only; spin.h
-# through -I.
+# through -I. The runtime's emulated cog (spin_cog.cpp) is compiled in, as in
+# every program, for the cases whose cogs run assembly.
 set -u
 bin=$(realpath "$1") runtime=$(realpath "$2") cxx=$3 case_dir=$(realpath "$4")
 shift 4
@@ -50,7 +51,7 @@ if [ -f "$case_dir/stderr" ] && ! diff -u "$case_dir/stderr" translate.err; then
 fi
 
 "$cxx" -std=c++20 -O2 -Wall -Wextra -fwrapv -pthread -I"$runtime" -iquote "$work" "$@" \
-  ./*.cpp -o prog >compile.log 2>&1
+  ./*.cpp "$runtime/spin_cog.cpp" -o prog >compile.log 2>&1
 compiled=$?
 
 if [ -f "$case_dir/compile-error" ]; then

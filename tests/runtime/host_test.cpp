@@ -426,12 +426,7 @@ static void TestCognew() {
     EXPECT(b.toggles, 0);  // four toggles
     EXPECT(spin_host::Driven(), 0);  // a finished cog releases its pins
     EXPECT(cogid(), 0);
-
-    // assembly cannot run on a host
-    hub_longs<2>& dat = spin_host::New<hub_longs<2>>();  // entry long 0 / mailbox long 0
-    EXPECT(cognew(ADDR(&dat[0]), ADDR(&dat[1])), -1);
-    EXPECT(cognew(&dat[0], &dat[1]), -1);
-    EXPECT(coginit(2, ADDR(dat), 0), -1);
+    // cognew and coginit of a hub address run assembly: cogs_test.cpp
 }
 
 // A cog that waits for host input pin `pin`, then records its id.

@@ -25,6 +25,6 @@ int main() {
     EXPECT(d.expression(1), 16);
     EXPECT(d.expression(2), -2);
     EXPECT(d.entryaddress(), 1);        // an assembly label has an address
-    EXPECT(d.startassembly(), -1);      // a host cannot run assembly
+    EXPECT(d.startassembly(), 1);       // the entry code runs in an emulated cog, the lowest free
     return Summary();
 }

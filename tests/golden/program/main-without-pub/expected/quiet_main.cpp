@@ -1,6 +1,7 @@
 // quiet_main.cpp: runs the program as the chip does at boot.
 #include "spin.h"
 #include "quiet.h"
+#include "spin_cog.cpp"  // the emulated cog, for cogs that run assembly
 
 int main() {
     // The top object, in the hub: its VAR starts at 0.
