@@ -90,8 +90,9 @@ struct Bridge {
     std::uint32_t tx_mask = 0, rx_mask = 0;
     std::uint32_t freq = 80000000;
 
-    std::mutex m;  // the two queues (the observer adds to them)
+    std::mutex m;  // the two queues (the observer adds to them), last_levels
     std::vector<BridgeEvent> line_events, wave_events;
+    std::uint32_t last_levels = 0;  // as the last event left them
 
     // The poller's own (only it and Finish touch these).
     SerialReceiver receiver;
@@ -114,15 +115,21 @@ inline Bridge& TheBridge() {
     return *bridge;
 }
 
-// The observer: every change of the levels, under the pins' lock.
+// The observer: every change of the levels, under the pins' lock. Each event
+// keeps only the pins that changed in it: cogs stamp with clocks of their own,
+// so another pin's change, stamped by another cog, may sort into the middle
+// of a frame, where the levels it saw would be wrong.
 inline void BridgeSees(std::uint32_t levels, std::uint64_t when) {
     Bridge& b = TheBridge();
     std::uint32_t driven = spin_pins::PinsDriven();
-    // The attached line's pin, undriven, shows the line's level, not this one.
-    std::uint32_t wave_mask = (b.rx_mask & ~driven) && b.config.serial ? ~b.rx_mask : ~0u;
+    levels |= b.tx_mask & ~driven;  // the PC's receiver sees an undriven line high
     std::lock_guard<std::mutex> g(b.m);
-    if (b.config.serial) b.line_events.push_back(BridgeEvent{when, b.tx_mask, levels | (b.tx_mask & ~driven)});
-    if (b.wave_file) b.wave_events.push_back(BridgeEvent{when, wave_mask, levels});
+    std::uint32_t changed = levels ^ b.last_levels;
+    b.last_levels = levels;
+    // The attached line's pin, undriven, shows the line's level, not this one.
+    if (b.config.serial && (b.rx_mask & ~driven)) changed &= ~b.rx_mask;
+    if (b.config.serial && (changed & b.tx_mask)) b.line_events.push_back(BridgeEvent{when, b.tx_mask, levels});
+    if (b.wave_file && changed) b.wave_events.push_back(BridgeEvent{when, changed, levels});
 }
 
 // Until when the transmit line is known: no cog that drives it can still make
@@ -138,7 +145,7 @@ inline std::uint64_t LineHorizon(Bridge& b, std::uint64_t now) {
     std::lock_guard<std::mutex> g(s.m);
     for (int c = 0; c < 8; c++) {
         if (!(s.dira[c] & b.tx_mask)) continue;
-        std::uint64_t t = s.clock[c].load(std::memory_order_relaxed);
+        std::uint64_t t = s.clock[c].load(std::memory_order_acquire);
         if (s.real_time[c].load(std::memory_order_relaxed)) {
             std::uint64_t pin_now = spin_pins::RealPinClock(c, now);
             t = pin_now > margin ? pin_now - margin : 0;
@@ -206,6 +213,10 @@ inline void SendInput(Bridge& b, std::uint64_t now) {
 // One look: takes the changes, reads the line up to its horizon, sends input,
 // writes the waveform's changes (at the end, everything).
 inline void BridgeStep(Bridge& b, bool end) {
+    // The horizon first: every change stamped before it has been queued by
+    // the time it was shown, so the queue taken after holds them all.
+    std::uint64_t now = Ticks();
+    std::uint64_t h = end || !b.config.serial ? UINT64_MAX : LineHorizon(b, now);
     {
         std::lock_guard<std::mutex> g(b.m);
         b.line_held.insert(b.line_held.end(), b.line_events.begin(), b.line_events.end());
@@ -213,9 +224,7 @@ inline void BridgeStep(Bridge& b, bool end) {
         b.line_events.clear();
         b.wave_events.clear();
     }
-    std::uint64_t now = Ticks();
     if (b.config.serial) {
-        std::uint64_t h = end ? UINT64_MAX : LineHorizon(b, now);
         PassEvents(b.line_held, h, [&b](const BridgeEvent& e) {
             b.line_time = std::max(b.line_time, e.when);  // a late change counts from the last one
             b.receiver.Change((e.values & b.tx_mask) != 0, b.line_time);
@@ -283,6 +292,7 @@ inline void StartBridge() {
             b.wave_file = nullptr;
         }
     }
+    b.last_levels = spin_pins::PinLevels(static_cast<std::uint32_t>(now)) | (b.tx_mask & ~spin_pins::PinsDriven());
     if (b.config.serial) spin_pins::AttachLine(&b.sender, b.rx_mask);
     if (!b.config.serial && !b.wave_file) return;
     spin_pins::SetPinObserver(BridgeSees);

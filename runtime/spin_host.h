@@ -408,8 +408,7 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
     c.reg[R_PAR].store(par, std::memory_order_relaxed);
     for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
-    spin_pins::SetRealLag(static_cast<int>(&c - Host().cog), 0);
-    spin_pins::SetPinOutputsReal(static_cast<int>(&c - Host().cog), 0, 0, now ? now : Ticks());
+    spin_pins::ClearPinOutputs(static_cast<int>(&c - Host().cog), now ? now : Ticks());
 }
 
 // The hub stack a cog was given: from its address, stack_bytes long or (< 0,

@@ -115,7 +115,7 @@ inline std::uint64_t RealPinClock(int cog, std::uint64_t now) {
 // before (the serial bridge reads the line up to there).
 inline void ShowClock(int cog, std::uint64_t clock) {
     PinState& s = Pins();
-    s.clock[cog & 7].store(clock, std::memory_order_relaxed);
+    s.clock[cog & 7].store(clock, std::memory_order_release);
     s.real_time[cog & 7].store(false, std::memory_order_relaxed);
 }
 
@@ -178,6 +178,18 @@ inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::
 inline void SetPinOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t clock) {
     ShowClock(cog, clock);
     SetOutputsAt(cog, outa, dira, clock);
+}
+
+// A cog started or stopped from another (its registers cleared) drives
+// nothing from `now`, the real-time count, or from its own clock when that is
+// later (an emulated cog that ran ahead), so the release follows its changes.
+inline void ClearPinOutputs(int cog, std::uint64_t now) {
+    PinState& s = Pins();
+    std::uint64_t at = std::max(now, s.clock[cog & 7].load(std::memory_order_relaxed));
+    SetRealLag(cog, 0);
+    s.clock[cog & 7].store(at, std::memory_order_relaxed);
+    s.real_time[cog & 7].store(true, std::memory_order_relaxed);
+    SetOutputsAt(cog, 0, 0, at);
 }
 
 // The same from a cog on the real-time clock, `when` its 64-bit count.
