@@ -177,14 +177,15 @@ inline void ShowReceived(Bridge& b) {
     b.receiver.out.clear();
 }
 
-// Sends what standard input has, once the rate is known and a cog has driven
-// the transmit pin (so that the input of a program that talks through the
-// console stand-ins stays theirs).
+// Sends what standard input has, once the rate is known (given, or the first
+// burst the program sent has been read: so input also waits for the end of a
+// first prompt) and a cog has driven the transmit pin (so that the input of a
+// program that talks through the console stand-ins stays theirs).
 inline void SendInput(Bridge& b, std::uint64_t now) {
     if (spin_pins::PinsDriven() & b.tx_mask) b.tx_seen = true;
     if (!b.tx_seen) return;
     double bit = b.receiver.bit;
-    if (bit <= 0) {  // not known: the input waits; say so once, after two seconds
+    if (!b.receiver.measured) {  // not known: the input waits; say so once, after two seconds
         auto t = std::chrono::steady_clock::now();
         if (b.input_since == std::chrono::steady_clock::time_point{}) b.input_since = t;
         if (!b.input_wait_told && t - b.input_since > std::chrono::seconds(2)) {

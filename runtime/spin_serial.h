@@ -69,11 +69,12 @@ struct SerialReceiver {
     std::uint64_t shortest = 0;            // the shortest pulse seen, 0: none
     double span_ticks = 0, span_bits = 0;  // the refinement's sums
     std::uint64_t framing_errors = 0;      // frames whose stop bit was low (no byte)
+    bool measured = false;                 // a burst has been read: `bit` is the line's
 
     // Gives the rate: `ticks_per_bit` system clocks per bit, no recognition.
     void FixRate(double ticks_per_bit) {
         bit = ticks_per_bit;
-        fixed = ticks_per_bit > 0;
+        fixed = measured = ticks_per_bit > 0;
     }
 
     bool High() const { return edges.size() == first ? LastHigh() : edges.back().high; }
@@ -172,7 +173,10 @@ private:
             int got = 0;
             FrameRead r = Frame(s, bit, horizon, next, got);
             if (r == kUndecided) break;
-            if (r == kByte) out += static_cast<char>(got);
+            if (r == kByte) {
+                out += static_cast<char>(got);
+                measured = true;
+            }
             if (r == kFramingError) framing_errors++;
             Forget(next);
         }
