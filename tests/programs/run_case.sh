@@ -14,7 +14,11 @@
 #   stdin     optional: the program's standard input (default: none);
 #   stdout    the program's exact standard output;
 #   stderr    optional: the program's exact standard error (default: empty);
-#   status    optional: the program's exit status (default: 0).
+#   status    optional: the program's exit status (default: 0);
+#   waveform  optional: the changes of some pins in the run's waveform file
+#             (SPINXLAT_WAVEFORM), one a line: the pin (P5), the time from
+#             that pin's first change in system clocks, the level; the file
+#             must also be well-formed (a header, times that only grow).
 # The program may run at most 60 seconds.
 set -u
 bin=$(realpath "$1") runtime=$(realpath "$2") cxx=$3 case_dir=$(realpath "$4")
@@ -58,9 +62,25 @@ expected_err=/dev/null
 # checked as one run.
 runs=${SPINXLAT_RUNS:-1}
 for ((i = 1; i <= runs; i++)); do
+  [ -f waveform ] && export SPINXLAT_WAVEFORM=run$i.vcd
   (timeout 60 ./prog <"$input" >run$i.out 2>run$i.err; echo $? >run$i.status) &
 done
 wait
+
+# The changes of the pins that `waveform` names, each from its first change.
+pin_changes() {
+  awk -v pins="$(cut -d' ' -f1 waveform | sort -u | tr '\n' ' ')" '
+    BEGIN { n = split(pins, p, " "); for (k = 1; k <= n; k++) want[p[k]] = 1 }
+    /^\$var wire 1 / { name[$4] = $5; next }
+    /^\$enddefinitions/ { body = 1; next }
+    !body { next }
+    /^#/ { t = substr($0, 2) + 0; if (t < last) { print "time goes back: " $0; exit 1 } last = t; next }
+    /^\$/ { next }
+    { v = substr($0, 1, 1); id = substr($0, 2); pin = name[id]
+      if (!(pin in want) || t == 0) next
+      if (!(pin in first)) first[pin] = t
+      print pin, t - first[pin], v }' "$1"
+}
 fail=0
 for ((i = 1; i <= runs; i++)); do
   [ "$runs" -gt 1 ] && label=" (run $i of $runs)" || label=
@@ -75,6 +95,10 @@ for ((i = 1; i <= runs; i++)); do
   fi
   if ! diff -u --label expected --label actual "$expected_err" run$i.err; then
     echo "standard error differs$label"
+    fail=1
+  fi
+  if [ -f waveform ] && ! diff -u --label expected --label actual waveform <(pin_changes run$i.vcd); then
+    echo "waveform differs$label"
     fail=1
   fi
 done
