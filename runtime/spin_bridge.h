@@ -102,6 +102,7 @@ struct Bridge {
     std::vector<BridgeEvent> line_held, wave_held;  // taken, not yet passed on
     std::uint64_t line_time = 0;                    // the last change passed to the receiver
     bool tx_seen = false;  // a cog has driven the transmit pin
+    std::chrono::steady_clock::time_point line_active{};  // when the last change of it was taken
     bool input_wait_told = false;
     std::chrono::steady_clock::time_point input_since{};
 
@@ -178,12 +179,20 @@ inline void ShowReceived(Bridge& b) {
 }
 
 // Sends what standard input has, once the rate is known (given, or the first
-// burst the program sent has been read: so input also waits for the end of a
-// first prompt) and a cog has driven the transmit pin (so that the input of a
-// program that talks through the console stand-ins stays theirs).
+// burst the program sent has been read), and a cog has driven the transmit
+// pin (so that the input of a program that talks through the console
+// stand-ins stays theirs). Input goes while the program's line is quiet (its
+// last burst read, and no change of it for 20 ms of the host's time): as a
+// person types once a prompt has shown, so that a program gets piped input
+// after what it prints before it, not into a driver's buffer while it prints
+// (an emulated cog's clock runs ahead of the Spin cogs that feed it, so the
+// line's own idle times do not tell).
 inline void SendInput(Bridge& b, std::uint64_t now) {
     if (spin_pins::PinsDriven() & b.tx_mask) b.tx_seen = true;
     if (!b.tx_seen) return;
+    if (b.receiver.measured &&
+        (!b.receiver.Quiet() || std::chrono::steady_clock::now() - b.line_active < std::chrono::milliseconds(20)))
+        return;
     double bit = b.receiver.bit;
     if (!b.receiver.measured) {  // not known: the input waits; say so once, after two seconds
         auto t = std::chrono::steady_clock::now();
@@ -220,6 +229,7 @@ inline void BridgeStep(Bridge& b, bool end) {
     std::uint64_t h = end || !b.config.serial ? UINT64_MAX : LineHorizon(b, now);
     {
         std::lock_guard<std::mutex> g(b.m);
+        if (!b.line_events.empty()) b.line_active = std::chrono::steady_clock::now();
         b.line_held.insert(b.line_held.end(), b.line_events.begin(), b.line_events.end());
         b.wave_held.insert(b.wave_held.end(), b.wave_events.begin(), b.wave_events.end());
         b.line_events.clear();

@@ -47,7 +47,9 @@ inline void CompactFront(std::vector<T>& items, std::size_t& first) {
 // burst is then measured before it is read: the bit time is the mean of its
 // one-bit low pulses (those shorter than 1.5 times its shortest, so a
 // sender's jitter of up to a fifth of a bit keeps them apart from two-bit
-// pulses), refined by the frames read with it (the span from each start bit to the frame's last change,
+// pulses), unless that is a whole multiple of the bit time of earlier bursts
+// that reads the burst without a framing error (a burst of bytes that have no
+// one-bit low pulse, such as a lone space), refined by the frames read with it (the span from each start bit to the frame's last change,
 // divided by the whole bits it covers), summed over the bursts that agree.
 // So the first bytes of a burst are read with the rate its later ones show.
 // Between bursts, a low pulse under three quarters of the bit time says at once
@@ -78,6 +80,9 @@ struct SerialReceiver {
     }
 
     bool High() const { return edges.size() == first ? LastHigh() : edges.back().high; }
+
+    // Every change has been read and the line idles high: the sender is quiet.
+    bool Quiet() const { return edges.size() == first && LastHigh(); }
 
     // The line takes level `high` at `when` (when >= every earlier change).
     void Change(bool high, std::uint64_t when) {
@@ -183,6 +188,25 @@ private:
         if (NextStart(first) == edges.size()) Forget(edges.size());
     }
 
+    // Whether a burst whose one-bit pulses say `own` needs a bit time of its
+    // own: not when `own` is the present one, nor when it is a whole multiple
+    // of it and the burst reads with the present one without a framing error
+    // (a burst such as "  " has no one-bit low pulse: its shortest is two bits).
+    bool Disagrees(double own, std::uint64_t horizon) const {
+        if (std::fabs(own - bit) <= bit * 0.05) return false;
+        double k = std::floor(own / bit + 0.5);
+        if (k < 2 || std::fabs(own - k * bit) > bit * 0.05 * k) return true;
+        for (std::size_t s = NextStart(first); s < edges.size(); s = NextStart(s)) {
+            std::size_t next = s;
+            int got = 0;
+            FrameRead r = Frame(s, bit, horizon, next, got);
+            if (r == kUndecided) break;
+            if (r == kFramingError) return true;
+            s = next;
+        }
+        return false;
+    }
+
     // The bit time that the pending changes show. First the mean of their
     // one-bit pulses (those under 1.5 times the shortest, which a jitter of
     // up to a fifth of a bit keeps apart from two-bit ones), then the frames
@@ -203,7 +227,7 @@ private:
             }
         }
         double b = bit;
-        if (count > 0 && std::fabs(sum / count - bit) > bit * 0.05) {  // the burst disagrees: start over
+        if (count > 0 && Disagrees(sum / count, horizon)) {  // start over with the burst's own
             b = sum / count;
             span_ticks = span_bits = 0;
         }

@@ -135,6 +135,24 @@ static void TestReceiverTiming() {
     EXPECT(most_waiting <= 66, 1);
 }
 
+// Bursts apart: a lone space (its shortest low pulse is two bits) keeps the
+// rate of the bursts before it; a slower rate later, and a faster one, are
+// taken up.
+static void TestRateChanges() {
+    SerialReceiver rx;
+    std::uint64_t t = Feed(rx, "hi", {694, 0, {}}, 1000);
+    const struct {
+        const char* text;
+        double bit;
+    } bursts[] = {{" ", 694}, {"  ", 694}, {"slow", 8333}, {" ", 8333}, {"fast", 694}};
+    for (const auto& burst : bursts) {
+        rx.Advance(t + 8333 * 30);
+        t = Feed(rx, burst.text, {burst.bit, 0, {}}, t + 8333 * 40);
+    }
+    rx.Finish();
+    ExpectText(rx.out, "hi   slow fast", __LINE__);
+}
+
 static void TestSender() {
     SerialSender tx;
     EXPECT(tx.Level(0), 1);  // idle high
@@ -218,6 +236,7 @@ static void TestWaveform() {
 int main() {
     TestReceiverRecognises();
     TestReceiverTiming();
+    TestRateChanges();
     TestSender();
     TestLoop();
     TestWaveform();
