@@ -202,6 +202,10 @@ void WriteSpecial(Cog& g, std::uint32_t a, std::uint32_t v) {
     case kPhsb: g.phs[a - kPhsa] = v; break;
     default: break;
     }
+    if (a >= kCtra && a <= kPhsb && g.attached) {  // the pins see the counter
+        int k = (a - kCtra) & 1;
+        spin_pins::SetPinCounter(g.id, k, g.ram[kCtra + k], g.ram[kFrqa + k], g.phs[k], g.phs_since[k]);
+    }
 }
 
 inline void Write(Cog& g, std::uint32_t d, std::uint32_t v) {

@@ -247,6 +247,13 @@ inline void WriteReg(int r, std::uint32_t v) {
     // Release: memory a cog wrote before it changed a pin is seen by a cog
     // that reads the pin (ina, waitpeq), which loads with acquire.
     c.reg[r].store(v, std::memory_order_release);
+    if (r >= R_CTRA && r <= R_PHSB) {  // the pins see the counter (spin_pins::SetPinCounter)
+        int k = (r - R_CTRA) & 1;
+        spin_pins::SetPinCounter(Self().id, k, c.reg[R_CTRA + k].load(std::memory_order_relaxed),
+                                 c.reg[R_FRQA + k].load(std::memory_order_relaxed),
+                                 c.reg[R_PHSA + k].load(std::memory_order_relaxed),
+                                 c.phs_since[k].load(std::memory_order_relaxed));
+    }
     if (r == R_OUTA || r == R_DIRA)
         spin_pins::SetPinOutputsReal(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
                                      c.reg[R_DIRA].load(std::memory_order_relaxed), Ticks());

@@ -47,6 +47,33 @@ struct PinWaiter {
     PinWaiter* next;
 };
 
+// A counter (CTRA or CTRB of a cog) as the pins see it: its PHS counts FRQ a
+// clock from `since`. In the NCO modes (4, 5) it drives its APIN with PHS bit
+// 31, in the DUTY modes (6, 7) with the carry of PHS's last addition; the
+// differential modes (5, 7) drive BPIN with the inverse. A counter drives a
+// pin only where its cog's DIRA bit is set, ORed with the cog's OUTA.
+struct PinCounter {
+    std::atomic<std::uint32_t> ctr{0}, frq{0}, phs{0};
+    std::atomic<std::uint64_t> since{0};
+};
+
+// The pins a counter drives in its mode (APIN and BPIN; none outside NCO and DUTY).
+constexpr std::uint32_t CounterPins(std::uint32_t ctr) {
+    std::uint32_t mode = (ctr >> 26) & 31u;
+    if (mode < 4 || mode > 7) return 0;
+    std::uint32_t a = 1u << (ctr & 31u), b = (mode & 1u) ? 1u << ((ctr >> 9) & 31u) : 0u;
+    return a | b;
+}
+
+// The pins of CounterPins(ctr) that the counter drives high at PHS value p,
+// `added` when an addition of frq gave it (else DUTY has no carry yet).
+constexpr std::uint32_t CounterHigh(std::uint32_t ctr, std::uint32_t frq, std::uint32_t p, bool added) {
+    std::uint32_t mode = (ctr >> 26) & 31u;
+    bool out = mode <= 5 ? (p >> 31) != 0 : added && p < frq;  // DUTY: the addition carried
+    std::uint32_t a = 1u << (ctr & 31u), b = (mode & 1u) ? 1u << ((ctr >> 9) & 31u) : 0u;
+    return out ? a & ~b : b & ~a;
+}
+
 struct PinState {
     std::mutex m;                      // everything below but the atomics
     std::condition_variable changed;   // a change of the levels, for waiters
@@ -64,6 +91,11 @@ struct PinState {
     std::atomic<std::uint64_t> lag[8] = {};         // see SetRealLag
     std::atomic<std::uint64_t> wait_until[8] = {};  // see SetRealWait
     std::atomic<std::uint64_t> real_clock{0};  // the last real-time stamp of any cog
+    // Each cog's counters as the pins see them (SetPinCounter), and each cog's
+    // DIRA for reads without the lock.
+    PinCounter counter[8][2];
+    std::atomic<std::uint32_t> counter_pins{0};  // pins some counter in NCO or DUTY drives
+    std::atomic<std::uint32_t> dira_now[8] = {};
     // The host line attached to one undriven pin (nullptr: none).
     std::atomic<spin_rt::SerialSender*> line{nullptr};
     std::atomic<std::uint32_t> line_mask{0};
@@ -165,6 +197,7 @@ inline void SetOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::u
     std::lock_guard<std::mutex> g(s.m);
     s.outa[cog & 7] = outa;
     s.dira[cog & 7] = dira;
+    s.dira_now[cog & 7].store(dira, std::memory_order_relaxed);
     Publish(s, when);
 }
 
@@ -178,18 +211,6 @@ inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::
 inline void SetPinOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t clock) {
     ShowClock(cog, clock);
     SetOutputsAt(cog, outa, dira, clock);
-}
-
-// A cog started or stopped from another (its registers cleared) drives
-// nothing from `now`, the real-time count, or from its own clock when that is
-// later (an emulated cog that ran ahead), so the release follows its changes.
-inline void ClearPinOutputs(int cog, std::uint64_t now) {
-    PinState& s = Pins();
-    std::uint64_t at = std::max(now, s.clock[cog & 7].load(std::memory_order_relaxed));
-    SetRealLag(cog, 0);
-    s.clock[cog & 7].store(at, std::memory_order_relaxed);
-    s.real_time[cog & 7].store(true, std::memory_order_relaxed);
-    SetOutputsAt(cog, 0, 0, at);
 }
 
 // The same from a cog on the real-time clock, `when` its 64-bit count.
@@ -208,13 +229,65 @@ inline void SetPinInputs(std::uint32_t inputs, std::uint64_t when) {
 }
 
 // The levels with the attached line's at the 64-bit stamp t.
+inline std::uint32_t CountersAt(PinState& s, std::uint64_t t);
+
 inline std::uint32_t LevelsAt(PinState& s, std::uint64_t t) {
     std::uint32_t v = s.levels.load(std::memory_order_acquire);
+    if (s.counter_pins.load(std::memory_order_relaxed) & s.driven.load(std::memory_order_relaxed))
+        v |= CountersAt(s, t);
     std::uint32_t mask = s.line_mask.load(std::memory_order_relaxed);
     if (!(mask & ~s.driven.load(std::memory_order_relaxed))) return v;
     spin_rt::SerialSender* line = s.line.load(std::memory_order_acquire);
     if (!line) return v;
     return line->Level(t) ? v | mask : v & ~mask;
+}
+
+// Cog `cog`'s counter k (0: A, 1: B) is now ctr, frq and phs at the 64-bit
+// clock `since` (ina and the waits see the pins it drives; the waveform does
+// not show a counter's output).
+inline void SetPinCounter(int cog, int k, std::uint32_t ctr, std::uint32_t frq, std::uint32_t phs,
+                          std::uint64_t since) {
+    PinState& s = Pins();
+    PinCounter& c = s.counter[cog & 7][k & 1];
+    c.ctr.store(ctr, std::memory_order_relaxed);
+    c.frq.store(frq, std::memory_order_relaxed);
+    c.phs.store(phs, std::memory_order_relaxed);
+    c.since.store(since, std::memory_order_relaxed);
+    std::uint32_t pins = 0;
+    for (auto& both : s.counter)
+        for (PinCounter& one : both) pins |= CounterPins(one.ctr.load(std::memory_order_relaxed));
+    s.counter_pins.store(pins, std::memory_order_release);
+}
+
+// The pins the counters drive high at the 64-bit clock t.
+inline std::uint32_t CountersAt(PinState& s, std::uint64_t t) {
+    std::uint32_t high = 0;
+    for (int cog = 0; cog < 8; cog++) {
+        std::uint32_t dira = s.dira_now[cog].load(std::memory_order_relaxed);
+        for (PinCounter& c : s.counter[cog]) {
+            std::uint32_t ctr = c.ctr.load(std::memory_order_relaxed);
+            if (!(CounterPins(ctr) & dira)) continue;
+            std::uint32_t frq = c.frq.load(std::memory_order_relaxed);
+            std::uint64_t since = c.since.load(std::memory_order_relaxed);
+            std::uint32_t p = c.phs.load(std::memory_order_relaxed) +
+                              frq * static_cast<std::uint32_t>(t > since ? t - since : 0);
+            high |= CounterHigh(ctr, frq, p, t > since) & dira;
+        }
+    }
+    return high;
+}
+
+// A cog started or stopped from another (its registers cleared) drives
+// nothing from `now`, the real-time count, or from its own clock when that is
+// later (an emulated cog that ran ahead), so the release follows its changes.
+inline void ClearPinOutputs(int cog, std::uint64_t now) {
+    PinState& s = Pins();
+    std::uint64_t at = std::max(now, s.clock[cog & 7].load(std::memory_order_relaxed));
+    SetRealLag(cog, 0);
+    for (int k = 0; k < 2; k++) SetPinCounter(cog, k, 0, 0, 0, at);
+    s.clock[cog & 7].store(at, std::memory_order_relaxed);
+    s.real_time[cog & 7].store(true, std::memory_order_relaxed);
+    SetOutputsAt(cog, 0, 0, at);
 }
 
 // The levels of the 32 pins (what ina reads) at the cnt `when` of cog `cog`

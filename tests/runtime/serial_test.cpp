@@ -1,14 +1,15 @@
 // Checks the serial bridge's pieces (spin_serial.h) and the waveform writer
 // (spin_waveform.h) on lines made here, change by change, with exact stamps:
 // the receiver's bytes and its recognition of the bit rate, the sender's
-// levels, the two joined, and the Value Change Dump's text. Built as C++17 and
-// with -m32.
+// levels, the two joined, and the Value Change Dump's text; and the pins that
+// counters in NCO and DUTY drive (spin_pins.h). Built as C++17 and with -m32.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "check.h"
+#include "spin_pins.h"
 #include "spin_serial.h"
 #include "spin_waveform.h"
 
@@ -233,6 +234,29 @@ static void TestWaveform() {
     std::fclose(out);
 }
 
+// Counters drive their pins where the cog's DIRA is set: NCO with PHS bit
+// 31, DUTY with the carry, the differential modes BPIN inverted. FRQ is
+// 2^30, so PHS goes 0, 2^30, 2^31, 3 * 2^30, 0 (a carry), ... a clock.
+static void TestCounterPins() {
+    const std::uint32_t kNco = 4u << 26, kNcoDiff = 5u << 26, kDuty = 6u << 26;
+    struct Case {
+        std::uint32_t ctr, dira;
+        std::uint32_t want[5];  // the levels of pins 3 and 4 at clocks 1000..1004
+    } cases[] = {
+        {kNco | 3, 1u << 3, {0, 0, 8, 8, 0}},
+        {kNcoDiff | 4u << 9 | 3, 3u << 3, {16, 16, 8, 8, 16}},
+        {kDuty | 3, 1u << 3, {0, 0, 0, 0, 8}},
+        {kNco | 3, 0, {0, 0, 0, 0, 0}},  // no DIRA: the counter drives nothing
+    };
+    for (const Case& c : cases) {
+        spin_pins::SetOutputsAt(6, 0, c.dira, 900);
+        spin_pins::SetPinCounter(6, 1, c.ctr, 1u << 30, 0, 1000);
+        for (int i = 0; i < 5; i++) EXPECT(spin_pins::PinLevelsAt(6, 1000 + i) & (3u << 3), c.want[i]);
+    }
+    spin_pins::ClearPinOutputs(6, 2000);
+    EXPECT(spin_pins::PinLevelsAt(6, 2002) & (3u << 3), 0);
+}
+
 int main() {
     TestReceiverRecognises();
     TestReceiverTiming();
@@ -240,5 +264,6 @@ int main() {
     TestSender();
     TestLoop();
     TestWaveform();
+    TestCounterPins();
     return Summary();
 }
