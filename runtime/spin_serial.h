@@ -44,10 +44,10 @@ inline void CompactFront(std::vector<T>& items, std::size_t& first) {
 // line between frames), and text has low pulses of one bit (a start bit
 // before a data bit 1, a 0 between 1s). The changes of a burst are kept
 // until the line has idled two frame times, or 64 frames are waiting, and the
-// burst is then measured before it is read: the bit time is the mean of its
-// one-bit low pulses (those shorter than 1.5 times its shortest, so a
-// sender's jitter of up to a fifth of a bit keeps them apart from two-bit
-// pulses), unless that is a whole multiple of the bit time of earlier bursts
+// burst is then measured before it is read: the bit time is the longest of
+// which every low pulse is a whole multiple within a fifth (the shortest low
+// pulse, or a half, a third ... of it: a byte such as $10 has low pulses of 5
+// and 3 bits), averaged over those pulses, unless that is a whole multiple of the bit time of earlier bursts
 // that reads the burst without a framing error (a burst of bytes that have no
 // one-bit low pulse, such as a lone space), refined by the frames read with it (the span from each start bit to the frame's last change,
 // divided by the whole bits it covers), summed over the bursts that agree.
@@ -207,28 +207,51 @@ private:
         return false;
     }
 
-    // The bit time that the pending changes show. First the mean of their
-    // one-bit pulses (those under 1.5 times the shortest, which a jitter of
-    // up to a fifth of a bit keeps apart from two-bit ones), then the frames
-    // read with it, their spans added to those of earlier bursts.
+    // The burst's own bit time: the mean of its one-bit low pulses (those
+    // under 1.5 times the shortest, which a jitter of up to a fifth of a bit
+    // keeps apart from two-bit ones), if every low pulse is a whole multiple
+    // of it within a quarter; else the longest `least / k` (k = 2 to 9) that
+    // is so (a byte such as $10 has low pulses of 5 and 3 bits only), as the
+    // sum of the low pulses over the bits they make.
+    double OwnBitTime(std::uint64_t least) const {
+        double sum = 0, count = 0;
+        for (std::size_t i = first + 1; i < edges.size(); i++) {
+            double p = static_cast<double>(edges[i].when - edges[i - 1].when);
+            if (edges[i].high && p >= static_cast<double>(least) && p < static_cast<double>(least) * 1.5) {
+                sum += p;
+                count++;
+            }
+        }
+        double b = sum / count;
+        for (int k = 1; k <= 9; k++, b = static_cast<double>(least) / k) {
+            double ticks = 0, bits = 0;
+            bool whole = true;
+            for (std::size_t i = first + 1; i < edges.size() && whole; i++) {
+                double p = static_cast<double>(edges[i].when - edges[i - 1].when);
+                if (!edges[i].high || p < static_cast<double>(glitch)) continue;
+                double m = std::floor(p / b + 0.5);
+                whole = m >= 1 && std::fabs(p / b - m) <= 0.25;
+                ticks += p;
+                bits += m;
+            }
+            if (whole && bits > 0) return k == 1 ? sum / count : ticks / bits;
+        }
+        return sum / count;
+    }
+
+    // The bit time that the pending changes show: their own (OwnBitTime),
+    // unless it agrees with the one of earlier bursts, then refined by the
+    // frames read with it, their spans added to those of earlier bursts.
     void Refine(std::uint64_t horizon) {
         std::uint64_t least = 0;
         for (std::size_t i = first + 1; i < edges.size(); i++) {
             std::uint64_t p = edges[i].when - edges[i - 1].when;
             if (edges[i].high && p >= glitch && (least == 0 || p < least)) least = p;
         }
-        double sum = 0, count = 0;
-        for (std::size_t i = first + 1; i < edges.size(); i++) {
-            if (!edges[i].high) continue;
-            double p = static_cast<double>(edges[i].when - edges[i - 1].when);
-            if (least && p >= static_cast<double>(least) && p < static_cast<double>(least) * 1.5) {
-                sum += p;
-                count++;
-            }
-        }
         double b = bit;
-        if (count > 0 && Disagrees(sum / count, horizon)) {  // start over with the burst's own
-            b = sum / count;
+        double own = least ? OwnBitTime(least) : 0;
+        if (own > 0 && Disagrees(own, horizon)) {  // start over with the burst's own
+            b = own;
             span_ticks = span_bits = 0;
         }
         double ticks = span_ticks, bits = span_bits;

@@ -63,11 +63,13 @@ static void TestReceiverRecognises() {
         // A Spin-timed sender: each change up to a tenth of a bit early or late.
         {"a jittery line", "jitter: ok\r", {8333, 2, {500, -700, 300, 800, -400, 0, 600}}},
         {"bytes with bit 7 set", "\xff\x80\x7f\x01\xaa\x55", {694, 0, {}}},
+        // Low pulses of 5 and 3 bits only: the bit time is a third of the shortest.
+        {"a lone byte without a one-bit low pulse", "\x10", {694, 0, {}}},
     };
     for (const RxCase& c : cases) {
         SerialReceiver rx;
         std::uint64_t end = Feed(rx, c.bytes, c.shape, 1000000);
-        rx.Advance(end + static_cast<std::uint64_t>(c.shape.bit * 30));
+        rx.Advance(end + static_cast<std::uint64_t>(c.shape.bit * 100));
         ExpectText(rx.out, c.bytes, __LINE__);
         if (rx.out != c.bytes) std::printf("  case: %s\n", c.what);
     }
