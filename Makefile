@@ -12,7 +12,7 @@ FUZZ_JOBS ?= 1
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all configure build run test clean sanitize fuzz-build fuzz fuzz-smoke memcheck bench
+.PHONY: all configure build run test clean sanitize fuzz-build fuzz fuzz-cog fuzz-smoke memcheck bench
 
 all: build
 
@@ -40,15 +40,21 @@ sanitize:
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DSPINXLAT_FUZZ=ON -DSPINXLAT_TESTS=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target spinxlat_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target spinxlat_fuzz cog_fuzz
 
+# The translator's target; `make fuzz-cog` the emulated cog's (cog images).
 fuzz: fuzz-build
 	$(SANITIZER_ENV) bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-# FUZZ_SMOKE_SECONDS=0 skips the run (and says so).
+fuzz-cog: fuzz-build
+	$(SANITIZER_ENV) bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) cog_fuzz
+
+# Both targets, the smoke time split between them: three quarters to the
+# translator, a quarter to the cog. FUZZ_SMOKE_SECONDS=0 skips the run (and says so).
 fuzz-smoke:
 	@if [ "$(FUZZ_SMOKE_SECONDS)" -gt 0 ]; then \
-	  $(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_JOBS=1; \
+	  $(MAKE) fuzz FUZZ_SECONDS=$$(( $(FUZZ_SMOKE_SECONDS) * 3 / 4 )) FUZZ_JOBS=1 && \
+	  $(MAKE) fuzz-cog FUZZ_SECONDS=$$(( $(FUZZ_SMOKE_SECONDS) - $(FUZZ_SMOKE_SECONDS) * 3 / 4 )) FUZZ_JOBS=1; \
 	else echo "fuzz-smoke: skipped (FUZZ_SMOKE_SECONDS=0)"; fi
 
 # The golden tests with spinxlat under valgrind memcheck (not part of `test`).
@@ -58,12 +64,14 @@ memcheck: build
 # Translation time and peak memory of synthetic objects, against the floor, the
 # time of -r over a tree of 50 objects against a run per object, the time of the
 # corpus's objects against the reference compiler's (skipped without ../shared),
-# and the speed of generated code that does much hub memory access.
+# the speed of generated code that does much hub memory access, and the emulated
+# cog's instructions per second with 1 to 8 cogs at once.
 bench: build
 	bash bench/run.sh $(BUILD)
 	bash bench/tree.sh $(BUILD)
 	bash bench/corpus.sh $(BUILD)
 	bash bench/hubcost/run.sh $(BUILD)/spinxlat runtime
+	bash bench/cog/run.sh runtime
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -115,15 +115,14 @@ void ReportQuiet(Cog& g, bool quiet) {
     }
 }
 
-void Active(Cog& g) { g.last_activity = g.clock; }
+void Active(Cog& g) {
+    g.last_activity = g.clock;
+    g.polled = false;
+}
 
 // Sleeps until the real-time clock has reached the cog's clock, noticing a
-// stop at least every 10 ms. The quiet report looks at the clock the cog will
-// go on from.
-void CatchUp(Cog& g) {
-    if (!g.attached) return;
-    spin_pins::ShowClock(g.id, g.clock);
-    ReportQuiet(g, g.clock - g.last_activity >= QuietSpan());
+// stop at least every 10 ms.
+void SleepToClock(Cog& g) {
     for (;;) {
         std::uint64_t now = spin_rt::Ticks();
         if (now >= g.clock || !Alive(g)) return;
@@ -131,6 +130,24 @@ void CatchUp(Cog& g) {
         std::uint64_t ns = f ? (g.clock - now) * 1000000000u / f : 10000000u;
         std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
     }
+}
+
+// After a wait: the quiet report looks at the clock the cog will go on from,
+// and the cog goes on when real time has reached its clock.
+void CatchUp(Cog& g) {
+    if (!g.attached) return;
+    spin_pins::ShowClock(g.id, g.clock);
+    ReportQuiet(g, g.clock - g.last_activity >= QuietSpan());
+    SleepToClock(g);
+}
+
+// A cog that only waits in a loop (it has polled the outside world and done
+// nothing else for a batch of instructions) goes at the chip's pace: run
+// ahead of real time, its clock would make its next waitcnt sleep for as long
+// as it had polled, and delay what it then does in real time. A cog that
+// computes, in cog RAM or over changing hub data, is not slowed.
+void Pace(Cog& g, std::uint64_t batch_start) {
+    if (g.polled && g.last_activity <= batch_start) SleepToClock(g);
 }
 
 // The clocks a hub instruction starting at `clock` takes: 8 in the cog's hub
@@ -160,19 +177,21 @@ void Settle(Cog& g, int k) {
 std::uint32_t OwnPins(const Cog& g) { return g.ram[kOuta] & g.ram[kDira]; }
 
 // A source at $1F0-$1FF: the registers themselves.
-std::uint32_t Special(const Cog& g, std::uint32_t a) {
+std::uint32_t Special(Cog& g, std::uint32_t a) {
     switch (a) {
     case kPar: return g.par;
-    case kCnt: return static_cast<std::uint32_t>(g.clock);
-    case kIna: return g.attached ? spin_pins::PinLevelsAt(g.id, g.clock) : OwnPins(g);
+    case kCnt: g.polled = true; return static_cast<std::uint32_t>(g.clock);
+    case kIna:
+        g.polled = true;
+        return g.attached ? spin_pins::PinLevelsAt(g.id, g.clock) : OwnPins(g);
     case kInb: return 0;
-    case kPhsa: return Phs(g, 0);
-    case kPhsb: return Phs(g, 1);
+    case kPhsa: g.polled = true; return Phs(g, 0);
+    case kPhsb: g.polled = true; return Phs(g, 1);
     default: return g.ram[a];
     }
 }
 
-inline std::uint32_t Source(const Cog& g, std::uint32_t ins) {
+inline std::uint32_t Source(Cog& g, std::uint32_t ins) {
     std::uint32_t s = ins & 511u;
     if (ins & kImm) return s;
     return s < kPar ? g.ram[s] : Special(g, s);
@@ -225,6 +244,9 @@ Outcome HubMemory(Cog& g, std::uint32_t ins, std::uint32_t d, std::uint32_t s, u
             : size_log2 == 1 ? spin_rt::LoadAt<word>(p)
                              : spin_rt::U32(spin_rt::LoadAt<int32_t>(p));
         o.z = o.r == 0;
+        if (s == g.last_read && o.r == g.last_read_value) g.polled = true;  // the same again: a wait loop
+        g.last_read = s;
+        g.last_read_value = o.r;
         return o;
     }
     if (!Alive(g)) {
@@ -291,6 +313,9 @@ Outcome Locks(Cog& g, unsigned op, std::uint32_t d, Outcome o) {
         else o.c = (g.sandbox_locks & bit) != 0, g.sandbox_locks &= ~bit;
         break;
     }
+    // A lockset that finds the lock set, a lockclr that finds it clear: a cog
+    // waiting for a lock, which lets the program end (WaitCogs).
+    if (op < 6 || o.c == (op == 7)) Active(g);
     o.z = o.r == 0;
     return o;
 }
@@ -303,7 +328,7 @@ Outcome HubOp(Cog& g, std::uint32_t d, std::uint32_t s) {
             o.halt = Halt::kStopped;
             return o;
         }
-        Active(g);
+        if (op < 4) Active(g);  // a lock operation is activity when it changes something (Locks)
     }
     switch (op) {
     case 0:  // clkset: the reset bit reboots; the host's clock rate stays
@@ -508,7 +533,8 @@ Outcome Wait(Cog& g, unsigned m, std::uint32_t d, std::uint32_t s) {
 // ---------------------------------------------------------------------------
 // One instruction whose condition holds.
 
-inline Halt Execute(Cog& g, std::uint32_t ins) {
+// Inlined into the loop: a call per instruction would cost a quarter of its time.
+__attribute__((always_inline)) inline Halt Execute(Cog& g, std::uint32_t ins) {
     std::uint32_t d_addr = (ins >> 9) & 511u;
     std::uint32_t d = g.ram[d_addr];
     std::uint32_t s = Source(g, ins);
@@ -557,11 +583,14 @@ void RunAttached(Cog* g) {
     self.generation = g->generation;
     self.cog_thread = true;
     CogSlot& slot = Host().cog[g->id];
-    constexpr std::uint64_t kBatch = 1u << 16;
+    constexpr std::uint64_t kBatch = 1u << 14;
+    SleepToClock(*g);  // the cog begins when the chip's would, once its image is loaded
     while (Alive(*g)) {
+        std::uint64_t batch_start = g->clock;
         if (Run(*g, kBatch) != Halt::kBudget) break;
         spin_pins::ShowClock(g->id, g->clock);  // the serial bridge reads the line up to here
         ReportQuiet(*g, g->clock - g->last_activity >= QuietSpan());
+        Pace(*g, batch_start);
     }
     {
         std::lock_guard<std::mutex> l(Host().m);
@@ -619,6 +648,8 @@ Halt Run(Cog& g, std::uint64_t budget) {
 // The cog table's side of cognew/coginit of assembly (spin_host.h).
 int32_t spin_rt::StartAssemblyCog(int want, std::uint32_t code, std::uint32_t par, std::uint64_t clock) {
     if (clock == 0) clock = Ticks();
+    if ((code & 0xFFFCu) == 0xF004u)  // what Spin's cognew of a method starts on the chip
+        HubFault("coginit of the ROM's Spin interpreter from assembly: a host cannot run it");
     unsigned generation;
     int id = ClaimCog(want, true, par & 0xFFFCu, clock, &generation);
     if (id < 0) return -1;

@@ -48,6 +48,11 @@ struct Cog {
     std::uint64_t phs_since[2] = {};
     std::uint64_t video_ready = 0;    // when the video generator takes the next waitvid
     std::uint64_t last_activity = 0;  // clock of the last hub write, pin change or cog/lock operation
+    // Since the last activity the cog has read the outside world as a wait
+    // loop does: cnt, ina, a phs, or a hub long it read just before with the
+    // same value (spin_cog.cpp, Pace).
+    bool polled = false;
+    std::uint32_t last_read = 0xFFFFFFFFu, last_read_value = 0;
     std::uint32_t sandbox_locks = 0;  // the lock bits of a sandbox cog
     std::uint64_t executed = 0;       // instructions executed (not counting those skipped by their condition)
 };

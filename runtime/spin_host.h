@@ -6,9 +6,11 @@
 // - the clock: cnt counts ticks at clkfreq from std::chrono::steady_clock;
 // - cogs are host threads (ids 1 to 7; the program's main thread is cog 0),
 //   sharing hub memory as cogs do on the chip (every access atomic, see spin.h);
+//   a cog started on assembly code runs in an emulated cog (spin_cog.cpp, which
+//   a program compiles once), in the same table of eight cogs;
 // - each cog has its own registers (dira, outa, ctra, ...); ina reads the host
-//   pins: what the cogs drive, and elsewhere the input levels that the host
-//   program sets (spin_host::SetInputs);
+//   pins (spin_pins.h): what the cogs drive, and elsewhere the input levels
+//   that the host program sets (spin_host::SetInputs);
 // - the eight locks are atomic bits.
 // See README.md beside this file for what is and is not emulated. A program
 // that uses cogs must be linked with the platform's thread library (-pthread;

@@ -472,6 +472,7 @@ struct ObjectNames {
     bool known = false;
     std::unordered_map<std::string, std::string> methods;    // PUB methods
     std::unordered_map<std::string, std::string> constants;  // CON names and enumeration members
+    std::unordered_map<std::string, ConstValue> values;      // the constants that fold, by name
 };
 // Sources read in one run (src/driver/reader.cpp), by the file's canonical path:
 // each file is read, decoded and indexed once however many objects use it, and
@@ -627,6 +628,8 @@ std::vector<std::string> SpinFileCandidates(const std::string& name);
 // "<identifier of its file>_NAME", NAME in that object's spelling; empty when
 // the token is no such reference.
 std::string ObjectConstant(const Translation& t, const char* token);
+// The value of "inst#NAME" when the used object's constant folds; not ok otherwise.
+ConstValue ObjectConstantValue(const Translation& t, const char* token);
 // A member of the used object `file` (a PUB method when `method`, else a
 // constant) in that object's spelling, or `name` as written when unknown.
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method);
@@ -721,8 +724,6 @@ struct AsmInstruction {
 const AsmInstruction* FindInstruction(const char* token);
 // A condition prefix's code (if_always 15, if_never 0), -1 for another word.
 int ConditionCode(const char* token);
-// Any word of the form "if_x": taken for a condition, reported when unknown.
-bool IsConditionPrefix(const char* token);
 // wz, wc, wr: their bit of zcri; nr 0; -1 for another word.
 int EffectBits(const char* token);
 // par ... vscl: $1F0-$1FF; -1 for another word.
@@ -742,6 +743,9 @@ struct AsmLong {
 // Assembles the instruction whose tokens begin at `first` (a condition or the
 // mnemonic), standing at `here`.
 AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here);
+// The first label of `tokens` named bare whose cog address is not at a long's
+// start (a byte or word label), which the chip's assembler refuses; null when none.
+const char* UnalignedLabel(const Translation& t, const TokenView& tokens);
 // Adds "<file>:<line>: error: <message>" for the current line, and the run ends
 // with status 1 (the object is still written).
 void AddError(Translation& t, const std::string& message);

@@ -49,18 +49,24 @@ const char* UndefinedName(Encoding& e, const TokenView& tokens) {
     return nullptr;
 }
 
-// The operand's value into the 9-bit field at `shift`; false when it has none.
+// The operand's value into the 9-bit field at `shift`.
 void Field(Encoding& e, const Operand& op, int shift, const char* what) {
     if (op.tokens.empty()) {
         Fail(e, std::string("missing ") + what);
         return;
     }
+    if (const char* label = UnalignedLabel(e.t, op.tokens)) {
+        Fail(e, std::string("address is not long: ") + label);
+        return;
+    }
     ConstValue v = EvaluateAsmValue(e.t, op.tokens, e.here);
     if (v.ok && !v.isFloat) {
-        if (v.i < 0 || v.i > static_cast<long>(kField)) {
+        if (v.i > static_cast<long>(kField)) {
             Fail(e, std::string(what) + " out of range (0 to $1FF): " + SpinTokensText(op.tokens));
             return;
         }
+        // A negative value goes into the long whole, its sign bits over the
+        // fields above, as the reference compiler writes it ("mov a, #-1" is $FFFF_FFFF).
         e.out.value |= static_cast<uint32_t>(v.i) << shift;
         return;
     }
@@ -106,21 +112,25 @@ std::vector<Operand> ReadOperands(const TokenView& tokens) {
     return ops;
 }
 
-// The effects at the end of the line ("wz, wc", "nr"), taken off `tokens`.
-unsigned ReadEffects(Encoding& e, TokenView& tokens, unsigned zcri) {
-    unsigned set = 0, clear = 0;
-    while (!tokens.empty()) {
-        int bits = EffectBits(tokens.back());
-        if (bits < 0) break;
-        if (bits == 0) clear |= 2u;
-        set |= static_cast<unsigned>(bits);
-        tokens.pop_back();
-        if (tokens.empty() || std::strcmp(tokens.back(), ",") != 0) break;
-        if (tokens.size() < 2 || EffectBits(tokens[tokens.size() - 2]) < 0) break;
-        tokens.pop_back();
+// The effects at the end of the line ("wz, wc", "nr"), taken off `tokens` and
+// applied in their order: of "wr, nr" the last counts, as the chip's assembler
+// has it.
+unsigned ReadEffects(TokenView& tokens, unsigned zcri, bool& writeEffect) {
+    size_t start = tokens.size();
+    while (start > 0 && EffectBits(tokens[start - 1]) >= 0) {
+        size_t at = start - 1;
+        start = at;
+        if (at == 0 || std::strcmp(tokens[at - 1], ",") != 0 || at < 2 || EffectBits(tokens[at - 2]) < 0) break;
+        start = at - 1;
     }
-    if (set & clear) Fail(e, "wr and nr together");
-    return (zcri | set) & ~clear;
+    for (size_t k = start; k < tokens.size(); ++k) {
+        int bits = EffectBits(tokens[k]);
+        if (bits == 0) zcri &= ~2u;
+        if (bits > 0) zcri |= static_cast<unsigned>(bits);
+        writeEffect = writeEffect || bits == 0 || bits == 2;
+    }
+    tokens.resize(start);
+    return zcri;
 }
 
 // "call #label": the label's "_ret" partner is the destination.
@@ -165,21 +175,26 @@ void Encode(Encoding& e, const AsmInstruction& row, const std::vector<Operand>& 
 
 }  // namespace
 
+// A label named bare stands for a cog address in longs: one at a byte or word
+// that is not at a long's start has none.
+const char* UnalignedLabel(const Translation& t, const TokenView& tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (k > 0 && tokens[k - 1][0] == '@') continue;
+        int slot = FindSymbol(t.syms, tokens[k]);
+        if (GetSymbolType(t.syms, slot) != SYM_DAT) continue;
+        auto at = t.dat.bySlot.find(slot);
+        if (at != t.dat.bySlot.end() && t.dat.labels[at->second].second.cog % 4 != 0) return tokens[k];
+    }
+    return nullptr;
+}
+
 AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, const AsmHere& here) {
     Encoding e{t, here, AsmLong(), std::string()};
     int n = line.count();
     if (n > 0 && line[n - 1][0] == '\'') --n;
     int at = first;
     unsigned condition = 0xF;
-    if (at < n && IsConditionPrefix(line[at])) {
-        int code = ConditionCode(line[at]);
-        if (code < 0) {
-            Fail(e, std::string("unknown condition: ") + line[at]);
-            return e.out;
-        }
-        condition = static_cast<unsigned>(code);
-        ++at;
-    }
+    if (at < n && ConditionCode(line[at]) >= 0) condition = static_cast<unsigned>(ConditionCode(line[at++]));
     const AsmInstruction* row = at < n ? FindInstruction(line[at]) : nullptr;
     if (!row) {
         Fail(e, std::string("unknown instruction: ") + (at < n ? line[at] : "(none)"));
@@ -187,7 +202,10 @@ AsmLong AssembleInstruction(Translation& t, const TokenList& line, int first, co
     }
     TokenView rest;
     for (int k = at + 1; k < n; ++k) rest.push_back(line[k]);
-    unsigned zcri = ReadEffects(e, rest, row->zcri);
+    bool writeEffect = false;
+    unsigned zcri = ReadEffects(rest, row->zcri, writeEffect);
+    // rdbyte ... wrlong: the r bit tells a read from a write.
+    if (writeEffect && row->opcode <= 2) Fail(e, std::string(row->name) + " cannot take wr or nr");
     Encode(e, *row, ReadOperands(rest), zcri);
     if (std::strcmp(row->name, "nop") == 0) condition = 0;  // nop is the long 0
     e.out.value |= condition << 18;

@@ -122,13 +122,6 @@ int AsmDirective(const char* token) {
 
 // An instruction, a directive or a condition prefix: the words by which the DAT
 // pass tells an assembly line from a data line.
-// Any "if_" word counts, so that a misspelt condition is reported, not taken
-// for a label.
-bool IsConditionPrefix(const char* token) {
-    return std::tolower(static_cast<unsigned char>(token[0])) == 'i' &&
-           std::tolower(static_cast<unsigned char>(token[1])) == 'f' && token[2] == '_' && token[3];
-}
-
 bool IsAssemblyWord(const char* token) {
-    return IsConditionPrefix(token) || FindInstruction(token) || AsmDirective(token) >= 0;
+    return FindInstruction(token) || ConditionCode(token) >= 0 || AsmDirective(token) >= 0;
 }

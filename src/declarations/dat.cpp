@@ -50,7 +50,6 @@ struct DatLine {
     int kind;
     bool labeled;     // the first token is a global label
     bool local;       // the first token is a local label (":loop")
-    int size;         // DL_DATA: index of the size name
     int at = 0;       // index of the size name, the condition, the mnemonic or the directive
 };
 
@@ -62,16 +61,16 @@ int AssemblyKind(const char* word) {
 
 DatLine Classify(const TokenList& line) {
     const char* first = line[0];
-    if (SizeNameCode(first) >= 0) return {DL_DATA, false, false, 0, 0};
+    if (SizeNameCode(first) >= 0) return {DL_DATA, false, false, 0};
     // ":loop" is a local label of assembly code. A word of the instruction set
     // followed by a size name is a data label all the same ("neg long -1").
     bool sized = line.count() > 1 && SizeNameCode(line[1]) >= 0;
     bool local = first[0] == ':';
-    if (!local && IsAssemblyWord(first) && !sized) return {AssemblyKind(first), false, false, 0, 0};
-    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, !local, local, 0, 0};
-    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, !local, local, 1, 1};
-    if (IsAssemblyWord(line[1])) return {AssemblyKind(line[1]), !local, local, 0, 1};
-    return {DL_OTHER, !local, local, 0, 1};
+    if (!local && IsAssemblyWord(first) && !sized) return {AssemblyKind(first), false, false, 0};
+    if (line.count() == 1 || line[1][0] == '\'') return {DL_LABEL, !local, local, 0};
+    if (SizeNameCode(line[1]) >= 0) return {DL_DATA, !local, local, 1};
+    if (IsAssemblyWord(line[1])) return {AssemblyKind(line[1]), !local, local, 1};
+    return {DL_OTHER, !local, local, 1};
 }
 
 int SizeBytes(int code) { return 1 << code; }
@@ -85,7 +84,7 @@ int Factor(int item, int declared) { return item > declared ? SizeBytes(item) / 
 
 bool IsOperandToken(const char* token) {
     unsigned char c = static_cast<unsigned char>(token[0]);
-    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"';
+    return std::isalnum(c) || c == '_' || c == '$' || c == '%' || c == '"' || (c == ':' && token[1]);
 }
 
 // One element of a data line: the tokens between two commas.
@@ -115,13 +114,14 @@ size_t RepeatBracket(const TokenView& tokens) {
     return 0;
 }
 
-long RepeatCount(Translation& t, const TokenView& count) {
-    ConstValue v = EvaluateValue(t, count);
+// A count may name labels and "$" ("long 0[buf + 16 - $]").
+long RepeatCount(Translation& t, const TokenView& count, const AsmHere& here) {
+    ConstValue v = EvaluateAsmValue(t, count, here);
     if (!v.ok || v.isFloat || v.i > kMaxRepeat) return 1;
     return v.i < 0 ? 0 : v.i;
 }
 
-Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridden) {
+Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridden, const AsmHere& here) {
     Element e;
     // "word $CCBB" sets the size of this item and the later ones on the line.
     if (!tokens.empty() && SizeNameCode(tokens[0]) >= 0) {
@@ -133,7 +133,7 @@ Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridde
     e.overridden = overridden;
     size_t bracket = RepeatBracket(tokens);
     if (bracket > 0) {
-        e.repeat = RepeatCount(t, TokenView(tokens.begin() + static_cast<long>(bracket) + 1, tokens.end() - 1));
+        e.repeat = RepeatCount(t, TokenView(tokens.begin() + static_cast<long>(bracket) + 1, tokens.end() - 1), here);
         tokens.resize(bracket);
     }
     e.value = tokens;
@@ -152,7 +152,7 @@ Element MakeElement(Translation& t, TokenView tokens, int& size, bool& overridde
 }
 
 // The elements of a data line after its size name at `sizePos`.
-std::vector<Element> Elements(Translation& t, const TokenList& line, int sizePos) {
+std::vector<Element> Elements(Translation& t, const TokenList& line, int sizePos, const AsmHere& here) {
     std::vector<Element> elements;
     int size = SizeNameCode(line[sizePos]);
     bool overridden = false;
@@ -163,7 +163,7 @@ std::vector<Element> Elements(Translation& t, const TokenList& line, int sizePos
         const char* tok = line[i];
         any = true;
         if (depth == 0 && std::strcmp(tok, ",") == 0) {
-            elements.push_back(MakeElement(t, current, size, overridden));
+            elements.push_back(MakeElement(t, current, size, overridden, here));
             current.clear();
             continue;
         }
@@ -171,7 +171,7 @@ std::vector<Element> Elements(Translation& t, const TokenList& line, int sizePos
         if ((tok[0] == ')' || tok[0] == ']') && depth > 0) --depth;
         current.push_back(tok);
     }
-    if (any) elements.push_back(MakeElement(t, current, size, overridden));
+    if (any) elements.push_back(MakeElement(t, current, size, overridden, here));
     return elements;
 }
 
@@ -181,8 +181,8 @@ struct LabelCount {
     long plain = 0;             // every other element
 };
 
-void CountLine(Translation& t, const TokenList& line, int sizePos, LabelCount& c) {
-    std::vector<Element> elements = Elements(t, line, sizePos);
+void CountLine(Translation& t, const TokenList& line, int sizePos, const AsmHere& here, LabelCount& c) {
+    std::vector<Element> elements = Elements(t, line, sizePos, here);
     for (const Element& e : elements) {
         long items = (e.stringOnly ? StringChars(e.value[0]) : 1) * e.repeat;
         if (e.overridden) c.units[e.size] += items;
@@ -284,15 +284,11 @@ int PlacePending(Layout& l, int size, int line) {
     return same ? member : -1;
 }
 
-// `elements` items of `size` from the line `number`, labelled with `slot`
-// (-1: none): in the open member when it continues it, else in a new one. The
-// label lies at the aligned place of the first item.
-void LayItems(Layout& l, int size, long elements, bool labeled, int slot, int number) {
-    if (elements == 0 && !labeled && l.pending.empty()) {
-        l.offset = Align(l.offset, size);
-        l.cog = Align(l.cog, size);
-        return;
-    }
+// Items of `size` from the line `number`, labelled with `slot` (-1: none): in
+// the open member when it continues it, else in a new one. The label lies at
+// the aligned place of the first item, where it is placed before the items are
+// counted (a count may name it: "extra byte 0[N - (@extra - @start)]").
+void OpenItems(Layout& l, int size, bool labeled, int slot, int number) {
     int member = PlacePending(l, size, number);
     if (member < 0 && (labeled || l.open < 0 || l.t.dat.members[static_cast<size_t>(l.open)].size != size)) {
         EndMember(l);
@@ -304,16 +300,19 @@ void LayItems(Layout& l, int size, long elements, bool labeled, int slot, int nu
         l.open = member;
         Place(l, slot, member, false, size, l.offset, l.cog);
     }
-    l.t.dat.members[static_cast<size_t>(l.open)].count += elements;
-    l.offset += elements * SizeBytes(size);
-    l.cog += elements * SizeBytes(size);
     l.size = size;
 }
 
-long DataElements(Translation& t, const TokenList& line, int sizePos) {
+void AddItems(Layout& l, long elements) {
+    l.t.dat.members[static_cast<size_t>(l.open)].count += elements;
+    l.offset += elements * SizeBytes(l.size);
+    l.cog += elements * SizeBytes(l.size);
+}
+
+long DataElements(Translation& t, const TokenList& line, int sizePos, const AsmHere& here) {
     int size = SizeNameCode(line[sizePos]);
     LabelCount c;
-    CountLine(t, line, sizePos, c);
+    CountLine(t, line, sizePos, here, c);
     long elements = c.plain;
     for (int item = 0; item < 3; ++item) elements += c.units[item] * Factor(item, size);
     return elements;
@@ -336,9 +335,15 @@ constexpr long kCogLimit = 0x1F0;  // longs: the special registers follow
 // org, res and fit: a label on the line is a long of no element here, the cog
 // address aligned; then the cog address moves. The hub does not.
 void LayDirective(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
-    LayItems(l, 2, 0, dl.labeled, slot, number);
+    if (dl.labeled || !l.pending.empty()) {
+        OpenItems(l, 2, dl.labeled, slot, number);
+    } else {
+        l.offset = Align(l.offset, 2);
+        l.cog = Align(l.cog, 2);
+    }
     EndMember(l);
-    long value = DirectiveValue(l, line, dl.at, dl.kind == DL_FIT ? kCogLimit : 0);
+    // Without an operand: org 0, res 1, fit $1F0.
+    long value = DirectiveValue(l, line, dl.at, dl.kind == DL_FIT ? kCogLimit : dl.kind == DL_RES ? 1 : 0);
     if (dl.kind == DL_ORG) {
         if (value < 0 || value > kCogLimit) AddError(l.t, "org beyond $1F0: " + std::to_string(value));
         else l.cog = value * 4;
@@ -377,7 +382,8 @@ bool ReadDatFile(Translation& t, const TokenList& line, int at, std::vector<char
 void LayFile(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
     std::vector<char>& bytes = l.t.dat.files[number];
     ReadDatFile(l.t, line, dl.at, bytes);
-    LayItems(l, 0, static_cast<long>(bytes.size()), dl.labeled, slot, number);
+    OpenItems(l, 0, dl.labeled, slot, number);
+    AddItems(l, static_cast<long>(bytes.size()));
     EndMember(l);
 }
 
@@ -414,11 +420,15 @@ void AddLocal(Layout& l, const char* name, long cog) {
 
 void LayLine(Layout& l, const TokenList& line, const DatLine& dl, int slot, int number) {
     switch (dl.kind) {
-    case DL_DATA:
-        LayItems(l, SizeNameCode(line[dl.at]), DataElements(l.t, line, dl.at), dl.labeled, slot, number);
+    case DL_DATA: {
+        OpenItems(l, SizeNameCode(line[dl.at]), dl.labeled, slot, number);
+        const DatLineInfo& info = l.t.dat.lines.back();
+        AddItems(l, DataElements(l.t, line, dl.at, AsmHere{info.cog, info.scope}));
         return;
+    }
     case DL_CODE:
-        LayItems(l, 2, 1, dl.labeled, slot, number);
+        OpenItems(l, 2, dl.labeled, slot, number);
+        AddItems(l, 1);
         l.t.dat.members[static_cast<size_t>(l.open)].code = true;
         return;
     case DL_ORG:
@@ -444,10 +454,8 @@ long ItemCog(const Layout& l, const TokenList& line, const DatLine& dl) {
 }
 
 // Counting read: registers each label once (a second label of the same name is
-// an error, and gets -1) and lays the image out into t.dat. Returns the slots
-// of the label lines in source order.
-std::vector<int> LayOutDat(Translation& t) {
-    std::vector<int> labels;
+// an error, and gets no symbol) and lays the image out into t.dat.
+void LayOutDat(Translation& t) {
     std::unordered_set<std::string> names;
     t.dat = DatLayout();
     t.dat.table = TableBytes(t);
@@ -463,7 +471,6 @@ std::vector<int> LayOutDat(Translation& t) {
         if (dl.labeled) {
             if (names.insert(UpperKey(line[0])).second) slot = AddDatLabel(t, line[0]);
             else AddError(t, std::string("duplicate label: ") + line[0]);
-            labels.push_back(slot);
             if (slot >= 0) l.scope = slot;
         }
         long cog = ItemCog(l, line, dl);
@@ -483,7 +490,6 @@ std::vector<int> LayOutDat(Translation& t) {
         SetSymbolSize(t.syms, slot, place.size);
         SetSymbolArray(t.syms, slot, count > INT_MAX ? INT_MAX : static_cast<int>(count));
     }
-    return labels;
 }
 
 // "hub_long" or "hub_longs<n>" for a member of n elements; a member of code is
@@ -595,6 +601,7 @@ void WriteElement(Translation& t, const Element& e, AsmHere& here, DatState& ds,
     int width = static_cast<int>(text.size()) + e.unwritten;
     ConstValue v = EvaluateAsmValue(t, e.value, here);
     here.cog += e.repeat * factor * SizeBytes(size);
+    if (const char* label = UnalignedLabel(t, e.value)) AddError(t, std::string("address is not long: ") + label);
     if (v.ok && v.isFloat) {  // a float in DAT data is its 32-bit pattern
         text = HexText(v.i);
         width = static_cast<int>(text.size());
@@ -689,8 +696,8 @@ struct Emission {
     int line = 0;     // DAT lines read so far
 };
 
-// Declares the members whose text the current line opens: an assembly label's
-// long and a member of no element whole, a data member up to its first value.
+// Declares the members whose text the current line opens: padding and a member
+// of no element whole, a data member up to its first value.
 void StartMembers(Emission& em, Out& out) {
     const std::vector<DatMember>& members = em.t.dat.members;
     for (; em.next < members.size() && members[em.next].startLine == em.line; ++em.next) {
@@ -709,7 +716,7 @@ void WriteLine(Emission& em, const TokenList& line, int sizePos, Out& out) {
     if (sizePos >= 0 && em.ds.form != DAT_NONE) {
         const DatLineInfo& info = em.t.dat.lines[static_cast<size_t>(em.line)];
         AsmHere here{info.cog, info.scope};
-        for (const Element& e : Elements(em.t, line, sizePos)) WriteElement(em.t, e, here, em.ds, out);
+        for (const Element& e : Elements(em.t, line, sizePos, here)) WriteElement(em.t, e, here, em.ds, out);
     }
     if (n == 0 || line[n - 1][0] != '\'') return;
     if (em.ds.form != DAT_NONE) PrintComment(line[n - 1], em.ds, out);
@@ -789,7 +796,7 @@ void ProcessDats(Translation& t, Out& out) {
         StartMembers(em, out);
         if (dl.kind == DL_CODE) WriteInstruction(em, lr.tokens, dl, lr.line, out);
         else if (dl.kind == DL_FILE) WriteFile(em, lr.line, out);
-        else if (dl.kind == DL_DATA || dl.kind == DL_LABEL) WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.size : -1, out);
+        else if (dl.kind == DL_DATA || dl.kind == DL_LABEL) WriteLine(em, lr.tokens, dl.kind == DL_DATA ? dl.at : -1, out);
         else CarryLine(lr.line, out);
         ++em.line;
     }

@@ -166,6 +166,12 @@ static void ReadObjectNames(SourceCache* cache, const std::string& path, ObjectN
     if (!OpenSource(cache, key, path, true, used->src)) return;
     CollectConstants(*used);
     for (const ConstantDef& def : used->constants.defs) names.constants.emplace(UpperKey(def.name), def.name);
+    // Their values, for the constant expressions of the user (DAT counts and
+    // assembly operands): those that fold without the object's own used objects.
+    for (const ConstantDef& def : used->constants.defs) {
+        ConstValue v = EvaluateValue(*used, {def.name.c_str()});
+        if (v.ok) names.values.emplace(UpperKey(def.name), v);
+    }
     LineReader lr(used->src);
     while (NextCodeLine(lr)) {
         const TokenList& line = lr.tokens;
@@ -183,6 +189,18 @@ static void LearnObjectNames(Translation& t, const char* file, const ObjectLooku
     if (!added) return;  // read once per file
     if (found.standIn) StandInNames(*found.standIn, it->second);
     else if (!found.path.empty()) ReadObjectNames(t.sources, found.path, it->second);
+}
+
+ConstValue ObjectConstantValue(const Translation& t, const char* token) {
+    const char* hash = std::strchr(token, '#');
+    if (!hash || hash == token || !hash[1]) return ConstValue();
+    int slot = FindSymbol(t.syms, std::string(token, hash).c_str());
+    if (GetSymbolType(t.syms, slot) != SYM_OBJECT) return ConstValue();
+    const char* file = t.syms.symbol[static_cast<size_t>(slot)].file;
+    auto names = file ? t.objectNames.find(file) : t.objectNames.end();
+    if (names == t.objectNames.end()) return ConstValue();
+    auto value = names->second.values.find(UpperKey(hash + 1));
+    return value == names->second.values.end() ? ConstValue() : value->second;
 }
 
 std::string ObjectMemberName(const Translation& t, const char* file, const char* name, bool method) {

@@ -79,6 +79,12 @@ const char* StandInClass(const StandIn& s, const std::string& path) {
 
 void StandInNames(const StandIn& s, ObjectNames& names) {
     for (const StandInMethod& m : s.methods) names.methods.emplace(UpperKey(m.name), m.name);
-    for (const StandInConstant& c : s.constants) names.constants.emplace(UpperKey(c.name), c.name);
+    for (const StandInConstant& c : s.constants) {
+        names.constants.emplace(UpperKey(c.name), c.name);
+        ConstValue v;
+        v.ok = true;
+        v.i = c.value;
+        names.values.emplace(UpperKey(c.name), v);
+    }
     names.known = true;
 }

@@ -63,6 +63,50 @@ static int MapCodeUnit(unsigned unit) {
     return '+';
 }
 
+// A character of a quoted string as the chip's compiler stores it: its code in
+// the Parallax font, whose arrows, Greek letters, bullets and box drawing take
+// the places of the C1 controls and of a few others, and whose every code has a
+// character of its own at $F000 + code; a character the font lacks is $FF. Code units recorded from the reference compiler.
+static int FontCode(unsigned unit) {
+    static const struct {
+        unsigned short unit;
+        unsigned char code;
+    } kFont[] = {
+        {0x0394, 0x10}, {0x03A3, 0x12}, {0x03A9, 0x13}, {0x03C0, 0x11}, {0x2022, 0x0F}, {0x2023, 0x0E},
+        {0x20AC, 0xA4}, {0x2190, 0x02}, {0x2191, 0x04}, {0x2192, 0x03}, {0x2193, 0x05}, {0x221A, 0x15},
+        {0x2248, 0x14}, {0x2500, 0x90}, {0x2502, 0x91}, {0x250C, 0x9F}, {0x2510, 0x9E}, {0x2514, 0x9D},
+        {0x2518, 0x9C}, {0x251C, 0x95}, {0x2523, 0x99}, {0x2524, 0x94}, {0x252B, 0x98}, {0x252C, 0x97},
+        {0x2533, 0x9B}, {0x2534, 0x96}, {0x253B, 0x9A}, {0x253C, 0x92}, {0x254B, 0x93}, {0x25B6, 0x07},
+        {0x25C0, 0x06},
+    };
+    bool taken = (unit >= 0x90 && unit <= 0x9F) || unit == 0xA4;
+    if (unit <= 0xFF && !taken) return static_cast<int>(unit);
+    // The font's own page, $F000-$F0FF; but a NUL or a line end would end the line.
+    unsigned code = unit & 0xFF;
+    if ((unit & 0xFF00) == 0xF000 && code != 0 && code != '\n' && code != '\r') return static_cast<int>(code);
+    for (const auto& f : kFont)
+        if (f.unit == unit) return f.code;
+    return 0xFF;
+}
+
+// Where a UTF-16 line's reading stands: inside a quoted string (outside any
+// comment) its characters are stored as the chip stores them.
+struct QuoteState {
+    bool quoted = false;
+    bool comment = false;  // after a "'" outside a string
+    int braces = 0;
+};
+
+static int MapInLine(unsigned unit, QuoteState& q) {
+    if (!q.comment && q.braces == 0) {
+        if (unit == '"') q.quoted = !q.quoted;
+        else if (q.quoted && unit != 0xFEFF && unit != '\r' && unit != '\n') return FontCode(unit);
+        else if (unit == '\'') q.comment = true;
+    }
+    if (!q.quoted && !q.comment) q.braces += unit == '{' ? 1 : unit == '}' && q.braces > 0 ? -1 : 0;
+    return MapCodeUnit(unit);
+}
+
 static int ReadUnit(Source& src, unsigned& unit) {
     if (src.pos + 2 > src.bytes.size()) return 0;  // a final odd byte is ignored
     unit = static_cast<unsigned char>(src.bytes[src.pos]) |
@@ -75,8 +119,9 @@ static int ReadUnicodeLine(std::string& line, Source& src) {
     line.clear();
     bool stored = false;
     unsigned unit = 0;
+    QuoteState q;
     while (ReadUnit(src, unit)) {
-        int c = MapCodeUnit(unit);
+        int c = MapInLine(unit, q);
         if (c < 0) continue;
         stored = true;
         if (c == '\n') break;

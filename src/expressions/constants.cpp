@@ -235,7 +235,9 @@ ConstValue Operand(Evaluator& ev, const char* token) {
     ConstValue v;
     if (HereValue(ev, token, v) || LiteralValue(token, v) || BuiltinValue(token, v)) return v;
     v = LabelValue(ev, token, false);
-    return v.ok ? v : ConstantValue(ev, token);
+    if (v.ok) return v;
+    v = ConstantValue(ev, token);
+    return v.ok ? v : ObjectConstantValue(ev.t, token);
 }
 
 uint32_t Reverse(uint32_t u, unsigned bits) {

@@ -116,6 +116,7 @@ static const char* TokenEnd(const char* line, const char* p) {
     }
     if (*p == '\'') return p + std::strlen(p);
     if (*p == ',') return p + 1;
+    if (p[0] == '#' && p[1] == '"') return p + 1;  // an assembly immediate of a character: #"$"
     int op = SearchOpsList(p, OpsList);
     if (op >= 0) return OperatorEnd(p, OpsList[op].text);
     // A colon starts a word only as a local label's (":loop"); written against

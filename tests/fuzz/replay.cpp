@@ -1,6 +1,8 @@
 // Replays saved fuzz inputs in the normal build: every file of the folders (and
 // every file) named on the command line goes through the fuzz input once. A
 // crash or sanitizer report fails the CTest test; files named *.md are notes.
+// Built with SPINXLAT_REPLAY_COG, it replays cog images through the emulated
+// cog's input instead (cog_fuzz.cpp).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#ifdef SPINXLAT_REPLAY_COG
+void CogFuzzOne(const std::uint8_t* data, std::size_t size);
+#define FuzzOneInput CogFuzzOne
+#else
 #include "fuzz_one.h"
+#endif
 
 namespace fs = std::filesystem;
 

@@ -276,6 +276,24 @@ void TestCounters() {
     EXPECT(g.ram[0x11], 100);  // add phsa, #0 wrote the shadow's 100 back as it ended
 }
 
+// phsa as a timer across a waitcnt: it gains frq on every clock of the wait;
+// waitvid waits until the frame before has gone out (VSCL's frame clocks).
+void TestCountersOverWaits() {
+    Cog g = Sandbox({Ins(MOV, R | I, spin_cog::kFrqa, 1), Ins(MOV, R, spin_cog::kCtra, 0x20),
+                     Ins(MOV, R, 0x10, spin_cog::kPhsa), Ins(MOV, R, 0x12, spin_cog::kCnt), Ins(ADD, R | I, 0x12, 100),
+                     Ins(WAITCNT, R | I, 0x12, 0), Ins(MOV, R, 0x11, spin_cog::kPhsa)});
+    g.ram[0x20] = 4u << 26;  // NCO
+    spin_cog::Run(g, 7);
+    // counting from the ctra write (clock 8) to the read when waitcnt ends, 6
+    // clocks after its target (cnt read at 12, + 100): 118 - 8
+    EXPECT(g.ram[0x11] - g.ram[0x10], 110);
+    Cog v = Sandbox({Ins(MOV, R | I, spin_cog::kVscl, 200), Ins(MOV, R, 0x10, spin_cog::kCnt),
+                     Ins(WAITVID, I, 0x11, 0), Ins(WAITVID, I, 0x11, 0), Ins(WAITVID, I, 0x11, 0),
+                     Ins(MOV, R, 0x12, spin_cog::kCnt)});
+    spin_cog::Run(v, 6);
+    EXPECT(v.ram[0x12] - v.ram[0x10], 4 + 2 * 200 + 4);  // the first goes at once, the others a frame apart
+}
+
 // ---------------------------------------------------------------------------
 // Hub instructions: widths, the aligned element, addresses modulo 64 KiB, and
 // the flags and clocks recorded from the simulator.
@@ -401,6 +419,7 @@ int main() {
     TestSelfModifying();
     TestSpecialRegisters();
     TestCounters();
+    TestCountersOverWaits();
     TestHubAccess();
     TestTiming();
     TestRunaway();

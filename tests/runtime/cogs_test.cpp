@@ -214,6 +214,27 @@ void TestAssemblyWaitsForPin() {
     cogstop(id);
 }
 
+// A cog that only polls goes at the chip's pace: after 200 ms of polling a
+// mailbox its clock is not far ahead of the real-time cnt (computing, it runs
+// ahead: five times the chip's speed would put it 800 ms ahead), so what it
+// times from its cnt afterwards is not delayed.
+void TestPollingPace() {
+    std::uint32_t box = Mailbox(2);
+    // $0 rdlong x, par wz ; if_z jmp #0 ; mov p, par ; add p, #4 ; mov x, cnt ; wrlong x, p ; jmp #6
+    std::uint32_t code = Image({Ins(RDLONG, Z | R, 0x10, 0x1F0), Jmp(0, 10 /* if_z */), Ins(MOV, R, 0x11, 0x1F0),
+                                Ins(ADD, R | I, 0x11, 4), Ins(MOV, R, 0x10, 0x1F1), Ins(WRLONG, 0, 0x10, 0x11),
+                                Jmp(6)});
+    int32_t id = cognew(spin_rt::Sx32(code), spin_rt::Sx32(box));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int32_t set_at = cnt;
+    LONG(spin_rt::Sx32(box)) = 1;
+    Await([&] { return Hub(box + 4) != 0; });
+    int32_t lead = Hub(box + 4) - set_at;
+    if (lead >= clkfreq / 20) std::printf("  the polling cog was %d ticks ahead\n", static_cast<int>(lead));
+    EXPECT(lead < clkfreq / 20, 1);
+    cogstop(id);
+}
+
 // The end of a program: RunProgram returns once the first method has returned
 // and every assembly cog is quiet, after what the cogs still had to do. Here a
 // cog writes 40 longs, one every 20,000 of its clocks, then waits in a loop.
@@ -228,6 +249,15 @@ void TestProgramEnd() {
     EXPECT(status, 0);
     for (std::uint32_t i = 0; i < 40; i++) EXPECT(Hub(box + 4 * i), i + 1);
     EXPECT(Free(1), 1);  // the cog was stopped at the end
+
+    // a cog that waits for a lock nobody clears is quiet: the program ends
+    int32_t lock = locknew();
+    lockset(lock);
+    std::uint32_t waiter = Image({Ins(HUBOP, C | I, 0x10, 6), Jmp(0, IF_C), Jmp(2)}, 0x10, {spin_rt::U32(lock)});
+    EXPECT(spin_host::RunProgram([&] { EXPECT(cognew(spin_rt::Sx32(waiter), 0), 1); }), 0);
+    EXPECT(Free(1), 1);
+    lockclr(lock);
+    lockret(lock);
 }
 
 }  // namespace
@@ -239,6 +269,7 @@ int main() {
     TestLocksShared();
     TestPinTiming();
     TestAssemblyWaitsForPin();
+    TestPollingPace();
     TestProgramEnd();
     return Summary();
 }

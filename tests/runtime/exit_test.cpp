@@ -48,6 +48,9 @@ struct Program {
             for (;;) waitcnt(cnt + 1000);  // ends when cog 0 is stopped
         } else if (std::strcmp(mode, "initmain") == 0) {
             coginit(cogid(), SPIN_COG(NewMain()), (long)&stack);
+        } else if (std::strcmp(mode, "noemulator") == 0) {
+            Say("before cognew");
+            cognew(0x10, 0);  // assembly, in a program built without the emulated cog
         }
         Say("main went on");  // never printed
         return 1;

@@ -17,6 +17,6 @@ dat     mov tmp, par
 DAT
 start
         rdlong  tmp, par
-:loop   wrlong  tmp, par nr
+:loop   wrlong  tmp, par
 name    byte    "ab", 0
         fit     496

@@ -33,7 +33,7 @@ struct alignas(4) demo_Dat {
     };
     hub_longs<2> start = {
         0x8BC31F0,  // rdlong tmp, par
-        0x83C31F0,  // :loop wrlong tmp, par nr
+        0x83C31F0,  // :loop wrlong tmp, par
     };
     hub_bytes<3> name = {'a', 'b', 0};
     // fit 496
