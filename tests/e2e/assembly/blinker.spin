@@ -1,7 +1,7 @@
 ' A cog's program in DAT, as the chip's assembler lays it out: instructions
 ' with conditions and effects, local labels, call and its _ret, res, a second
-' org, data between the code, another object's constants as operands, and
-' tables of cog addresses and of object-relative hub addresses.
+' org, data between the code, another object's constants as operands and as
+' a count, and tables of cog addresses and of object-relative hub addresses.
 CON
   PIN = 16
   DELAY = 80_000
@@ -64,4 +64,5 @@ second  mov     x, #k#LIMIT
         movs    second, #x
         jmp     #second
 x       res     1
+        byte    7[k#COUNT]
 ending
