@@ -1,7 +1,10 @@
 // spin_bridge.h - the host's side of the pins for a whole program: the serial
 // line on the programming port's pins and the waveform file.
 //
-// RunProgram (spin_host.h) starts it and ends it. While it runs:
+// RunProgram (spin_host.h) starts it and ends it, through StartBridge and
+// FinishBridge, which spin_cog.cpp defines from BeginBridge and CloseBridge:
+// so the bridge, and the POSIX headers of the console, are compiled once per
+// program, in its main file. While it runs:
 // - the pin the program transmits on (30) is read as 8N1 serial (SerialReceiver,
 //   bit rate recognised from the line or given), its bytes shown on standard
 //   output through the console the stand-ins use (spin_console.h);
@@ -29,7 +32,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,7 +210,7 @@ inline void SendInput(Bridge& b, std::uint64_t now) {
         }
         return;
     }
-    std::uint64_t ticks = static_cast<std::uint64_t>(std::llround(bit));
+    std::uint64_t ticks = static_cast<std::uint64_t>(Nearest(bit));
     for (int32_t ch; (ch = TakeInput(0)) >= 0;) {
         // Two milliseconds ahead: a Spin cog waiting on the line notices
         // the frame before its start bit.
@@ -262,7 +264,7 @@ inline void BridgeLoop() {
 
 // Ends the bridge: reads the rest of the line, writes the waveform. Once; from
 // any thread (RunProgram, the exit of the program, a cog that reboots).
-inline void FinishBridge() {
+inline void CloseBridge() {
     Bridge& b = TheBridge();
     if (!b.running.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> g(b.finish_m);
@@ -282,7 +284,7 @@ inline void FinishBridge() {
 }
 
 // Starts the bridge as the environment asks (see above); a second call does nothing.
-inline void StartBridge() {
+inline void BeginBridge() {
     Bridge& b = TheBridge();
     if (b.running.exchange(true)) return;
     b.config = ReadBridgeConfig();
@@ -307,7 +309,7 @@ inline void StartBridge() {
     if (b.config.serial) spin_pins::AttachLine(&b.sender, b.rx_mask);
     if (!b.config.serial && !b.wave_file) return;
     spin_pins::SetPinObserver(BridgeSees);
-    std::atexit(FinishBridge);
+    std::atexit(CloseBridge);
     b.poller = std::thread(BridgeLoop);
 }
 

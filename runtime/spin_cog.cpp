@@ -666,3 +666,10 @@ int32_t spin_rt::StartAssemblyCog(int want, std::uint32_t code, std::uint32_t pa
     }
     return id;
 }
+
+// The serial bridge and the waveform of a whole program (spin_host.h's
+// RunProgram starts and ends them), compiled once per program here.
+#include "spin_bridge.h"
+
+void spin_rt::StartBridge() { BeginBridge(); }
+void spin_rt::FinishBridge() { CloseBridge(); }

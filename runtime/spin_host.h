@@ -617,7 +617,7 @@ inline spin_rt::ClockValue clkmode{true};
 [[noreturn]] inline void reboot() {
     std::fflush(nullptr);
     if (spin_rt::Self().cog_thread) {
-        spin_rt::FinishBridge();
+        spin_rt::EndBridge();
         std::_Exit(0);
     }
     std::exit(0);
@@ -1031,9 +1031,6 @@ constexpr ClockSetting BootClock(int32_t mode, int32_t xinfreq, int32_t clkfreq)
 
 }  // namespace spin_rt
 
-// The serial bridge and the waveform of a whole program (started by RunProgram).
-#include "spin_bridge.h"
-
 // ---------------------------------------------------------------------------
 // A whole program: the <top>_main.cpp that `spinxlat --main` writes calls
 // RunProgram with the top object's first PUB method, as the chip runs it at boot.
@@ -1046,11 +1043,11 @@ namespace spin_host {
 // standard error).
 template <class F>
 inline int RunProgram(F first) {
-    spin_rt::StartBridge();
+    if (spin_rt::StartBridge) spin_rt::StartBridge();  // the serial line and the waveform (docs/pins.md)
     first();
     WaitCogs();
     StopAssemblyCogs();
-    spin_rt::FinishBridge();
+    spin_rt::EndBridge();
     std::fflush(nullptr);
     return 0;
 }

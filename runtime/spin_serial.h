@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -20,6 +19,12 @@
 #include <vector>
 
 namespace spin_rt {
+
+// Without <cmath>, whose C functions (y0, j1, ...) would take names that
+// generated code gives at namespace scope: the nearest whole number to a
+// value >= 0, and the size of a difference.
+inline double Nearest(double v) { return static_cast<double>(static_cast<std::uint64_t>(v + 0.5)); }
+inline double Distance(double d) { return d < 0 ? -d : d; }
 
 // A queue read from the front: the items before `first` are done. Drops them
 // once they are all done or more than half, so that the cost stays linear.
@@ -162,7 +167,7 @@ private:
     void Measure(std::size_t s, std::size_t next, double b, double& ticks, double& bits) const {
         if (next <= s + 1) return;
         double span = static_cast<double>(edges[next - 1].when - edges[s].when);
-        double n = std::floor(span / b + 0.5);
+        double n = Nearest(span / b);
         if (n >= 1) {
             ticks += span;
             bits += n;
@@ -193,9 +198,9 @@ private:
     // of it and the burst reads with the present one without a framing error
     // (a burst such as "  " has no one-bit low pulse: its shortest is two bits).
     bool Disagrees(double own, std::uint64_t horizon) const {
-        if (std::fabs(own - bit) <= bit * 0.05) return false;
-        double k = std::floor(own / bit + 0.5);
-        if (k < 2 || std::fabs(own - k * bit) > bit * 0.05 * k) return true;
+        if (Distance(own - bit) <= bit * 0.05) return false;
+        double k = Nearest(own / bit);
+        if (k < 2 || Distance(own - k * bit) > bit * 0.05 * k) return true;
         for (std::size_t s = NextStart(first); s < edges.size(); s = NextStart(s)) {
             std::size_t next = s;
             int got = 0;
@@ -229,8 +234,8 @@ private:
             for (std::size_t i = first + 1; i < edges.size() && whole; i++) {
                 double p = static_cast<double>(edges[i].when - edges[i - 1].when);
                 if (!edges[i].high || p < static_cast<double>(glitch)) continue;
-                double m = std::floor(p / b + 0.5);
-                whole = m >= 1 && std::fabs(p / b - m) <= 0.25;
+                double m = Nearest(p / b);
+                whole = m >= 1 && Distance(p / b - m) <= 0.25;
                 ticks += p;
                 bits += m;
             }
