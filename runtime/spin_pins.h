@@ -209,8 +209,8 @@ inline void SetPinOutputs(int cog, std::uint32_t outa, std::uint32_t dira, std::
 
 // The same from an emulated cog, `clock` its 64-bit clock.
 inline void SetPinOutputsAt(int cog, std::uint32_t outa, std::uint32_t dira, std::uint64_t clock) {
-    ShowClock(cog, clock);
     SetOutputsAt(cog, outa, dira, clock);
+    ShowClock(cog, clock);  // after the change is published: the bridge takes it with its horizon
 }
 
 // The same from a cog on the real-time clock, `when` its 64-bit count.
