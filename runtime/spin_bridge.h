@@ -293,6 +293,7 @@ inline void BeginBridge() {
     b.tx_mask = 1u << b.config.tx_pin;
     b.rx_mask = 1u << b.config.rx_pin;
     b.receiver.glitch = b.freq / 2000000u;
+    b.receiver.clock_hz = b.freq;
     if (b.config.baud) b.receiver.FixRate(static_cast<double>(b.freq) / b.config.baud);
     std::uint64_t now = Ticks();
     if (!b.config.waveform.empty()) {

@@ -69,6 +69,7 @@ struct SerialReceiver {
     double bit = 0;          // ticks per bit; 0: not known yet
     bool fixed = false;      // the rate was given: no recognition
     std::uint64_t glitch = 40;
+    std::uint32_t clock_hz = 0;  // the system clock, for the common rates (0: not known)
     std::string out;         // bytes read, for the caller to take
 
     std::vector<Edge> edges;  // changes not yet read past (edges[first] on)
@@ -244,6 +245,36 @@ private:
         return sum / count;
     }
 
+    // A driver whose cog serves other work between bits (a four-port object)
+    // moves its changes by a fifth of a bit and more, which the pulses cannot
+    // measure but a receiver sampling mid-bit reads well: so of the common
+    // rates, the one nearest `own` that reads every pending frame without a
+    // framing error, if one does within a third of `own`; else `own`.
+    double StandardNear(double own, std::uint64_t horizon) const {
+        static const double kRates[] = {300,   600,   1200,  2400,   4800,   9600,   14400,  19200,  28800,
+                                        38400, 57600, 76800, 115200, 230400, 250000, 460800, 921600, 1000000};
+        double best = own, best_far = own / 3;
+        for (double rate : kRates) {
+            double b = static_cast<double>(clock_hz) / rate;
+            if (clock_hz == 0 || Distance(b - own) >= best_far) continue;
+            int bytes = 0, errors = 0;
+            for (std::size_t s = NextStart(first); s < edges.size() && !errors; s = NextStart(s)) {
+                std::size_t next = s;
+                int got = 0;
+                FrameRead r = Frame(s, b, horizon, next, got);
+                if (r == kUndecided) break;
+                bytes += r == kByte;
+                errors += r == kFramingError;
+                s = next;
+            }
+            if (bytes > 0 && errors == 0) {
+                best = b;
+                best_far = Distance(b - own);
+            }
+        }
+        return best;
+    }
+
     // The bit time that the pending changes show: their own (OwnBitTime),
     // unless it agrees with the one of earlier bursts, then refined by the
     // frames read with it, their spans added to those of earlier bursts.
@@ -255,8 +286,8 @@ private:
         }
         double b = bit;
         double own = least ? OwnBitTime(least) : 0;
-        if (own > 0 && Disagrees(own, horizon)) {  // start over with the burst's own
-            b = own;
+        if (own > 0 && (!measured || Disagrees(own, horizon))) {  // start over with the burst's own
+            b = StandardNear(own, horizon);
             span_ticks = span_bits = 0;
         }
         double ticks = span_ticks, bits = span_bits;
