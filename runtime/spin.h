@@ -455,10 +455,20 @@ inline int32_t Trap(F&& call) {
     return value;
 }
 
+// The serial bridge and the waveform of a whole program (spin_bridge.h),
+// compiled once per program with the emulated cog (spin_cog.cpp): absent, and
+// nothing to end, in a program built without it.
+void StartBridge() __attribute__((weak));
+void FinishBridge() __attribute__((weak));
+inline void EndBridge() {
+    if (FinishBridge) FinishBridge();
+}
+
 // An abort that no trap catches in a thread that runs no cog's first method
 // (a host program's own call) ends the program: a message on standard error,
 // status 1.
 [[noreturn]] inline void Uncaught(int32_t value) {
+    EndBridge();
     std::fprintf(stderr, "spin: abort %d reached no trap; the program ends\n", static_cast<int>(value));
     std::fflush(nullptr);
     std::_Exit(1);

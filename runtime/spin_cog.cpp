@@ -136,6 +136,7 @@ void SleepToClock(Cog& g) {
 // and the cog goes on when real time has reached its clock.
 void CatchUp(Cog& g) {
     if (!g.attached) return;
+    spin_pins::ShowClock(g.id, g.clock);
     ReportQuiet(g, g.clock - g.last_activity >= QuietSpan());
     SleepToClock(g);
 }
@@ -182,7 +183,7 @@ std::uint32_t Special(Cog& g, std::uint32_t a) {
     case kCnt: g.polled = true; return static_cast<std::uint32_t>(g.clock);
     case kIna:
         g.polled = true;
-        return g.attached ? spin_pins::PinLevels(static_cast<std::uint32_t>(g.clock)) : OwnPins(g);
+        return g.attached ? spin_pins::PinLevelsAt(g.id, g.clock) : OwnPins(g);
     case kInb: return 0;
     case kPhsa: g.polled = true; return Phs(g, 0);
     case kPhsb: g.polled = true; return Phs(g, 1);
@@ -202,7 +203,7 @@ void PublishPins(Cog& g) {
     CogSlot& slot = Host().cog[g.id];
     slot.reg[spin_rt::R_OUTA].store(g.ram[kOuta], std::memory_order_relaxed);
     slot.reg[spin_rt::R_DIRA].store(g.ram[kDira], std::memory_order_relaxed);
-    spin_pins::SetPinOutputs(g.id, g.ram[kOuta], g.ram[kDira], static_cast<std::uint32_t>(g.clock));
+    spin_pins::SetPinOutputsAt(g.id, g.ram[kOuta], g.ram[kDira], g.clock);
 }
 
 // A write to $1F0-$1FF: the shadow RAM always; the register behind it too,
@@ -219,6 +220,10 @@ void WriteSpecial(Cog& g, std::uint32_t a, std::uint32_t v) {
     case kPhsa:
     case kPhsb: g.phs[a - kPhsa] = v; break;
     default: break;
+    }
+    if (a >= kCtra && a <= kPhsb && g.attached) {  // the pins see the counter
+        int k = (a - kCtra) & 1;
+        spin_pins::SetPinCounter(g.id, k, g.ram[kCtra + k], g.ram[kFrqa + k], g.phs[k], g.phs_since[k]);
     }
 }
 
@@ -488,20 +493,19 @@ std::uint64_t UntilCount(const Cog& g, std::uint32_t target) {
 Outcome WaitPins(Cog& g, bool equal, std::uint32_t d, std::uint32_t s) {
     Outcome o{d + s, false, false, 6};
     o.z = o.r == 0;
-    if ((((g.attached ? spin_pins::PinLevels(0) : OwnPins(g)) & s) == d) == equal) return o;
+    if ((((g.attached ? spin_pins::PinLevelsAt(g.id, g.clock) : OwnPins(g)) & s) == d) == equal) return o;
     if (!g.attached) {
         o.halt = Halt::kBlocked;
         return o;
     }
     ReportQuiet(g, true);
-    std::uint32_t when;
-    bool held = spin_pins::WaitPins(d, s, equal, when, [&g] { return !Alive(g); });
+    std::uint64_t when;
+    bool held = spin_pins::WaitPinsFrom(g.id, g.clock, d, s, equal, when, [&g] { return !Alive(g); });
     if (!held) {
         o.halt = Halt::kStopped;
         return o;
     }
-    std::int32_t later = spin_rt::Sx32(when - static_cast<std::uint32_t>(g.clock));
-    if (later > 0) g.clock += static_cast<std::uint32_t>(later);
+    g.clock = when;
     return o;
 }
 
@@ -584,6 +588,7 @@ void RunAttached(Cog* g) {
     while (Alive(*g)) {
         std::uint64_t batch_start = g->clock;
         if (Run(*g, kBatch) != Halt::kBudget) break;
+        spin_pins::ShowClock(g->id, g->clock);  // the serial bridge reads the line up to here
         ReportQuiet(*g, g->clock - g->last_activity >= QuietSpan());
         Pace(*g, batch_start);
     }
@@ -661,3 +666,10 @@ int32_t spin_rt::StartAssemblyCog(int want, std::uint32_t code, std::uint32_t pa
     }
     return id;
 }
+
+// The serial bridge and the waveform of a whole program (spin_host.h's
+// RunProgram starts and ends them), compiled once per program here.
+#include "spin_bridge.h"
+
+void spin_rt::StartBridge() { BeginBridge(); }
+void spin_rt::FinishBridge() { CloseBridge(); }

@@ -182,7 +182,7 @@ inline void CheckStop() {
 // high when any of those cogs has the outa bit set), else the host input.
 inline std::uint32_t PinLevels(int port) {
     HostState& h = Host();
-    if (port == 0) return spin_pins::PinLevels(static_cast<std::uint32_t>(Ticks()));
+    if (port == 0) return spin_pins::PinLevelsReal(Self().id, Ticks());
     std::uint32_t driven = 0, high = 0;
     for (CogSlot& c : h.cog) {
         std::uint32_t dir = c.reg[R_DIRA + port].load(std::memory_order_acquire);
@@ -221,7 +221,11 @@ inline std::uint32_t ReadReg(int r) {
     CheckStop();
     CogSlot& c = OwnSlot();
     switch (r) {
-    case R_CNT: return static_cast<std::uint32_t>(Ticks());
+    case R_CNT:
+        // A time read from cnt is real time: the cog's pins go on from it
+        // (see spin_pins::SetRealLag), so a line timed from it keeps its bits.
+        spin_pins::SetRealLag(Self().id, 0);
+        return static_cast<std::uint32_t>(Ticks());
     case R_INA: return PinLevels(0);
     case R_INB: return PinLevels(1);
     case R_PHSA:
@@ -245,9 +249,16 @@ inline void WriteReg(int r, std::uint32_t v) {
     // Release: memory a cog wrote before it changed a pin is seen by a cog
     // that reads the pin (ina, waitpeq), which loads with acquire.
     c.reg[r].store(v, std::memory_order_release);
+    if (r >= R_CTRA && r <= R_PHSB) {  // the pins see the counter (spin_pins::SetPinCounter)
+        int k = (r - R_CTRA) & 1;
+        spin_pins::SetPinCounter(Self().id, k, c.reg[R_CTRA + k].load(std::memory_order_relaxed),
+                                 c.reg[R_FRQA + k].load(std::memory_order_relaxed),
+                                 c.reg[R_PHSA + k].load(std::memory_order_relaxed),
+                                 c.phs_since[k].load(std::memory_order_relaxed));
+    }
     if (r == R_OUTA || r == R_DIRA)
-        spin_pins::SetPinOutputs(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
-                                 c.reg[R_DIRA].load(std::memory_order_relaxed), static_cast<std::uint32_t>(Ticks()));
+        spin_pins::SetPinOutputsReal(Self().id, c.reg[R_OUTA].load(std::memory_order_relaxed),
+                                     c.reg[R_DIRA].load(std::memory_order_relaxed), Ticks());
 }
 
 // ---------------------------------------------------------------------------
@@ -407,7 +418,7 @@ inline void ClearCog(CogSlot& c, std::uint32_t par, std::uint64_t now) {
     for (auto& r : c.reg) r.store(0, std::memory_order_relaxed);
     c.reg[R_PAR].store(par, std::memory_order_relaxed);
     for (auto& since : c.phs_since) since.store(now, std::memory_order_relaxed);
-    spin_pins::SetPinOutputs(static_cast<int>(&c - Host().cog), 0, 0, static_cast<std::uint32_t>(now));
+    spin_pins::ClearPinOutputs(static_cast<int>(&c - Host().cog), now ? now : Ticks());
 }
 
 // The hub stack a cog was given: from its address, stack_bytes long or (< 0,
@@ -607,7 +618,10 @@ inline spin_rt::ClockValue clkmode{true};
 // (std::_Exit), so that no static destructor runs under a running cog.
 [[noreturn]] inline void reboot() {
     std::fflush(nullptr);
-    if (spin_rt::Self().cog_thread) std::_Exit(0);
+    if (spin_rt::Self().cog_thread) {
+        spin_rt::EndBridge();
+        std::_Exit(0);
+    }
     std::exit(0);
 }
 
@@ -703,15 +717,24 @@ inline void waitcnt(int32_t target) {
     std::uint64_t now = spin_rt::Ticks();
     std::uint32_t freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
     std::uint64_t end = now + spin_rt::WaitTicks(spin_rt::U32(target), static_cast<std::uint32_t>(now), freq);
+    std::uint32_t late = static_cast<std::uint32_t>(now) - spin_rt::U32(target);
+    spin_pins::SetRealWait(spin_rt::Self().id, end == now ? now - (late <= freq / 4 ? late : 0) : end);
     spin_rt::WaitNode me;
     spin_rt::BeginWait(me, end);
-    // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed.
+    // Sleep in steps of at most 10 ms, so that cogstop and clkset are noticed;
+    // the last 200 us are waited without sleeping, as a host's sleep may end
+    // 50 us or more late and a Spin-timed serial line needs its bit times.
     while ((now = spin_rt::Ticks()) < end && !spin_rt::StopPending()) {
         freq = spin_rt::Host().freq.load(std::memory_order_relaxed);
         std::uint64_t ns = freq ? (end - now) * 1000000000u / freq : 10000000u;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10000000u ? ns : 10000000u));
+        if (ns <= 200000u) std::this_thread::yield();
+        else std::this_thread::sleep_for(std::chrono::nanoseconds(ns < 10200000u ? ns - 200000u : 10000000u));
     }
     spin_rt::EndWait(me);
+    // The cog's pins go on from the target, not from when the host woke it.
+    late = static_cast<std::uint32_t>(spin_rt::Ticks()) - spin_rt::U32(target);
+    spin_pins::SetRealLag(spin_rt::Self().id, late <= freq / 4 ? late : 0);
+    spin_pins::SetRealWait(spin_rt::Self().id, 0);
 }
 
 namespace spin_rt {
@@ -728,8 +751,9 @@ inline void WaitPins(std::uint32_t state, std::uint32_t mask, int32_t port, bool
     };
     CheckStop();
     if ((U32(port) & 1u) == 0) {
-        std::uint32_t when;
-        spin_pins::WaitPins(state, mask, equal, when, give_up);
+        std::uint64_t when;
+        spin_pins::WaitPins(state, mask, equal, when, give_up, [] { return Ticks(); });
+        spin_pins::SetRealLag(Self().id, 0);  // the cog goes on from the change it saw
     } else {
         while (((PinLevels(1) & mask) == state) != equal && !give_up())
             std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -861,7 +885,7 @@ namespace spin_host {
 inline void SetInputs(int32_t levels, int32_t port = 0) {
     spin_rt::Host().inputs[spin_rt::U32(port) & 1u].store(spin_rt::U32(levels), std::memory_order_relaxed);
     if ((spin_rt::U32(port) & 1u) == 0)
-        spin_pins::SetPinInputs(spin_rt::U32(levels), static_cast<std::uint32_t>(spin_rt::Ticks()));
+        spin_pins::SetPinInputs(spin_rt::U32(levels), spin_rt::Ticks());
 }
 
 // The pins that some cog drives (its dira bit set), and which of them are high.
@@ -1021,9 +1045,11 @@ namespace spin_host {
 // the other cogs run on.
 template <class F>
 inline int RunProgram(F first) {
+    if (spin_rt::StartBridge) spin_rt::StartBridge();  // the serial line and the waveform (docs/pins.md)
     spin_rt::TopTrap(first);
     WaitCogs();
     StopAssemblyCogs();
+    spin_rt::EndBridge();
     std::fflush(nullptr);
     return 0;
 }

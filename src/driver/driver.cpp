@@ -117,6 +117,8 @@ static const char kHelp[] =
     "                Parallax Serial Terminal) use the runtime's console stand-ins;\n"
     "                on by default with --main\n"
     "  --no-host-io  translate those objects like any other\n"
+    "  --serial-drivers  the same, said for --main: those objects' own drivers\n"
+    "                run, and the program's serial line shows on the console\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n"
     "\n"
@@ -134,7 +136,7 @@ struct Options {
     std::string outDir;                    // -o; empty: beside each input
     bool tree = false;                     // -r
     bool main = false;                     // --main
-    int hostIo = -1;                       // --host-io 1, --no-host-io 0, -1: as --main
+    int hostIo = -1;                       // --host-io 1, --no-host-io or --serial-drivers 0, -1: as --main
     std::string file;
 };
 
@@ -147,7 +149,7 @@ static bool ParseOptions(const std::vector<std::string>& args, Options& o) {
             o.tree = true;
         } else if (a == "--main") {
             o.main = true;
-        } else if (a == "--host-io" || a == "--no-host-io") {
+        } else if (a == "--host-io" || a == "--no-host-io" || a == "--serial-drivers") {
             o.hostIo = a == "--host-io";
         } else if (a.compare(0, 2, "-L") == 0 || a.compare(0, 2, "-o") == 0) {
             std::string value = a.substr(2);

@@ -168,9 +168,9 @@ void TestLocksShared() {
 // Time: the cog's cnt advances by the chip's clocks; a waitcnt loop changes a
 // pin every 1000 clocks of it, and every change is stamped with that clock,
 // exactly, whatever the host's load. A Spin cog's waitpeq sees the pin.
-std::vector<std::pair<std::uint32_t, std::uint32_t>> changes;
+std::vector<std::pair<std::uint32_t, std::uint64_t>> changes;
 std::mutex changes_m;
-void Record(std::uint32_t levels, std::uint32_t when) {
+void Record(std::uint32_t levels, std::uint64_t when) {
     std::lock_guard<std::mutex> g(changes_m);
     changes.emplace_back(levels, when);
 }
