@@ -460,6 +460,11 @@ inline int32_t Trap(F&& call) {
 // nothing to end, in a program built without it.
 void StartBridge() __attribute__((weak));
 void FinishBridge() __attribute__((weak));
+// Checked here, in a function read before spin_cog.cpp defines them, so that
+// the main file that includes it draws no "never NULL" warning.
+inline void OpenBridge() {
+    if (StartBridge) StartBridge();
+}
 inline void EndBridge() {
     if (FinishBridge) FinishBridge();
 }

@@ -1045,7 +1045,7 @@ namespace spin_host {
 // the other cogs run on.
 template <class F>
 inline int RunProgram(F first) {
-    if (spin_rt::StartBridge) spin_rt::StartBridge();  // the serial line and the waveform (docs/pins.md)
+    spin_rt::OpenBridge();  // the serial line and the waveform (docs/pins.md)
     spin_rt::TopTrap(first);
     WaitCogs();
     StopAssemblyCogs();
