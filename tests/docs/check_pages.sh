@@ -21,7 +21,7 @@
 # Links: every relative link of a page must name a file or folder that exists
 # (the pages still written on other branches, PENDING below, may be missing)
 # and, into a .md page, one of its headings; README.md must link every page of
-# docs/.
+# docs/, and every page that `spinxlat --help` names must exist.
 set -u
 bin=$(realpath "$1")
 root=$(realpath "$2")
@@ -153,6 +153,10 @@ done
 if [[ " ${pages[*]} " == *" README.md "* ]]; then
   for page in docs/*.md; do
     grep -q "](${page}[)#]" README.md || say "README.md: no link to $page"
+  done
+  # The pages that spinxlat --help names.
+  for page in $("$bin" --help | grep -o 'docs/[A-Za-z0-9_-]*\.md' | sort -u); do
+    [ -f "$page" ] || [[ $PENDING == *" $page "* ]] || say "spinxlat --help names a missing page: $page"
   done
 fi
 [ $fail -eq 0 ] && echo "pages checked: ${pages[*]}"
