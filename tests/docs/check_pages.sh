@@ -12,6 +12,8 @@
 #   Each command must end with status 0 (show a failing one with `; echo $?`);
 # - a fenced block whose info string holds `file=NAME` (```spin file=gauge.spin)
 #   is written to NAME before the next blocks run;
+# - a console block whose info string holds `needs=PATH,...` (paths from ROOT,
+#   ```console needs=bench/hubcost/sort.spin) copies them first;
 # - each page runs in a scratch folder of its own, its blocks in page order, so
 #   a page gives the files its commands use in earlier blocks. The folder
 #   holds `runtime` (the runtime headers) and a copy of `examples`, as the
@@ -66,7 +68,10 @@ extract() {
       kind = "other"; name = ""
       split(info, words, /[ \t]+/)
       for (i in words) if (words[i] ~ /^file=/) { kind = "file"; name = substr(words[i], 6) }
-      if (words[1] == "console") kind = "console"
+      if (words[1] == "console") {
+        kind = "console"
+        for (i in words) if (words[i] ~ /^needs=/) { b = step(); put(b ".needs", substr(words[i], 7) "\n") }
+      }
       start = NR; body = ""; cmds = 0; cont = 0
       next
     }
@@ -103,6 +108,18 @@ check_examples() {
   local s line name got
   for s in $(cd "$steps" && ls | sed -n 's/\.line$//p' | sort); do
     line=$(cat "$steps/$s.line")
+    if [ -f "$steps/$s.needs" ]; then
+      local need
+      for need in $(tr ',' ' ' < "$steps/$s.needs"); do
+        if [ -e "$root/$need" ] && [[ $need != /* && $need != *..* ]]; then
+          mkdir -p "$(dirname "$scratch/$need")"
+          cp -R "$root/$need" "$scratch/$need"
+        else
+          say "$page:$line: needs a file of the source tree that is not there: $need"
+        fi
+      done
+      continue
+    fi
     if [ -f "$steps/$s.file" ]; then
       name=$(cat "$steps/$s.name")
       mkdir -p "$(dirname "$scratch/$name")"

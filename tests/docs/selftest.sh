@@ -29,6 +29,7 @@ failing-command.md|1|docs/failing-command.md:2: exit status 1: false
 unchecked.md|1|docs/unchecked.md:1: a block shows a "$ " command but is no console block
 no-command.md|1|docs/no-command.md:1: console block without a "$ " command
 unclosed.md|1|docs/unclosed.md:1: block not closed
+needs-missing.md|1|docs/needs-missing.md:1: needs a file of the source tree that is not there: docs/nowhere.md
 links.md|1|docs/links.md: link to a missing file: missing.md
 links.md|1|docs/links.md: link to a missing heading: good.md#nowhere
 CASES
