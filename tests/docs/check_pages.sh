@@ -2,7 +2,8 @@
 # Checks the documentation pages against the tool: runs every example, and
 # follows every link.
 #   bash tests/docs/check_pages.sh SPINXLAT ROOT [PAGE...]
-# PAGE defaults to README.md and every docs/*.md, as paths from ROOT.
+# PAGE defaults to README.md, every docs/*.md and the pointers runtime/README.md
+# and bench/README.md, as paths from ROOT.
 #
 # Examples (docs/development.md, "Checked examples"):
 # - a fenced block whose info string is `console` is run: each line that
@@ -30,7 +31,7 @@ root=$(realpath "$2")
 shift 2
 cd "$root" || exit 1
 pages=("$@")
-[ ${#pages[@]} -gt 0 ] || pages=(README.md docs/*.md)
+[ ${#pages[@]} -gt 0 ] || pages=(README.md docs/*.md runtime/README.md bench/README.md)
 PENDING=" docs/assembly.md docs/cogs.md docs/pins.md "
 
 work=$(mktemp -d)
