@@ -106,11 +106,14 @@ static const char kHelp[] =
     ".spin when there is no such file, and writes file.h and file.cpp beside it\n"
     "(file: the name less a final .spin, else less its last extension).\n"
     "\n"
+    "Objects and outputs (docs/command-line.md):\n"
     "  -L DIR        look for used objects in DIR after the source's folder\n"
     "                (repeatable; the folders are tried in order)\n"
     "  -o DIR        write the outputs into DIR (created when missing)\n"
     "  -r            translate the used objects too, each once, children first,\n"
     "                and print a line for each object written\n"
+    "\n"
+    "Whole programs (docs/programs.md):\n"
     "  --main        also write file_main.cpp, whose main() runs the first PUB\n"
     "                method in cog 0 as the chip does at boot\n"
     "  --host-io     serial terminal objects (FullDuplexSerial, FullDuplexSerialPlus,\n"
@@ -119,11 +122,15 @@ static const char kHelp[] =
     "  --no-host-io  translate those objects like any other\n"
     "  --serial-drivers  the same, said for --main: those objects' own drivers\n"
     "                run, and the program's serial line shows on the console\n"
+    "                (docs/pins.md)\n"
+    "\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n"
     "\n"
     "Exit status 0 after a complete translation, 1 after an error message or\n"
-    "when -r met a used object found nowhere.\n";
+    "when -r met a used object found nowhere (docs/command-line.md).\n"
+    "The guide is README.md; the pages of docs/ describe the translation, the\n"
+    "runtime and what differs from the chip (docs/limits.md).\n";
 
 int RunCommandLine(const std::vector<std::string>& args, std::string& messages) {
     std::string warnings;
