@@ -672,6 +672,10 @@ struct ValueContext {
     const std::vector<ConstValue>* values = nullptr;  // while written: the value of each node
 };
 using TokenView = std::vector<const char*>;
+// The comma-separated items of `tokens`, split at the commas outside brackets
+// ("a, b[1, 2], c" is three); none for no tokens, an empty last item after a
+// final comma (src/lexer/tokenizer.cpp).
+std::vector<TokenView> SplitAtCommas(const TokenView& tokens);
 std::vector<ValueItem> ConvertValue(ValueContext& cx, const TokenView& tokens);
 ConstValue EvaluateValue(Translation& t, const TokenView& tokens);
 std::string JoinItems(const std::vector<ValueItem>& items);

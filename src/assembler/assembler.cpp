@@ -96,19 +96,7 @@ Operand ReadOperand(const TokenView& tokens) {
 // outside brackets.
 std::vector<Operand> ReadOperands(const TokenView& tokens) {
     std::vector<Operand> ops;
-    TokenView current;
-    int depth = 0;
-    for (const char* tok : tokens) {
-        if (depth == 0 && std::strcmp(tok, ",") == 0) {
-            ops.push_back(ReadOperand(current));
-            current.clear();
-            continue;
-        }
-        if (tok[0] == '(' || tok[0] == '[') ++depth;
-        if ((tok[0] == ')' || tok[0] == ']') && depth > 0) --depth;
-        current.push_back(tok);
-    }
-    if (!current.empty() || !ops.empty()) ops.push_back(ReadOperand(current));
+    for (const TokenView& item : SplitAtCommas(tokens)) ops.push_back(ReadOperand(item));
     return ops;
 }
 

@@ -156,22 +156,9 @@ std::vector<Element> Elements(Translation& t, const TokenList& line, int sizePos
     std::vector<Element> elements;
     int size = SizeNameCode(line[sizePos]);
     bool overridden = false;
-    TokenView current;
-    bool any = false;
-    int depth = 0;
-    for (int i = sizePos + 1; i < line.count() && line[i][0] != '\''; ++i) {
-        const char* tok = line[i];
-        any = true;
-        if (depth == 0 && std::strcmp(tok, ",") == 0) {
-            elements.push_back(MakeElement(t, current, size, overridden, here));
-            current.clear();
-            continue;
-        }
-        if (tok[0] == '(' || tok[0] == '[') ++depth;
-        if ((tok[0] == ')' || tok[0] == ']') && depth > 0) --depth;
-        current.push_back(tok);
-    }
-    if (any) elements.push_back(MakeElement(t, current, size, overridden, here));
+    TokenView data;
+    for (int i = sizePos + 1; i < line.count() && line[i][0] != '\''; ++i) data.push_back(line[i]);
+    for (const TokenView& item : SplitAtCommas(data)) elements.push_back(MakeElement(t, item, size, overridden, here));
     return elements;
 }
 

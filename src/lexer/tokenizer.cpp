@@ -181,3 +181,20 @@ int tokenize(TokenList& list, const char* line) {
     }
     return list.count();
 }
+
+std::vector<TokenView> SplitAtCommas(const TokenView& tokens) {
+    std::vector<TokenView> items;
+    if (tokens.empty()) return items;
+    items.emplace_back();
+    int depth = 0;
+    for (const char* tok : tokens) {
+        if (depth == 0 && std::strcmp(tok, ",") == 0) {
+            items.emplace_back();
+            continue;
+        }
+        if (tok[0] == '(' || tok[0] == '[') ++depth;
+        if ((tok[0] == ')' || tok[0] == ']') && depth > 0) --depth;
+        items.back().push_back(tok);
+    }
+    return items;
+}
